@@ -1,0 +1,40 @@
+# The two commands of the README: `make run` and `make test`.
+.PHONY: setup run test bench fuzz tsan clean
+
+FUZZ_SECONDS ?= 60
+
+setup:
+	@scripts/setup
+
+run: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target QvServer
+	@mkdir -p var
+	./build/release/programs/QvServer/QvServer -Dossier var
+
+test: setup
+	@cmake --preset dev >/dev/null
+	@cmake --build --preset dev
+	@ctest --preset dev
+
+bench: setup
+	@cmake --preset release >/dev/null
+	@cmake --build --preset release --target qv_bench
+	./build/release/bench/qv_bench
+
+tsan: setup
+	@cmake --preset tsan >/dev/null
+	@cmake --build --preset tsan
+	@ctest --preset tsan
+
+fuzz:
+	@scripts/setup --fuzz
+	@cmake --preset fuzz >/dev/null
+	@cmake --build --preset fuzz
+	@for f in build/fuzz/fuzz/fuzz_*; do \
+	  name=$$(basename $$f); corpus=fuzz/corpus/$${name#fuzz_}; \
+	  echo "== $$name"; mkdir -p build/fuzz/corpus/$$name; $$f -max_total_time=$(FUZZ_SECONDS) build/fuzz/corpus/$$name $$corpus || exit 1; \
+	done
+
+clean:
+	rm -rf build

@@ -1,0 +1,45 @@
+// The programs of the product family, as files and messages record which one wrote them,
+// and the countries the product is distributed for.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "core/base/Ensemble.h"
+
+namespace qv {
+
+enum TypeProduitVexorSystemes : uint8_t {
+  PVX_NONASSIGNE,
+  PVX_ARVENOS,
+  PVX_KRT,
+  PVX_TORVELD,
+  PVX_QV,
+  PVX_BASEUTILISATEUR,
+  PVX_ZUVURU,
+  PVX_OUTILFAMILLE,
+  PVX_OUTIL,
+  PVX_CONSOLEHEBQV,
+  PVX_CONSOLEHEBTVD,
+  PVX_TORVELDPRIM,
+  PVX_CONSOLEHEBTVDPRIM,
+  PVX_CONNECTEURSAVBASECLIENT,
+  PVX_ANONYMISATEUR,
+  PVX_INSTALLATEURVX,
+  PVX_CONSOLEHEBKRT,
+};
+using TypeProduitsVexorSystemes = TEnsemble<TypeProduitVexorSystemes, PVX_CONSOLEHEBKRT>;
+
+enum TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA };
+
+// The code word text formats store; empty for PVX_NONASSIGNE and unknown ordinals.
+std::string ProduitVexorSystemesEnChaine(TypeProduitVexorSystemes AProduit);
+// The product of a code word (exact case), PVX_NONASSIGNE when none matches.
+TypeProduitVexorSystemes ProduitDeChaine(const std::string& ACode);
+std::string NomProduitDeCode(TypeProduitVexorSystemes AProduit);
+std::string PrefixeProduit(TypeProduitVexorSystemes AProduit);
+// The 32-bit set of the shared-product tables: the ordinals 0 to 15 only.
+uint32_t ProduitsEnEnsembleCommun(const TypeProduitsVexorSystemes& AProduits);
+std::string CodePaysDistribution(TypePaysDistribution APays);
+
+}  // namespace qv
