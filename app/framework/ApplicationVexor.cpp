@@ -14,6 +14,7 @@ public:
   TypePaysDistribution GetPaysDistribution() override { return FInformations.Pays; }
   std::string GetMillesime() override { return FInformations.Millesime; }
   TypeProduitVexorSystemes GetProduit() override { return FInformations.Produit; }
+  std::string TexteVersion(const TypeVersion& AVersion) override { return AVersion.EnChaine("."); }
 
 private:
   const TypeInformationsApplication FInformations;

@@ -1,4 +1,5 @@
 #include "core/base/Exceptions.h"
+#include "core/base/Objet.h"
 
 #include <cxxabi.h>
 
@@ -10,6 +11,12 @@
 namespace qv {
 
 std::string Exception::ClassName() const { return "Exception"; }
+
+const TInfoClasse& Exception::ClasseStatique() {
+  // Exceptions descend from the root class, as every class of the system does.
+  static const TInfoClasse LInfo("Exception", &TObjet::ClasseStatique(), typeid(Exception));
+  return LInfo;
+}
 
 std::string NomDeType(const std::type_info& AType) { return NomDeType(std::type_index(AType)); }
 

@@ -7,6 +7,8 @@
 #include <typeindex>
 #include <typeinfo>
 
+#include "core/base/Classe.h"
+
 namespace qv {
 
 class Exception : public std::exception {
@@ -20,6 +22,9 @@ public:
 
   // Name of the exception class as journals print it ("EConvertError").
   virtual std::string ClassName() const;
+
+  static const TInfoClasse& ClasseStatique();
+  virtual const TInfoClasse& Classe() const { return ClasseStatique(); }
 
 private:
   std::string FMessage;
@@ -38,6 +43,7 @@ QV_DECLARER_EXCEPTION(ERangeError, Exception);
 QV_DECLARER_EXCEPTION(EReadError, Exception);
 QV_DECLARER_EXCEPTION(EWriteError, Exception);
 QV_DECLARER_EXCEPTION(EArgumentInvalide, Exception);
+QV_DECLARER_EXCEPTION(EEncodingError, Exception);
 
 // Demangled name of a C++ type without namespaces ("TFoo", "TListe<int>").
 std::string NomDeType(const std::type_info& AType);

@@ -8,7 +8,11 @@
 
 namespace qv {
 
-TCustomInstanciateur::TCustomInstanciateur(std::type_index AClasse) : TAvecInterfaces(true), FClasse(AClasse) {}
+TCustomInstanciateur::TCustomInstanciateur(TClasse AClasse) : TAvecInterfaces(true), FClasse(AClasse) {}
+
+void LeverClasseNonDecrite(const std::type_info& AType) {
+  throw Exception(fmt::format("La classe {} ne déclare pas sa référence de classe", NomDeType(AType)));
+}
 
 TRef<IInterface> TCustomInstanciateur::InstancierInterface() {
   TObjet* LObjet = Instancier();

@@ -20,20 +20,31 @@ struct IInstanciateur : IInterface {
 };
 
 class TCustomInstanciateur : public TAvecInterfaces<TObjetInterfacable, IInstanciateur> {
-public:
-  explicit TCustomInstanciateur(std::type_index AClasse);
-  std::type_index Classe() const { return FClasse; }
+  QV_CLASSE(TCustomInstanciateur, TObjetInterfacable)
+  explicit TCustomInstanciateur(TClasse AClasse);
+  TClasse ClasseInstanciee() const { return FClasse; }
   TRef<IInterface> InstancierInterface() override;
 
 private:
-  std::type_index FClasse;
+  TClasse FClasse;
 };
+
+[[noreturn]] void LeverClasseNonDecrite(const std::type_info& AType);
+
+// The class reference of T itself; raises when T does not declare its own (QV_CLASSE),
+// which would make it pass for its parent.
+template <class T>
+TClasse ClasseDe() {
+  const TInfoClasse& LClasse = T::ClasseStatique();
+  if (LClasse.Type() != typeid(T)) LeverClasseNonDecrite(typeid(T));
+  return &LClasse;
+}
 
 // Instanciator of a class made with its constructor taking AArguments.
 template <class T, auto... AArguments>
 class TInstanciateur : public TCustomInstanciateur {
 public:
-  TInstanciateur() : TCustomInstanciateur(typeid(T)) {}
+  TInstanciateur() : TCustomInstanciateur(ClasseDe<T>()) {}
   TObjet* Instancier() override { return Creer<T>(AArguments...); }
 };
 

@@ -19,24 +19,27 @@ public:
   std::string Nom;
 };
 class TRequeteA : public TRequete {
+  QV_CLASSE(TRequeteA, TRequete)
   using TRequete::TRequete;
 };
 class TRequeteB : public TRequete {
   using TRequete::TRequete;
 };
 class TService : public TObjetInterfacable {
-public:
+  QV_CLASSE(TService, TObjetInterfacable)
   TService() : TObjetInterfacable(true) {}
 };
 
 class TInstanciateurNul : public TCustomInstanciateur {
 public:
-  TInstanciateurNul() : TCustomInstanciateur(typeid(TService)) {}
+  TInstanciateurNul() : TCustomInstanciateur(ClasseDe<TService>()) {}
   TObjet* Instancier() override { return nullptr; }
 };
 
 TEST(Instanciateur, CreeUnObjetDeSaClasseEtSonInterface) {
   TRef<IInstanciateur> LRequetes(Creer<TInstanciateur<TRequeteA>>());
+  EXPECT_EQ(static_cast<TCustomInstanciateur*>(LRequetes.Get())->ClasseInstanciee()->Nom(), "TRequeteA");
+  EXPECT_THROW(ClasseDe<TRequeteB>(), Exception);  // passes for its parent: refused
   TObjet* O = LRequetes->Instancier();
   EXPECT_NE(dynamic_cast<TRequeteA*>(O), nullptr);
   TObjet::Liberer(O);

@@ -9,6 +9,11 @@ namespace qv {
 
 std::string TObjet::ClassName() const { return NomDeType(typeid(*this)); }
 
+const TInfoClasse& TObjet::ClasseStatique() {
+  static const TInfoClasse LInfo("TObject", nullptr, typeid(TObjet));
+  return LInfo;
+}
+
 void TObjet::LibererInstance() {
   BeforeDestruction();
   delete this;

@@ -6,6 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "core/base/Classe.h"
+
 namespace qv {
 
 class TObjet {
@@ -17,6 +19,10 @@ public:
 
   // Name of the object's class without namespace, as messages and journals show it.
   std::string ClassName() const;
+
+  // The class reference of the object's class (of its nearest described class).
+  static const TInfoClasse& ClasseStatique();
+  virtual const TInfoClasse& Classe() const { return ClasseStatique(); }
 
   // Frees the object (nil is ignored). Classes may refuse, with an exception, to be freed
   // in their current state (see TObjetInterfacable); the object then stays alive.

@@ -26,7 +26,8 @@ struct IControleurAgregation : IInterface {
 };
 
 class TObjetInterfacable : public TObjet, public IAvecConteneur {
-public:
+  QV_CLASSE(TObjetInterfacable, TObjet)
+
   explicit TObjetInterfacable(bool AAutoLiberation);
   ~TObjetInterfacable() override;
 
@@ -90,6 +91,13 @@ protected:
     return true;
   }
 };
+
+// The interface I of an object, found by query: unambiguous however many branches the
+// object's class has.
+template <Interface I>
+TRef<I> InterfaceDe(TObjetInterfacable* AObjet) {
+  return AObjet ? Interroger<I>(AObjet->EnInterface()) : nullptr;
+}
 
 // Counted reference to an object's IInterface, for registries and controllers.
 inline TRef<IInterface> EnInterface(TObjetInterfacable* AObjet) {

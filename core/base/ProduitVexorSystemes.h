@@ -6,31 +6,31 @@
 #include <string>
 
 #include "core/base/Ensemble.h"
+#include "core/base/Enumeration.h"
 
 namespace qv {
 
-enum TypeProduitVexorSystemes : uint8_t {
-  PVX_NONASSIGNE,
-  PVX_ARVENOS,
-  PVX_KRT,
-  PVX_TORVELD,
-  PVX_QV,
-  PVX_BASEUTILISATEUR,
-  PVX_ZUVURU,
-  PVX_OUTILFAMILLE,
-  PVX_OUTIL,
-  PVX_CONSOLEHEBQV,
-  PVX_CONSOLEHEBTVD,
-  PVX_TORVELDPRIM,
-  PVX_CONSOLEHEBTVDPRIM,
-  PVX_CONNECTEURSAVBASECLIENT,
-  PVX_ANONYMISATEUR,
-  PVX_INSTALLATEURVX,
-  PVX_CONSOLEHEBKRT,
-};
+QV_ENUMERATION(TypeProduitVexorSystemes,
+               PVX_NONASSIGNE,
+               PVX_ARVENOS,
+               PVX_KRT,
+               PVX_TORVELD,
+               PVX_QV,
+               PVX_BASEUTILISATEUR,
+               PVX_ZUVURU,
+               PVX_OUTILFAMILLE,
+               PVX_OUTIL,
+               PVX_CONSOLEHEBQV,
+               PVX_CONSOLEHEBTVD,
+               PVX_TORVELDPRIM,
+               PVX_CONSOLEHEBTVDPRIM,
+               PVX_CONNECTEURSAVBASECLIENT,
+               PVX_ANONYMISATEUR,
+               PVX_INSTALLATEURVX,
+               PVX_CONSOLEHEBKRT)
 using TypeProduitsVexorSystemes = TEnsemble<TypeProduitVexorSystemes, PVX_CONSOLEHEBKRT>;
 
-enum TypePaysDistribution : uint8_t { FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA };
+QV_ENUMERATION(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA)
 
 // The code word text formats store; empty for PVX_NONASSIGNE and unknown ordinals.
 std::string ProduitVexorSystemesEnChaine(TypeProduitVexorSystemes AProduit);

@@ -83,6 +83,7 @@ public:
   TypePaysDistribution GetPaysDistribution() override { return FPays; }
   std::string GetMillesime() override { return "2026"; }
   TypeProduitVexorSystemes GetProduit() override { return FProduit; }
+  std::string TexteVersion(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
   void EcrireException(const std::exception& AException, const std::string& AContexte) override {
     Lignes.push_back("[" + AContexte + "][" + NomClasseException(AException) + "] " + AException.what());
   }

@@ -12,6 +12,7 @@
 #include "core/base/Formater.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/ProduitVexorSystemes.h"
+#include "core/base/Version.h"
 #include "core/base/vocabulary/FormatDuree.h"
 
 namespace qv {
@@ -23,6 +24,8 @@ struct IInformationApplication : IInterface {
   virtual TypePaysDistribution GetPaysDistribution() = 0;
   virtual std::string GetMillesime() = 0;
   virtual TypeProduitVexorSystemes GetProduit() = 0;
+  // The display text of a version.
+  virtual std::string TexteVersion(const TypeVersion& AVersion) = 0;
 };
 
 struct IJournalException : IInterface {

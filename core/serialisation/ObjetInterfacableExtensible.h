@@ -16,7 +16,8 @@ struct IInterfaceExtensible : IInterface {
 
 class TObjetInterfacableExtensible
     : public TAvecInterfaces<TObjetInterfacable, IInterfaceExtensible, IControleurAgregation> {
-public:
+  QV_CLASSE(TObjetInterfacableExtensible, TObjetInterfacable)
+
   using TAvecInterfaces::TAvecInterfaces;
   ~TObjetInterfacableExtensible() override;
 

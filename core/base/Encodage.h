@@ -1,0 +1,22 @@
+// Text encodings of formatters. Strings are UTF-8 in memory and UTF-8 in every serialised
+// form, so encoding is a copy and decoding a strict check: bytes that are not UTF-8 are
+// refused, never replaced.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace qv {
+
+// True when ATexte is well-formed UTF-8 (no overlong form, no surrogate, nothing above U+10FFFF).
+bool EstUtf8Valide(std::string_view ATexte);
+
+class TEncodage {
+public:
+  static const TEncodage& UTF8();
+  std::string VersOctets(std::string_view ATexte) const { return std::string(ATexte); }
+  // Raises EEncodingError for bytes that are not UTF-8.
+  std::string DepuisOctets(std::string_view AOctets) const;
+};
+
+}  // namespace qv
