@@ -86,7 +86,7 @@ std::string TypeTelephone::NumeroTelephoneFormatePourSMS(std::string_view ATelIn
     LResultat += Rogner(ATelNumero);
   else
     LResultat += ATelNumero.substr(1);
-  if (!CommencePar(ATelIndicatif, "+") && !CommencePar(ATelIndicatif, "00")) LResultat.insert(0, "+");
+  if (!CommencePar(ATelIndicatif, "+") && !CommencePar(ATelIndicatif, "00")) LResultat = std::string("+").append(LResultat);
   return LResultat;
 }
 
@@ -95,7 +95,7 @@ std::string TypeTelephone::ToITUE164(std::string_view AIndicatifParDefaut) const
   if (T.FIndicatif.empty()) T = *this;
   if (T.FIndicatif.empty()) T.SetIndicatif(AIndicatifParDefaut);
   std::string LResultat = NumeroTelephoneFormatePourSMS(T.FIndicatif, T.FNumero);
-  if (CommencePar(LResultat, "00")) LResultat.replace(0, 2, "+");
+  if (CommencePar(LResultat, "00")) LResultat = std::string("+").append(LResultat, 2);
   return LResultat;
 }
 
