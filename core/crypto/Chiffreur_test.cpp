@@ -96,6 +96,8 @@ TEST(ChiffreurAES, FailuresAreFalseOrTheCipherException) {
   TOctets LAbime = LChiffre;
   LAbime.back() ^= 0x55;
   EXPECT_FALSE(LChiffreur->TryDechiffrer(LAbime, LResultat));
+  // A refused text leaves the reused context fit for the next one.
+  EXPECT_EQ(LChiffreur->Dechiffrer(LChiffre), LClair);
   EXPECT_THROW(TChiffreurAES128::CreateDepuisCle(TGUID{}, 2), EExceptionChiffrement);
 }
 
