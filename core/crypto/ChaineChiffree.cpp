@@ -1,0 +1,155 @@
+#include "core/crypto/ChaineChiffree.h"
+
+#include <cstring>
+
+#include "core/crypto/ComparaisonTextes.h"
+#include "core/crypto/Telephone.h"
+
+namespace qv {
+
+namespace {
+
+constexpr size_t KTaillePrefixe = 4;
+// A field is a short text; anything longer in a file is damage, not data.
+constexpr uint32_t KTailleMaxValeur = 1u << 24;
+
+bool GVerifierDechiffrementALaLecture = false;
+
+const TRef<IChiffreur>& ChiffreurAssigne(const TRef<IChiffreur>& AChiffreur) {
+  if (!AChiffreur) throw Exception("Chiffreur non assigné");
+  return AChiffreur;
+}
+
+}  // namespace
+
+TypeChaineChiffree TypeChaineChiffree::CreateValChiffree(const TOctets& AValeurChiffre) {
+  TypeChaineChiffree LChaine;
+  if (!AValeurChiffre.empty()) LChaine.FValeurChiffree = std::make_shared<const TOctets>(AValeurChiffre);
+  return LChaine;
+}
+
+TypeChaineChiffree TypeChaineChiffree::Create(std::string_view AValeur, const TRef<IChiffreur>& AChiffreur) {
+  return Chiffrer(Rogner(AValeur), AChiffreur);
+}
+
+TypeChaineChiffree TypeChaineChiffree::Chiffrer(std::string_view ATexte, const TRef<IChiffreur>& AChiffreur) {
+  if (ATexte.empty()) return {};
+  TOctets LClair(KTaillePrefixe);
+  GenererOctetsAleatoires(LClair.data(), KTaillePrefixe);
+  LClair.insert(LClair.end(), ATexte.begin(), ATexte.end());
+  TypeChaineChiffree LChaine;
+  LChaine.FValeurChiffree = std::make_shared<const TOctets>(ChiffreurAssigne(AChiffreur)->Chiffrer(LClair));
+  return LChaine;
+}
+
+const TOctets& TypeChaineChiffree::ValeurChiffree() const {
+  static const TOctets KVide;
+  return FValeurChiffree ? *FValeurChiffree : KVide;
+}
+
+std::string TypeChaineChiffree::Valeur(const TRef<IChiffreur>& AChiffreur) const {
+  if (IsEmpty()) return {};
+  const TOctets LClair = ChiffreurAssigne(AChiffreur)->Dechiffrer(ValeurChiffree());
+  // A clear form shorter than its prefix was not written by us.
+  if (LClair.size() < KTaillePrefixe) throw EExceptionChiffrement(0);
+  return std::string(LClair.begin() + KTaillePrefixe, LClair.end());
+}
+
+void TypeChaineChiffree::ModifierChiffrement(const TRef<IChiffreur>& AAncienChiffreur,
+                                             const TRef<IChiffreur>& ANouveauChiffreur) {
+  *this = Chiffrer(Valeur(AAncienChiffreur), ANouveauChiffreur);
+}
+
+int32_t TypeChaineChiffree::ComparerAvecOptions(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
+                                                const TRef<IChiffreur>& AChiffreur, uint16_t AOptions) {
+  if (AGauche.FValeurChiffree == ADroite.FValeurChiffree) return 0;
+  return ComparerTextes(AGauche.Valeur(AChiffreur), ADroite.Valeur(AChiffreur), AOptions);
+}
+
+int32_t TypeChaineChiffree::ComparerExactement(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
+                                               const TRef<IChiffreur>& AChiffreur) {
+  return ComparerAvecOptions(AGauche, ADroite, AChiffreur, 0);
+}
+
+int32_t TypeChaineChiffree::Comparer(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
+                                     const TRef<IChiffreur>& AChiffreur) {
+  return ComparerAvecOptions(AGauche, ADroite, AChiffreur, coIgnoreCase);
+}
+
+bool TypeChaineChiffree::MemeValeurExacteQue(const TypeChaineChiffree& AChaineChiffree,
+                                             const TRef<IChiffreur>& AChiffreur) const {
+  return ComparerExactement(*this, AChaineChiffree, AChiffreur) == 0;
+}
+
+bool TypeChaineChiffree::MemeValeurQue(const TypeChaineChiffree& AChaineChiffree,
+                                       const TRef<IChiffreur>& AChiffreur) const {
+  return Comparer(*this, AChaineChiffree, AChiffreur) == 0;
+}
+
+bool TypeChaineChiffree::MemeValeurQue(std::string_view AChaineEnClair, const TRef<IChiffreur>& AChiffreur) const {
+  return ComparerTextes(Valeur(AChiffreur), Rogner(AChaineEnClair), coIgnoreCase) == 0;
+}
+
+bool VerifierDechiffrementALaLecture() { return GVerifierDechiffrementALaLecture; }
+void DefinirVerifierDechiffrementALaLecture(bool AValeur) { GVerifierDechiffrementALaLecture = AValeur; }
+
+TypeChaineChiffree TypeZudChaineChiffree::EnChaineChiffree(const TRef<IChiffreurBase>& AChiffreurBase) const {
+  TypeChaineChiffree LChaine = TypeChaineChiffree::CreateValChiffree(FValeurChiffree);
+  if (AChiffreurBase->GetChangementCle())
+    LChaine.ModifierChiffrement(AChiffreurBase->GetChiffreur(KGenreChiffreurLecture),
+                                AChiffreurBase->GetChiffreur(KGenreChiffreurEcriture));
+  if (VerifierDechiffrementALaLecture()) LChaine.Valeur(AChiffreurBase->GetChiffreur(KGenreChiffreurEcriture));
+  return LChaine;
+}
+
+void TypeZudChaineChiffree::DepuisChaineChiffree(const TypeChaineChiffree& AChaineChiffree) {
+  FValeurChiffree = AChaineChiffree.ValeurChiffree();
+}
+
+void TypeZudChaineChiffree::EcrireOctets(TOctets& ASortie) const {
+  const auto LTaille = static_cast<uint32_t>(FValeurChiffree.size());
+  for (int I = 0; I < 4; ++I) ASortie.push_back(static_cast<uint8_t>(LTaille >> (8 * I)));
+  ASortie.insert(ASortie.end(), FValeurChiffree.begin(), FValeurChiffree.end());
+}
+
+TypeZudChaineChiffree TypeZudChaineChiffree::LireOctets(const TOctets& AEntree, size_t& APosition) {
+  if (APosition > AEntree.size() || AEntree.size() - APosition < 4)
+    throw EReadError("Lecture au-delà de la fin des données");
+  uint32_t LTaille = 0;
+  for (int I = 0; I < 4; ++I) LTaille |= uint32_t{AEntree[APosition + I]} << (8 * I);
+  APosition += 4;
+  // A negative length reads as a huge one and fails here.
+  if (LTaille > KTailleMaxValeur || LTaille > AEntree.size() - APosition)
+    throw EReadError("Lecture au-delà de la fin des données");
+  TypeZudChaineChiffree LValeur;
+  LValeur.FValeurChiffree.assign(AEntree.begin() + static_cast<std::ptrdiff_t>(APosition),
+                                 AEntree.begin() + static_cast<std::ptrdiff_t>(APosition + LTaille));
+  APosition += LTaille;
+  return LValeur;
+}
+
+std::string TypeZudTelephoneChiffre::ToString(const TRef<IChiffreurBase>& AChiffreurBase) const {
+  const TRef<IChiffreur> LChiffreur = AChiffreurBase->GetChiffreur(KGenreChiffreurEcriture);
+  const std::string LIndicatif = Indicatif.EnChaineChiffree(AChiffreurBase).Valeur(LChiffreur);
+  const std::string LNumero = Numero.EnChaineChiffree(AChiffreurBase).Valeur(LChiffreur);
+  return TypeTelephone::Create(LIndicatif, LNumero).ToITUE164("");
+}
+
+void TypeZudTelephoneChiffre::EcrireOctets(TOctets& ASortie) const {
+  Indicatif.EcrireOctets(ASortie);
+  Numero.EcrireOctets(ASortie);
+}
+
+TypeZudTelephoneChiffre TypeZudTelephoneChiffre::LireOctets(const TOctets& AEntree, size_t& APosition) {
+  TypeZudTelephoneChiffre LTelephone;
+  LTelephone.Indicatif = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
+  LTelephone.Numero = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
+  return LTelephone;
+}
+
+int32_t TComparateurChaineChiffree_::Comparer(const void* A, const void* B) {
+  return TypeChaineChiffree::Comparer(*static_cast<const TypeChaineChiffree*>(A),
+                                      *static_cast<const TypeChaineChiffree*>(B), GetChiffreur());
+}
+
+}  // namespace qv

@@ -1,0 +1,219 @@
+#include "core/crypto/ChaineChiffree.h"
+
+#include <gtest/gtest.h>
+
+#include "core/crypto/ChiffrementXor16.h"
+#include "core/crypto/ParametresCles.h"
+
+namespace qv {
+namespace {
+
+TOctets OctetsGuid(const TGUID& AGuid) {
+  const auto* P = reinterpret_cast<const uint8_t*>(&AGuid);
+  return TOctets(P, P + 16);
+}
+
+class ChaineChiffree : public ::testing::Test {
+protected:
+  TRef<IChiffreur> FChiffreur = TChiffreurAES128::Create("clé de la base", KModeCBC);
+  TRef<IChiffreur> FAucun;
+};
+
+TEST_F(ChaineChiffree, BlankTextsGiveEmptyValuesWithoutTheCipher) {
+  for (std::string_view LBlanc : {"", "  ", " \t\r\n "}) {
+    const TypeChaineChiffree LVide = TypeChaineChiffree::Create(LBlanc, FChiffreur);
+    EXPECT_TRUE(LVide.IsEmpty());
+    EXPECT_EQ(LVide.Valeur(FAucun), "");
+  }
+  EXPECT_EQ(TypeChaineChiffree::Create("  Dupont\t", FChiffreur).Valeur(FChiffreur), "Dupont");
+  EXPECT_EQ(TypeChaineChiffree::Create("Zoé 😀", FChiffreur).Valeur(FChiffreur), "Zoé 😀");
+}
+
+TEST_F(ChaineChiffree, EqualTextsDifferWhenStoredAndCompareByCase) {
+  const TypeChaineChiffree A = TypeChaineChiffree::Create("Dupont", FChiffreur);
+  const TypeChaineChiffree B = TypeChaineChiffree::Create("Dupont", FChiffreur);
+  EXPECT_NE(A.ValeurChiffree(), B.ValeurChiffree());
+  EXPECT_TRUE(A.MemeValeurQue(B, FChiffreur));
+  EXPECT_TRUE(A.MemeValeurExacteQue(B, FChiffreur));
+
+  const TypeChaineChiffree LMinuscules = TypeChaineChiffree::Create("dupont", FChiffreur);
+  EXPECT_NE(TypeChaineChiffree::ComparerExactement(A, LMinuscules, FChiffreur), 0);
+  EXPECT_EQ(TypeChaineChiffree::Comparer(A, LMinuscules, FChiffreur), 0);
+  EXPECT_TRUE(A.MemeValeurQue("  DUPONT ", FChiffreur));
+  EXPECT_FALSE(A.MemeValeurQue("Dupond", FChiffreur));
+  EXPECT_EQ(TypeChaineChiffree::Comparer(A, TypeChaineChiffree::Create("Martin", FChiffreur), FChiffreur), -1);
+}
+
+TEST_F(ChaineChiffree, SharedBytesCompareWithoutDeciphering) {
+  const TypeChaineChiffree A = TypeChaineChiffree::Create("Dupont", FChiffreur);
+  const TypeChaineChiffree LCopie = A;
+  // No cipher: any deciphering would raise.
+  EXPECT_EQ(TypeChaineChiffree::ComparerExactement(A, LCopie, FAucun), 0);
+  EXPECT_EQ(TypeChaineChiffree::Comparer(TypeChaineChiffree(), TypeChaineChiffree(), FAucun), 0);
+  const TypeChaineChiffree LMemesOctets = TypeChaineChiffree::CreateValChiffree(A.ValeurChiffree());
+  EXPECT_THROW(TypeChaineChiffree::ComparerExactement(A, LMemesOctets, FAucun), Exception);
+  EXPECT_EQ(TypeChaineChiffree::ComparerExactement(A, LMemesOctets, FChiffreur), 0);
+}
+
+TEST_F(ChaineChiffree, DamagedValuesRaiseTheCipherException) {
+  TOctets LOctets = TypeChaineChiffree::Create("Dupont", FChiffreur).ValeurChiffree();
+  LOctets.back() ^= 0x5A;
+  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(FChiffreur), EExceptionChiffrement);
+  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(TOctets(15, 1)).Valeur(FChiffreur), EExceptionChiffrement);
+  // Deciphers, but to fewer bytes than the random prefix.
+  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(FChiffreur->Chiffrer(TOctets{1, 2})).Valeur(FChiffreur),
+               EExceptionChiffrement);
+  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(TChiffreurAES128::Create("x", KModeCBC)),
+               EExceptionChiffrement);
+}
+
+class ChiffreurBase : public ::testing::Test {
+protected:
+  static TypeInfosChiffrementBase InfosLues(const TypeInfosChiffrementBase& ANouvelles) {
+    return TypeInfosChiffrementBase::Create(ANouvelles.GetCleAESChiffreeAEcrire(),
+                                            ANouvelles.GetVecteurInitialisationChiffreAEcrire(), false);
+  }
+  TRef<IChiffreurBase> FBase = Creer<TChiffreurBase>();
+};
+
+TEST_F(ChiffreurBase, NoCipherUntilTheKeyDescriptionIsGiven) {
+  for (auto LAppel : {+[](IChiffreurBase& B) { B.Chiffrer({1}); }, +[](IChiffreurBase& B) { B.Dechiffrer({1}, 0); }}) {
+    try {
+      LAppel(*FBase);
+      ADD_FAILURE();
+    } catch (const Exception& E) {
+      EXPECT_STREQ(E.what(), "Chiffreur non assigné");
+    }
+  }
+  EXPECT_FALSE(FBase->GetChiffreur(0));
+  EXPECT_FALSE(FBase->GetChiffreur(2));
+}
+
+TEST_F(ChiffreurBase, KeyMaterialIsScrambledAndBuildsTheCipher) {
+  const TypeInfosChiffrementBase LNouvelles = TypeInfosChiffrementBase::Create({}, {}, true);
+  ASSERT_EQ(LNouvelles.FCleAESChiffreeNouvelle.size(), 36u);
+  ASSERT_EQ(LNouvelles.FVecteurInitialisationChiffreNouveau.size(), 36u);
+  const TOctets LMateriel = DechiffrerOctetsXor16(LNouvelles.FCleAESChiffreeNouvelle);
+  const TOctets LVecteur = DechiffrerOctetsXor16(LNouvelles.FVecteurInitialisationChiffreNouveau);
+  ASSERT_EQ(LMateriel.size(), 16u);
+
+  EXPECT_FALSE(FBase->SetInfosChiffrement(InfosLues(LNouvelles)));
+  EXPECT_EQ(FBase->GetChiffreur(0), FBase->GetChiffreur(1));
+  TRef<IChiffreur> LAttendu = TChiffreurAES128::CreateDepuisOctets(LMateriel, KModeCBC);
+  LAttendu->SetIV(LVecteur);
+  EXPECT_EQ(FBase->GetChiffreur(1)->GetCle(), LAttendu->GetCle());
+  EXPECT_EQ(FBase->GetChiffreur(1)->GetIV(), LVecteur);
+  const TOctets LClair{1, 2, 3};
+  EXPECT_EQ(FBase->Chiffrer(LClair), LAttendu->Chiffrer(LClair));
+  EXPECT_EQ(FBase->Dechiffrer(LAttendu->Chiffrer(LClair), 0), LClair);
+
+  const TypeInfosChiffrementBase LAbimees = TypeInfosChiffrementBase::Create(TOctets(36, 0), TOctets(36, 0), false);
+  try {
+    FBase->SetInfosChiffrement(LAbimees);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "Erreur de déchiffrement.");
+  }
+}
+
+TEST_F(ChiffreurBase, KeyChangeReEnciphersFieldsUntilItEnds) {
+  const TypeInfosChiffrementBase LAnciennes = TypeInfosChiffrementBase::Create({}, {}, true);
+  FBase->SetInfosChiffrement(InfosLues(LAnciennes));
+  TRef<IChiffreur> LAncien = FBase->GetChiffreur(1);
+  TypeZudChaineChiffree LZud;
+  LZud.DepuisChaineChiffree(TypeChaineChiffree::Create("12 rue des Lilas", LAncien));
+
+  const TypeInfosChiffrementBase LChangement = TypeInfosChiffrementBase::Create(
+      LAnciennes.GetCleAESChiffreeAEcrire(), LAnciennes.GetVecteurInitialisationChiffreAEcrire(), true);
+  EXPECT_EQ(LChangement.GetCleAESChiffreeAEcrire(), LChangement.FCleAESChiffreeNouvelle);
+  EXPECT_TRUE(FBase->SetInfosChiffrement(LChangement));
+  EXPECT_TRUE(FBase->GetChangementCle());
+  TRef<IChiffreur> LNouveau = FBase->GetChiffreur(1);
+  EXPECT_NE(LNouveau->GetCle(), LAncien->GetCle());
+
+  const TypeChaineChiffree LConvertie = LZud.EnChaineChiffree(FBase);
+  EXPECT_NE(LConvertie.ValeurChiffree(), LZud.FValeurChiffree);
+  EXPECT_EQ(LConvertie.Valeur(LNouveau), "12 rue des Lilas");
+  EXPECT_EQ(TypeZudChaineChiffree{}.EnChaineChiffree(FBase).IsEmpty(), true);
+
+  FBase->TerminerChangementCle();
+  EXPECT_FALSE(FBase->GetChangementCle());
+  EXPECT_FALSE(FBase->GetChiffreur(0));
+  EXPECT_EQ(FBase->Dechiffrer(LConvertie.ValeurChiffree(), 0), LNouveau->Dechiffrer(LConvertie.ValeurChiffree()));
+  // Outside a key change the stored bytes are taken as they are.
+  TypeZudChaineChiffree LEcrite;
+  LEcrite.DepuisChaineChiffree(LConvertie);
+  EXPECT_EQ(LEcrite.EnChaineChiffree(FBase).ValeurChiffree(), LConvertie.ValeurChiffree());
+}
+
+TEST_F(ChiffreurBase, LegacyKeyComesFromTheSettings) {
+  const TypeInfosChiffrementBase LInfos = TypeInfosChiffrementBase::CreateDepuisGuids(false);
+  EXPECT_TRUE(LInfos.FInstancierChiffreurDepuisGuid);
+  EXPECT_FALSE(LInfos.FCleAESChiffreeNouvelle.empty());
+  EXPECT_TRUE(FBase->SetInfosChiffrement(LInfos));
+  EXPECT_FALSE(FBase->GetInfosChiffrement().FInstancierChiffreurDepuisGuid);
+  TRef<IChiffreur> LHerite = FBase->GetChiffreur(0);
+  EXPECT_EQ(LHerite->GetCle(), OctetsGuid(ParametresCles().CleBaseHeritee));
+  EXPECT_EQ(LHerite->GetIV(), OctetsGuid(ParametresCles().VecteurBaseHerite));
+}
+
+TEST_F(ChiffreurBase, ReadCheckOptionRaisesOnBadFieldsAtOnce) {
+  FBase->SetInfosChiffrement(InfosLues(TypeInfosChiffrementBase::Create({}, {}, true)));
+  TypeZudChaineChiffree LAbimee;
+  LAbimee.FValeurChiffree = TOctets(32, 7);
+  EXPECT_NO_THROW(LAbimee.EnChaineChiffree(FBase));
+  DefinirVerifierDechiffrementALaLecture(true);
+  EXPECT_THROW(LAbimee.EnChaineChiffree(FBase), EExceptionChiffrement);
+  DefinirVerifierDechiffrementALaLecture(false);
+}
+
+TEST(ZudChaineChiffree, ByteFormsAndTruncatedInput) {
+  TypeZudTelephoneChiffre LTelephone;
+  LTelephone.Indicatif.FValeurChiffree = {1, 2, 3};
+  LTelephone.Numero.FValeurChiffree = TOctets(32, 9);
+  TOctets LOctets;
+  LTelephone.EcrireOctets(LOctets);
+  ASSERT_EQ(LOctets.size(), 4u + 3 + 4 + 32);
+  EXPECT_EQ(TOctets(LOctets.begin(), LOctets.begin() + 4), (TOctets{3, 0, 0, 0}));
+  size_t LPosition = 0;
+  const TypeZudTelephoneChiffre LLu = TypeZudTelephoneChiffre::LireOctets(LOctets, LPosition);
+  EXPECT_EQ(LPosition, LOctets.size());
+  EXPECT_EQ(LLu.Indicatif.FValeurChiffree, LTelephone.Indicatif.FValeurChiffree);
+  EXPECT_EQ(LLu.Numero.FValeurChiffree, LTelephone.Numero.FValeurChiffree);
+
+  for (size_t LCoupe : {size_t{0}, size_t{3}, size_t{6}, LOctets.size() - 1}) {
+    size_t P = 0;
+    EXPECT_THROW(TypeZudTelephoneChiffre::LireOctets(TOctets(LOctets.begin(), LOctets.begin() + LCoupe), P), EReadError)
+        << LCoupe;
+  }
+  size_t P = 0;
+  EXPECT_THROW(TypeZudChaineChiffree::LireOctets(TOctets{0xFF, 0xFF, 0xFF, 0xFF, 1}, P), EReadError);
+}
+
+TEST_F(ChiffreurBase, EncipheredPhoneNumberInInternationalForm) {
+  FBase->SetInfosChiffrement(InfosLues(TypeInfosChiffrementBase::Create({}, {}, true)));
+  TypeZudTelephoneChiffre LTelephone;
+  LTelephone.Indicatif.DepuisChaineChiffree(TypeChaineChiffree::Create("33", FBase->GetChiffreur(1)));
+  LTelephone.Numero.DepuisChaineChiffree(TypeChaineChiffree::Create("06 12 34 56 78", FBase->GetChiffreur(1)));
+  EXPECT_EQ(LTelephone.ToString(FBase), "+33612345678");
+}
+
+class TComparateurEssai : public TComparateurChaineChiffree_ {
+public:
+  explicit TComparateurEssai(TRef<IChiffreur> AChiffreur) : FChiffreur(std::move(AChiffreur)) {}
+  TRef<IChiffreur> GetChiffreur() override { return FChiffreur; }
+
+private:
+  TRef<IChiffreur> FChiffreur;
+};
+
+TEST_F(ChaineChiffree, ComparerUsesTheSubclassCipher) {
+  std::unique_ptr<TComparateurEssai, TLibererObjet> LComparateur(Creer<TComparateurEssai>(FChiffreur));
+  const TypeChaineChiffree A = TypeChaineChiffree::Create("abc", FChiffreur);
+  const TypeChaineChiffree B = TypeChaineChiffree::Create("ABD", FChiffreur);
+  EXPECT_EQ(LComparateur->Comparer(&A, &B), -1);
+  EXPECT_EQ(LComparateur->Comparer(&B, &A), 1);
+}
+
+}  // namespace
+}  // namespace qv

@@ -1,0 +1,47 @@
+// Bytes from clients and base files reach the enciphered block, the scrambled values and
+// the stored enciphered fields: any input is either read or refused with an exception of
+// the system, never a crash or an allocation the input does not pay for.
+#include <cstdint>
+
+#include "core/crypto/ChaineChiffree.h"
+#include "core/crypto/ChiffrementXor16.h"
+#include "core/crypto/ChiffreurClientServeur.h"
+
+namespace {
+
+void LireBloc(const qv::TOctets& ABloc) {
+  static std::unique_ptr<qv::TChiffreurClientServeur, qv::TLibererObjet> LChiffreur(
+      qv::TChiffreurClientServeur::CreateAvecCle("jeton"));
+  const int32_t LTaille =
+      qv::TChiffreurClientServeur::TailleApresDechiffrement(ABloc.data(), static_cast<int32_t>(ABloc.size()));
+  qv::TOctets LClair(static_cast<size_t>(LTaille));
+  LChiffreur->TryDechiffrer(ABloc.data(), static_cast<int32_t>(ABloc.size()), LClair.data(), LTaille);
+}
+
+void LireChamps(const qv::TOctets& AOctets) {
+  static const qv::TRef<qv::IChiffreur> LChiffreur = qv::TChiffreurAES128::Create("base", qv::KModeCBC);
+  size_t LPosition = 0;
+  while (LPosition < AOctets.size()) {
+    const qv::TypeZudChaineChiffree LZud = qv::TypeZudChaineChiffree::LireOctets(AOctets, LPosition);
+    qv::TOctets LClair;
+    LChiffreur->TryDechiffrer(LZud.FValeurChiffree, LClair);
+  }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+  const qv::TOctets LOctets(AData, AData + ATaille);
+  try {
+    LireBloc(LOctets);
+  } catch (const qv::Exception&) {
+  }
+  qv::TOctets LResultat;
+  qv::EssayerDechiffrerOctetsXor16(LOctets, LResultat);
+  if (ATaille >= 4 && ATaille % 2 == 0) qv::ChaineDepuisTamponUTF16(AData, static_cast<int32_t>(ATaille));
+  try {
+    LireChamps(LOctets);
+  } catch (const qv::Exception&) {
+  }
+  return 0;
+}
