@@ -41,7 +41,7 @@ TEST(IntervalDateTime, Unions) {
 
   EXPECT_EQ(UnionIntervallesJointifs(V{{0, 5}}, V{{7, 9}}), (V{{0, 5}, {7, 9}}));
   EXPECT_EQ(UnionIntervallesJointifs(V{{0, 5}}, V{{6, 9}}), (V{{0, 9}}));
-  EXPECT_EQ(UnionIntervallesJointifs(V{{3, KDateFinOuverte}}, V{{1, 1.5}, {2.5, 2.6}}), (V{{1, 1.5}, {2.5, KDateFinOuverte}}));
+  EXPECT_EQ(UnionIntervallesJointifs(V{{3, KDateFinOuverte}}, V{{1, 1.5}, {2.5, 2.6}}), (V{{1, KDateFinOuverte}}));
   EXPECT_EQ(UnionIntervallesJointifs(V{{0, 2}}, V{{-0.5, -0.2}}), (V{{0, 2}, {-0.5, -0.2}}));
 }
 
