@@ -46,4 +46,33 @@ std::string EnUtf16LE(std::string_view ATexte) {
   return LOctets;
 }
 
+std::u32string EnUtf32(std::string_view ATexte) {
+  std::u32string LCaracteres;
+  size_t I = 0;
+  while (I < ATexte.size()) LCaracteres += LireCaractere(ATexte, I);
+  return LCaracteres;
+}
+
+std::string EnUtf8(std::u32string_view ATexte) {
+  std::string S;
+  for (char32_t C : ATexte) {
+    if (C < 0x80) {
+      S += static_cast<char>(C);
+    } else if (C < 0x800) {
+      S += static_cast<char>(0xC0 | (C >> 6));
+      S += static_cast<char>(0x80 | (C & 0x3F));
+    } else if (C < 0x10000) {
+      S += static_cast<char>(0xE0 | (C >> 12));
+      S += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+      S += static_cast<char>(0x80 | (C & 0x3F));
+    } else {
+      S += static_cast<char>(0xF0 | (C >> 18));
+      S += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+      S += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+      S += static_cast<char>(0x80 | (C & 0x3F));
+    }
+  }
+  return S;
+}
+
 }  // namespace qv
