@@ -49,7 +49,11 @@ size_t CompterCaracteresEnTete(std::string_view ATexte, char ALettre) {
 std::string DeuxChiffres(int V) { return (V < 10 ? "0" : "") + std::to_string(V); }
 }  // namespace
 
-int32_t JourDeDate(TDateTime ADate) { return static_cast<int32_t>(std::trunc(ADate)); }
+int32_t JourDeDate(TDateTime ADate) {
+  // Open ends (2^63) and undefined dates stay within the day numbers instead of overflowing.
+  if (std::isnan(ADate)) return 0;
+  return static_cast<int32_t>(std::clamp(std::trunc(ADate), double{INT32_MIN}, double{INT32_MAX}));
+}
 
 bool EssayerEncoderDate(int AAnnee, int AMois, int AJour, TDateTime& ADate) {
   if (AAnnee < 1 || AAnnee > 9999 || AMois < 1 || AMois > 12 || AJour < 1 || AJour > JoursDuMois(AAnnee, AMois))
@@ -133,14 +137,10 @@ std::string FormaterDate(TDateTime ADate, std::string_view AMotif) {
 }
 
 int32_t TMethodesCalendrier::NumeroSemaineEtJour(TDateTime ADate, TDateTime APremierJour, int32_t& AJourDansSemaine) {
-  const int32_t D = JourDeDate(ADate) - JourDeDate(APremierJour);
-  const int32_t Q = D / 7, R = D % 7;
-  if (R >= 0) {
-    AJourDansSemaine = R;
-    return Q + 1;
-  }
-  AJourDansSemaine = R + 7;
-  return Q;
+  const int64_t D = int64_t{JourDeDate(ADate)} - JourDeDate(APremierJour);
+  const int64_t Q = D / 7, R = D % 7;
+  AJourDansSemaine = static_cast<int32_t>(R >= 0 ? R : R + 7);
+  return static_cast<int32_t>(std::clamp<int64_t>(R >= 0 ? Q + 1 : Q, INT32_MIN, INT32_MAX));
 }
 
 int32_t TMethodesCalendrier::NumeroSemaine(TDateTime ADate, TDateTime APremierJour) {

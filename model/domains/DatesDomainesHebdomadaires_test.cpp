@@ -54,6 +54,10 @@ TEST(DatesDomainesHebdomadaires, DomainesEtDates) {
   EXPECT_EQ(U::CreerDepuisDates(P + 1, P + 20, P), TypeDomaine::De({1, 2, 3}));
   EXPECT_EQ(U::CreerDepuisDates(P - 30, P + 365, P), [] { TypeDomaine D; D.AjouterIntervalle(1, 53); return D; }());
   EXPECT_EQ(U::CreerDepuisDates(P + 500, P + 500, P), TypeDomaine::De({62}));
+  // Open bounds count as the first and the last week.
+  EXPECT_EQ(U::CreerDepuisDates(0, KDateFinOuverte, P), [] { TypeDomaine D; D.AjouterIntervalle(1, 62); return D; }());
+  EXPECT_EQ(TMethodesDomaineQV::IntervallesDeDatesEnDomainePourJour(P, TIntervalDatetimeDynArray{{P + 420, KDateFinOuverte}}, QV_Lundi),
+            TypeDomaine::De({61, 62}));
 
   EXPECT_EQ(TMethodesDomaineQV::DecalerLeDomaine(TypeDomaine::De({1, 61}), 62, 2), TypeDomaine::De({3}));
   EXPECT_EQ(TMethodesDomaineQV::DecalerLeDomaine(TypeDomaine::De({1, 61}), 62, -1), TypeDomaine::De({60}));

@@ -3,6 +3,7 @@
 
 #include <unicode/uchar.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -125,7 +126,8 @@ std::string HeureEnChaine(int32_t AHeures, int32_t AMinutes, char ARemplissage, 
 int64_t NombreDeFoisDuree(TypeDuree A, TypeDuree B, int64_t N) {
   const int64_t SB = DureeEnUnites(B, 86400);
   if (SB == 0) return 0;
-  return static_cast<int64_t>(std::trunc(static_cast<double>(DureeEnUnites(A, 86400)) * static_cast<double>(N) / static_cast<double>(SB)));
+  const double LFois = std::trunc(static_cast<double>(DureeEnUnites(A, 86400)) * static_cast<double>(N) / static_cast<double>(SB));
+  return static_cast<int64_t>(std::clamp(LFois, -9.0e18, 9.0e18));
 }
 
 TypeDuree ProrataDuree(double AFacteur, TypeDuree ADuree, double ADiviseur) {

@@ -89,6 +89,7 @@ bool TMethodesFuseauHoraire::TryTempsEnTempsUtc(TDateTime ATempsLocal, const Typ
 TDateTime TMethodesFuseauHoraire::TempsEnTempsUtc(TDateTime ATempsLocal, const TypeFuseauHoraire& AFuseau) {
   TDateTime LUtc;
   if (TryTempsEnTempsUtc(ATempsLocal, AFuseau, LUtc)) return LUtc;
+  if (!std::isfinite(ATempsLocal)) ATempsLocal = 0;
   const double LMs = std::round((ATempsLocal - std::floor(ATempsLocal)) * KMsParJour);
   const auto LSecondes = static_cast<int64_t>(LMs / 1000);
   const std::string LHeure = FormaterDate(ATempsLocal, "dd/mm/yyyy") +

@@ -14,6 +14,7 @@ TParametresHeures& ParametresHeures() {
 
 std::string TCustomTime::FormatHeure(TDateTime AHeure) {
   // Whole minutes of the time of day, rounded to the millisecond first as dates are.
+  if (!std::isfinite(AHeure)) AHeure = 0;
   const double LFraction = std::fabs(AHeure - std::trunc(AHeure));
   const auto LMillisecondes = static_cast<int64_t>(std::llround(LFraction * 86400000.0)) % 86400000;
   const int64_t LMinutes = LMillisecondes / 60000;
