@@ -1,0 +1,41 @@
+// A member of the server's users base seen from a planning: one user or one group,
+// ordered groups first, and the conversions between lists of members and the separate
+// lists of user and group numbers that the services exchange.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "model/domains/ListeValeurs.h"
+
+namespace qv {
+
+enum TypeGenreAdministre : uint8_t { Grp = 0, User = 1 };
+
+struct TypeAdministre {
+  TypeGenreAdministre Genre = Grp;
+  uint32_t NumeroAdministre = 0;
+
+  friend bool operator==(const TypeAdministre& A, const TypeAdministre& B) {
+    return A.Genre == B.Genre && A.NumeroAdministre == B.NumeroAdministre;
+  }
+  friend bool operator<(const TypeAdministre& A, const TypeAdministre& B) {
+    if (A.Genre != B.Genre) return A.Genre < B.Genre;
+    return A.NumeroAdministre < B.NumeroAdministre;
+  }
+};
+using TypeAdministreDynArray = std::vector<TypeAdministre>;
+using TypeEnsembleAdministre = TEnsembleTrie<TypeAdministre>;
+using TypeEnsembleCardinal = TEnsembleTrie<uint32_t>;
+
+struct TComparerAdministre {
+  static int ComparerAdministre(const TypeAdministre& A, const TypeAdministre& B) { return A == B ? 0 : A < B ? -1 : 1; }
+};
+
+inline TypeAdministre AdministreDe(TypeGenreAdministre AGenre, uint32_t ANumero) { return {AGenre, ANumero}; }
+
+void SeparerAdministres(std::span<const TypeAdministre> AAdministres, TypeEnsembleCardinal& AUtilisateurs, TypeEnsembleCardinal& AGroupes);
+TypeAdministreDynArray EnsembleAdministresDepuisNumeros(std::span<const uint32_t> AUtilisateurs, std::span<const uint32_t> AGroupes);
+
+}  // namespace qv
