@@ -2,6 +2,9 @@
 
 #include "core/base/Comparaisons.h"
 #include "core/base/HashMap.h"
+#include "core/base/Mapping.h"
+
+#include <algorithm>
 
 namespace qv::conteneurs {
 
@@ -27,6 +30,28 @@ int32_t CapaciteHachage(int64_t ACapacite) {
   int32_t C = 4;
   while (C < ACapacite) C *= 2;
   return C;
+}
+
+}  // namespace qv::conteneurs
+
+namespace qv::conteneurs {
+
+void LeverInsertionDoublon() { throw EListError("Insertion de doublon"); }
+void LeverErreurCoherence() { throw EListError("Erreur de cohérence"); }
+void LeverMappingMalParametre() { throw ENotSupportedException("Mapping mal paramétré"); }
+
+int32_t ComparerOrdinalUtf16(std::string_view A, std::string_view B) {
+  const size_t N = std::min(A.size(), B.size());
+  size_t I = 0;
+  while (I < N && A[I] == B[I]) ++I;
+  if (I == N) return A.size() == B.size() ? 0 : A.size() < B.size() ? -1 : 1;
+  const auto CA = static_cast<unsigned char>(A[I]);
+  const auto CB = static_cast<unsigned char>(B[I]);
+  // Beyond U+FFFF (4-byte forms) UTF-16 uses surrogates, which come before U+E000..U+FFFF
+  // (lead bytes EE and EF), unlike code point order.
+  const bool LSuppA = CA >= 0xF0, LSuppB = CB >= 0xF0;
+  if (LSuppA != LSuppB && (LSuppA ? CB : CA) >= 0xEE && (LSuppA ? CB : CA) < 0xF0) return LSuppA ? -1 : 1;
+  return CA < CB ? -1 : 1;
 }
 
 }  // namespace qv::conteneurs
