@@ -107,28 +107,25 @@ template <class AGenre, class T>
 class TComparateurDeClasse {
 public:
   static int32_t Comparer(const T& A, const T& B) {
-    const TComparaison<T>& LRemplacant = Remplacant();
-    if (LRemplacant) return LRemplacant(A, B);
+    if (FRemplacant) [[unlikely]]
+      return (*FRemplacant)(A, B);
     if constexpr (std::is_same_v<T, std::string>)
       return conteneurs::ComparerChainesLocale(A, B);
     else
       return ComparaisonParDefaut(A, B);
   }
   static void Reassign(TComparaison<T> AComparaison) {
-    if (Reaffecte()) conteneurs::LeverReaffectationDouble();
-    Reaffecte() = true;
-    Remplacant() = std::move(AComparaison);
+    if (FReaffecte) conteneurs::LeverReaffectationDouble();
+    FReaffecte = true;
+    // Kept for the life of the process, like the class it belongs to.
+    FRemplacant = new TComparaison<T>(std::move(AComparaison));
   }
 
 private:
-  static TComparaison<T>& Remplacant() {
-    static TComparaison<T> LRemplacant;
-    return LRemplacant;
-  }
-  static bool& Reaffecte() {
-    static bool LReaffecte = false;
-    return LReaffecte;
-  }
+  // Constant-initialised, so that a replacement made by another unit's start-up code is
+  // never reset by a later initialisation.
+  inline static TComparaison<T>* FRemplacant = nullptr;
+  inline static bool FReaffecte = false;
 };
 
 }  // namespace qv

@@ -135,52 +135,19 @@ public:
   }
   bool IsEqual(std::initializer_list<T> AElements) const { return IsEqual(std::span<const T>(AElements.begin(), AElements.size())); }
 
-  friend TypeEnsemble operator+(const TypeEnsemble& A, const TypeEnsemble& B) {
-    std::vector<T> R(static_cast<size_t>(A.FCount) + static_cast<size_t>(B.FCount));
-    const T* PA = A.Donnees();
-    const T* PB = B.Donnees();
-    int32_t I = 0, J = 0, N = 0;
-    while (I < A.FCount && J < B.FCount) {
-      const int32_t C = Comparer(PA[I], PB[J]);
-      if (C <= 0) {
-        R[N++] = PA[I++];
-        if (C == 0) ++J;
-      } else {
-        R[N++] = PB[J++];
-      }
-    }
-    N = static_cast<int32_t>(std::copy(PA + I, PA + A.FCount, R.begin() + N) - R.begin());
-    N = static_cast<int32_t>(std::copy(PB + J, PB + B.FCount, R.begin() + N) - R.begin());
-    return TypeEnsemble(std::move(R), N);
-  }
+  friend TypeEnsemble operator+(const TypeEnsemble& A, const TypeEnsemble& B) { return Fusion<true, true, true>(A, B); }
+  // Difference: the elements of A absent from B.
   friend TypeEnsemble operator-(const TypeEnsemble& A, const TypeEnsemble& B) {
+    if (B.FCount / 8 <= A.FCount) return Fusion<true, false, false>(A, B);
+    // Much larger right side: search each element from where the previous one was.
     std::vector<T> R(static_cast<size_t>(A.FCount));
     int32_t N = 0;
     int32_t LDebut = 0;
-    for (int32_t I = 0; I < A.FCount; ++I) {
-      const T& X = A.Donnees()[I];
-      if (!B.Chercher(X, LDebut, LDebut)) R[N++] = X;
-    }
+    for (int32_t I = 0; I < A.FCount; ++I)
+      if (!B.ChercherDepuis(A.Donnees()[I], LDebut, LDebut)) R[N++] = A.Donnees()[I];
     return TypeEnsemble(std::move(R), N);
   }
-  friend TypeEnsemble operator*(const TypeEnsemble& A, const TypeEnsemble& B) {
-    std::vector<T> R(static_cast<size_t>(std::max(A.FCount, B.FCount)));
-    const T* PA = A.Donnees();
-    const T* PB = B.Donnees();
-    int32_t I = 0, J = 0, N = 0;
-    while (I < A.FCount && J < B.FCount) {
-      const int32_t C = Comparer(PA[I], PB[J]);
-      if (C < 0)
-        ++I;
-      else if (C > 0)
-        ++J;
-      else {
-        R[N++] = PA[I++];
-        ++J;
-      }
-    }
-    return TypeEnsemble(std::move(R), N);
-  }
+  friend TypeEnsemble operator*(const TypeEnsemble& A, const TypeEnsemble& B) { return Fusion<false, true, false>(A, B); }
   friend bool operator==(const TypeEnsemble& A, const TypeEnsemble& B) {
     return A.IsEqual(std::span<const T>(B.Donnees(), static_cast<size_t>(B.FCount)));
   }
@@ -189,12 +156,48 @@ public:
     if (A.FCount > B.FCount) return false;
     int32_t LDebut = 0;
     for (int32_t I = 0; I < A.FCount; ++I)
-      if (!B.Chercher(A.Donnees()[I], LDebut, LDebut)) return false;
+      if (!B.ChercherDepuis(A.Donnees()[I], LDebut, LDebut)) return false;
     return true;
   }
 
 private:
   TypeEnsemble(std::vector<T> AItems, int32_t ACount) { Remplacer(std::move(AItems), ACount); }
+
+  // Merge of two ascending arrays keeping what is only in A, in both (once), only in B.
+  template <bool AGauche, bool ACommun, bool ADroite>
+  static TypeEnsemble Fusion(const TypeEnsemble& A, const TypeEnsemble& B) {
+    const size_t LPlace = AGauche && ADroite ? static_cast<size_t>(A.FCount) + static_cast<size_t>(B.FCount)
+                          : AGauche          ? static_cast<size_t>(A.FCount)
+                                             : static_cast<size_t>(std::max(A.FCount, B.FCount));
+    TypeEnsemble LResultat;
+    LResultat.FItems = std::make_shared<std::vector<T>>(LPlace);
+    const T* PA = A.Donnees();
+    const T* PB = B.Donnees();
+    const int32_t NA = A.FCount;
+    const int32_t NB = B.FCount;
+    T* PR = LResultat.FItems->data();
+    int32_t I = 0, J = 0, N = 0;
+    while (I < NA && J < NB) {
+      const int32_t C = Comparer(PA[I], PB[J]);
+      if (C < 0) {
+        if constexpr (AGauche) PR[N++] = PA[I];
+        ++I;
+      } else if (C > 0) {
+        if constexpr (ADroite) PR[N++] = PB[J];
+        ++J;
+      } else {
+        if constexpr (ACommun) PR[N++] = PA[I];
+        ++I;
+        ++J;
+      }
+    }
+    if constexpr (AGauche)
+      while (I < NA) PR[N++] = PA[I++];
+    if constexpr (ADroite)
+      while (J < NB) PR[N++] = PB[J++];
+    LResultat.FCount = N;
+    return LResultat;
+  }
 
   T* Donnees() { return FItems ? FItems->data() : nullptr; }
   const T* Donnees() const { return FItems ? FItems->data() : nullptr; }
@@ -206,11 +209,24 @@ private:
     if (FItems && FItems.use_count() > 1) FItems = std::make_shared<std::vector<T>>(*FItems);
   }
 
-  // Binary search from ADebut; the position of X, or where it would be inserted.
-  bool Chercher(const T& X, int32_t ADebut, int32_t& APos) const {
+  // The same search, its range first found by steps doubling from ADebut: walking a set
+  // in order through another costs a merge when their sizes are close, and a logarithm
+  // per element when the other is much larger.
+  bool ChercherDepuis(const T& X, int32_t ADebut, int32_t& APos) const {
     const T* D = Donnees();
     int32_t LBas = ADebut;
-    int32_t LHaut = FCount - 1;
+    int32_t LFin = ADebut;
+    for (int32_t LPas = 1; LFin < FCount && Comparer(D[LFin], X) < 0; LPas *= 2) {
+      LBas = LFin + 1;
+      LFin = LPas > FCount - LFin ? FCount : LFin + LPas;
+    }
+    return Chercher(X, LBas, APos, std::min(LFin, FCount - 1));
+  }
+  // Binary search from ADebut; the position of X, or where it would be inserted.
+  bool Chercher(const T& X, int32_t ADebut, int32_t& APos, int32_t ADernier = -2) const {
+    const T* D = Donnees();
+    int32_t LBas = ADebut;
+    int32_t LHaut = ADernier == -2 ? FCount - 1 : ADernier;
     while (LBas <= LHaut) {
       const int32_t LMilieu = LBas + (LHaut - LBas) / 2;
       const int32_t C = Comparer(D[LMilieu], X);

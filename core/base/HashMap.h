@@ -193,7 +193,7 @@ public:
     int32_t I = FTable.Chercher(AKey, H);
     if (I >= 0) {
       // The old value lives until the new one is stored.
-      V LAncienne = std::exchange(FTable.Slot(I).Value, std::move(AValue));
+      [[maybe_unused]] V LAncienne = std::exchange(FTable.Slot(I).Value, std::move(AValue));
       return;
     }
     if (FTable.Count() >= FTable.GrowThreshold()) I = FTable.PlacePourAjout(AKey, H);

@@ -55,6 +55,7 @@ public:
   void Assign(std::vector<T> AElements) {
     FCount = static_cast<int32_t>(AElements.size());
     FItems = std::make_shared<std::vector<T>>(std::move(AElements));
+    Rattacher();
     FUnsorted = true;
   }
 
@@ -89,17 +90,20 @@ public:
   static int32_t Comparer(const T& A, const T& B) { return TComparateur::Comparer(A, B); }
 
   int32_t Count() const { return FCount; }
-  int32_t Capacite() const { return FItems ? static_cast<int32_t>(FItems->size()) : 0; }
+  int32_t Capacite() const { return FCapacite; }
   bool IsEmpty() const { return FCount == 0; }
   bool Unsorted() const { return FUnsorted; }
 
-  const T& GetValue(int32_t N) const { return (*FItems)[conteneurs::PositionVerifiee(N, FCount, FCount)]; }
+  const T& GetValue(int32_t N) const { return FDonnees[conteneurs::PositionVerifiee(N, FCount, FCount)]; }
   const T& operator[](int32_t N) const { return GetValue(N); }
   std::vector<T> Items() const { return FCount ? std::vector<T>(FItems->begin(), FItems->begin() + FCount) : std::vector<T>{}; }
   // The storage itself, trimmed to the count; a later change of the list copies it first.
   std::shared_ptr<const std::vector<T>> _ItemsByRef() {
     Shrink();
-    if (!FItems) FItems = std::make_shared<std::vector<T>>();
+    if (!FItems) {
+      FItems = std::make_shared<std::vector<T>>();
+      Rattacher();
+    }
     return FItems;
   }
   TIterateurFwd GetEnumerator() const { return TIterateurFwd(FItems, FCount); }
@@ -110,21 +114,21 @@ public:
   int32_t IndexOf(const T& X) const {
     if (FUnsorted || FCount < 8) {
       for (int32_t I = 0; I < FCount; ++I)
-        if (Comparer(X, (*FItems)[I]) == 0) return I;
+        if (Comparer(X, FDonnees[I]) == 0) return I;
       return ~FCount;
     }
     int32_t LBas = 0;
     int32_t LHaut = FCount - 1;
     while (LBas <= LHaut) {
       const int32_t LMilieu = LBas + (LHaut - LBas) / 2;
-      const int32_t C = Comparer((*FItems)[LMilieu], X);
+      const int32_t C = Comparer(FDonnees[LMilieu], X);
       if (C < 0)
         LBas = LMilieu + 1;
       else if (C > 0)
         LHaut = LMilieu - 1;
       else {
         int32_t P = LMilieu;
-        while (P > 0 && Comparer((*FItems)[P - 1], X) == 0) --P;
+        while (P > 0 && Comparer(FDonnees[P - 1], X) == 0) --P;
         return P;
       }
     }
@@ -132,7 +136,7 @@ public:
   }
   int32_t LastIndexOf(const T& X) const {
     for (int32_t I = FCount - 1; I >= 0; --I)
-      if (Comparer(X, (*FItems)[I]) == 0) return I;
+      if (Comparer(X, FDonnees[I]) == 0) return I;
     return ~FCount;
   }
   bool Contains(const T& X) const { return IndexOf(X) >= 0; }
@@ -143,7 +147,7 @@ public:
   bool IsEqual(std::span<const T> AElements) const {
     if (static_cast<size_t>(FCount) != AElements.size()) return false;
     for (int32_t I = 0; I < FCount; ++I)
-      if (Comparer((*FItems)[I], AElements[I]) != 0) return false;
+      if (Comparer(FDonnees[I], AElements[I]) != 0) return false;
     return true;
   }
   bool IsEqual(std::initializer_list<T> AElements) const { return IsEqual(std::span<const T>(AElements.begin(), AElements.size())); }
@@ -157,6 +161,13 @@ public:
     Ranger(P, std::move(X));
   }
   void Append(T X) {
+    if (FCount < FCapacite && FItems.use_count() == 1) [[likely]] {
+      T* D = FDonnees;
+      D[FCount] = std::move(X);
+      ++FCount;
+      if (!FUnsorted && FCount >= 2) FUnsorted = Comparer(D[FCount - 1], D[FCount - 2]) < 0;
+      return;
+    }
     if (FCount >= Capacite())
       Redimensionner(conteneurs::CapaciteApresCroissance(FCount));
     else
@@ -255,22 +266,33 @@ public:
   }
 
 private:
-  T* Donnees() { return FItems ? FItems->data() : nullptr; }
-  const T* Donnees() const { return FItems ? FItems->data() : nullptr; }
+  T* Donnees() { return FDonnees; }
+  const T* Donnees() const { return FDonnees; }
+  // The storage's address and length, kept beside it for the hot paths; set again each
+  // time the storage changes.
+  void Rattacher() {
+    FDonnees = FItems ? FItems->data() : nullptr;
+    FCapacite = FItems ? static_cast<int32_t>(FItems->size()) : 0;
+  }
 
   // Copy on write: the storage becomes this value's own before a change.
   void RendrePrive() {
-    if (FItems && FItems.use_count() > 1) FItems = std::make_shared<std::vector<T>>(*FItems);
+    if (FItems && FItems.use_count() > 1) {
+      FItems = std::make_shared<std::vector<T>>(*FItems);
+      Rattacher();
+    }
   }
   void Redimensionner(int32_t ACapacite) {
     if (FItems && FItems.use_count() == 1) {
       FItems->reserve(static_cast<size_t>(ACapacite));
       FItems->resize(static_cast<size_t>(ACapacite));
+      Rattacher();
       return;
     }
     auto LNouveaux = std::make_shared<std::vector<T>>(static_cast<size_t>(ACapacite));
     if (FItems) std::copy_n(FItems->begin(), std::min(FCount, ACapacite), LNouveaux->begin());
     FItems = std::move(LNouveaux);
+    Rattacher();
   }
   // Stores X at P (storage private) and keeps the order flag true to the neighbours.
   void Ranger(int32_t P, T X) {
@@ -283,6 +305,8 @@ private:
   int32_t FCount = 0;
   bool FUnsorted = false;
   TStockage FItems;
+  T* FDonnees = nullptr;
+  int32_t FCapacite = 0;
 };
 
 }  // namespace qv
