@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -47,6 +48,17 @@ inline int32_t PositionVerifiee(int32_t APos, int32_t ACount, int32_t ALimite) {
 template <class T>
 constexpr int32_t Signe(const T& A, const T& B) {
   return (B < A) - (A < B);
+}
+
+// Takes the element at P out of the ACount first of AElements: the following ones move
+// down and the freed last position is cleared.
+template <class T>
+T RetirerA(T* AElements, int32_t P, int32_t& ACount) {
+  T LElement = std::move(AElements[P]);
+  std::move(AElements + P + 1, AElements + ACount, AElements + P);
+  --ACount;
+  AElements[ACount] = T{};
+  return LElement;
 }
 
 // Locale-aware order of strings (the user's locale), as lists and sets of strings use it.

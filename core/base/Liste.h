@@ -211,12 +211,7 @@ public:
   T Delete(int32_t APos) {
     const int32_t P = conteneurs::PositionVerifiee(APos, FCount, FCount);
     RendrePrive();
-    T* D = Donnees();
-    T LElement = std::move(D[P]);
-    std::move(D + P + 1, D + FCount, D + P);
-    --FCount;
-    D[FCount] = T{};
-    return LElement;
+    return conteneurs::RetirerA(Donnees(), P, FCount);
   }
   T Pop() {
     if (FCount == 0) conteneurs::LeverErreurEtendue();
