@@ -94,13 +94,20 @@ void TrierRapide(T* AElements, int32_t AGauche, int32_t ADroite, const C& ACompa
 }  // namespace conteneurs
 
 // The platform's default order of T: object references by address, numbers by value,
-// other types by their own operator<, plain records by their bytes.
+// other types by their own operator<, lists by length then elements, plain records by
+// their bytes.
 template <class T>
 int32_t ComparaisonParDefaut(const T& A, const T& B) {
   if constexpr (std::is_pointer_v<T>) {
     return conteneurs::Signe(reinterpret_cast<uintptr_t>(A), reinterpret_cast<uintptr_t>(B));
   } else if constexpr (requires { A < B; }) {
     return conteneurs::Signe(A, B);
+  } else if constexpr (requires { A.Count(); A.GetValue(0); }) {
+    // Lists of lists: the shorter first, then element by element.
+    if (A.Count() != B.Count()) return A.Count() < B.Count() ? -1 : 1;
+    for (int32_t I = 0; I < A.Count(); ++I)
+      if (const int32_t C = ComparaisonParDefaut(A.GetValue(I), B.GetValue(I)); C != 0) return C;
+    return 0;
   } else {
     static_assert(std::is_trivially_copyable_v<T>, "type sans ordre par défaut : fournir un comparateur");
     const int R = std::memcmp(&A, &B, sizeof(T));

@@ -199,6 +199,16 @@ TEST(TypeListe, ComparateurReaffecteUneSeuleFois) {
   EXPECT_EQ(L.IndexOf({2, 0}), 1);  // the first comparer stays installed
 }
 
+TEST(TypeListe, ListesDeListes) {
+  TypeListe<TypeListe<int>> L;
+  L.Append(TypeListe<int>{1, 2});
+  L.Append(TypeListe<int>{3});
+  EXPECT_TRUE(L.Unsorted());  // the shorter list comes first
+  EXPECT_EQ(L.IndexOf(TypeListe<int>{3}), 1);
+  L.SortInPlace();
+  EXPECT_EQ(L.GetValue(0), TypeListe<int>{3});
+}
+
 TEST(TypeListe, LesChainesSuiventLOrdreDeLaLocale) {
   TypeListe<std::string> L{"b", "A", "é", "a", "E"};
   L.SortInPlace();
