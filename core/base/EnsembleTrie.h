@@ -29,6 +29,16 @@ public:
   static constexpr int32_t SeuilAffectation = std::is_trivially_copyable_v<T> ? 60 : 3000;
 
   TypeEnsemble() = default;
+  TypeEnsemble(const TypeEnsemble&) = default;
+  TypeEnsemble& operator=(const TypeEnsemble&) = default;
+  // A set moved from is left empty, without storage.
+  TypeEnsemble(TypeEnsemble&& A) noexcept { *this = std::move(A); }
+  TypeEnsemble& operator=(TypeEnsemble&& A) noexcept {
+    if (this == &A) return *this;
+    FCount = std::exchange(A.FCount, 0);
+    FItems = std::move(A.FItems);
+    return *this;
+  }
   TypeEnsemble(std::initializer_list<T> AElements) { Assign(AElements); }
   explicit TypeEnsemble(std::span<const T> AElements) { Assign(AElements); }
 

@@ -56,6 +56,10 @@ TEST(TypeEnsemble, AjoutRetraitEtRecherche) {
   const TEns F = E;
   E.Add(2);
   EXPECT_EQ(F.Count(), 3);
+  TEns G = std::move(E);
+  EXPECT_EQ(G.Count(), 4);
+  EXPECT_TRUE(E.IsEmpty());  // NOLINT: a set moved from is empty and usable
+  EXPECT_TRUE(E.Add(1));
 }
 
 TEST(TypeEnsemble, Algebre) {

@@ -42,6 +42,17 @@ public:
     if (ACapacite < 0) LeverArgumentHorsLimites();
     Rehacher(CapaciteHachage(ACapacite));
   }
+  TTableHachage(const TTableHachage&) = default;
+  TTableHachage& operator=(const TTableHachage&) = default;
+  // A table moved from is left empty, without slots.
+  TTableHachage(TTableHachage&& A) noexcept { *this = std::move(A); }
+  TTableHachage& operator=(TTableHachage&& A) noexcept {
+    if (this == &A) return *this;
+    FItems = std::move(A.FItems);
+    FCount = std::exchange(A.FCount, 0);
+    FGrowThreshold = std::exchange(A.FGrowThreshold, 0);
+    return *this;
+  }
 
   int32_t Count() const { return FCount; }
   int32_t Capacite() const { return FItems ? static_cast<int32_t>(FItems->size()) : 0; }

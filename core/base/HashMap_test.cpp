@@ -69,6 +69,10 @@ TEST(THashMap, AjoutsEtLectures) {
   EXPECT_TRUE(M.ContainsKey("c"));
 
   EXPECT_THAT(M.Keys().ToArray(), UnorderedElementsAre("a", "b", "c"));
+  THashMap<std::string, std::string> LDeplacee = std::move(M);
+  EXPECT_EQ(M.Count(), 0);  // NOLINT: a map moved from is empty and usable
+  M.Add("d", "7");
+  M = std::move(LDeplacee);
   M.Clear();
   EXPECT_EQ(M.Capacite(), 0);
   EXPECT_EQ(M.Count(), 0);

@@ -42,6 +42,19 @@ public:
   };
 
   TypeListe() = default;
+  TypeListe(const TypeListe&) = default;
+  TypeListe& operator=(const TypeListe&) = default;
+  // A list moved from is left empty, without storage.
+  TypeListe(TypeListe&& A) noexcept { *this = std::move(A); }
+  TypeListe& operator=(TypeListe&& A) noexcept {
+    if (this == &A) return *this;
+    FCount = std::exchange(A.FCount, 0);
+    FUnsorted = std::exchange(A.FUnsorted, false);
+    FItems = std::move(A.FItems);
+    FDonnees = std::exchange(A.FDonnees, nullptr);
+    FCapacite = std::exchange(A.FCapacite, 0);
+    return *this;
+  }
   TypeListe(std::initializer_list<T> AElements) { Append(std::span<const T>(AElements.begin(), AElements.size())); }
   explicit TypeListe(std::span<const T> AElements) { Append(AElements); }
   explicit TypeListe(std::vector<T> AElements) { Assign(std::move(AElements)); }

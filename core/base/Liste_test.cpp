@@ -103,6 +103,12 @@ TEST(TypeListe, CroissanceEtCopieALEcriture) {
   EXPECT_THAT(A.Items(), ElementsAre(1, 2));
   EXPECT_THAT(B.Items(), ElementsAre(7, 2, 3));
 
+  TypeListe<int> LDeplacee = std::move(B);
+  EXPECT_EQ(LDeplacee.Count(), 3);
+  EXPECT_TRUE(B.IsEmpty());  // NOLINT: a list moved from is empty and usable
+  B.Append(4);
+  EXPECT_THAT(B.Items(), ElementsAre(4));
+
   TypeListe<std::string> LMots{"a", "b"};
   auto LStockage = LMots._ItemsByRef();
   LMots.SetValue(0, "z");

@@ -41,6 +41,24 @@ public:
   TMappingIndexe(TComparaison<K> ACompareurCles, TComparaison<V> ACompareurValeurs, int32_t AIncrement, V AValeurVide)
       : FCompareurCles(std::move(ACompareurCles)), FCompareurValeurs(std::move(ACompareurValeurs)), FIncrement(AIncrement),
         FValeurVide(std::move(AValeurVide)) {}
+  TMappingIndexe(const TMappingIndexe&) = default;
+  TMappingIndexe& operator=(const TMappingIndexe&) = default;
+  // A mapping moved from is left empty.
+  TMappingIndexe(TMappingIndexe&& A) { *this = std::move(A); }
+  TMappingIndexe& operator=(TMappingIndexe&& A) {
+    if (this == &A) return *this;
+    FCompareurCles = A.FCompareurCles;
+    FCompareurValeurs = A.FCompareurValeurs;
+    FIncrement = A.FIncrement;
+    FValeurVide = A.FValeurVide;
+    FAssocs = std::move(A.FAssocs);
+    FTrous = std::move(A.FTrous);
+    FIndexParCle = std::move(A.FIndexParCle);
+    FIndexParValeur = std::move(A.FIndexParValeur);
+    FNbAssocs = std::exchange(A.FNbAssocs, 0);
+    FNbAssocsIndexees = std::exchange(A.FNbAssocsIndexees, 0);
+    return *this;
+  }
 
   bool AvecLookupInverse() const { return static_cast<bool>(FCompareurValeurs); }
   int32_t Count() const { return FNbAssocsIndexees; }
@@ -184,8 +202,8 @@ private:
 
   TComparaison<K> FCompareurCles;
   TComparaison<V> FCompareurValeurs;
-  int32_t FIncrement;
-  V FValeurVide;
+  int32_t FIncrement = 10;
+  V FValeurVide{};
   std::vector<TPaire> FAssocs;
   std::vector<int32_t> FTrous;
   std::vector<int32_t> FIndexParCle;

@@ -43,6 +43,11 @@ TEST(TMapping, ValeurParDefautEtRecherches) {
   M.DelKey("a");
   M.DelKey("absente");
   EXPECT_EQ(M.Count(), 1);
+  auto LDeplace = std::move(M);
+  EXPECT_EQ(LDeplace.GetValue("b"), "3");
+  EXPECT_EQ(M.Count(), 0);  // NOLINT: a mapping moved from is empty and usable
+  M.SetValue("c", "4");
+  EXPECT_EQ(M.GetValue("c"), "4");
 }
 
 TEST(TMapping, OrdresDeParcours) {
