@@ -93,6 +93,7 @@ std::string TEncodage::Convertir(std::string_view AEntree, const char* ADe, cons
       continue;
     }
     if (LErreur == E2BIG) continue;
+    if (LReste == 0) break;
     // A character the target cannot hold, or bytes that are not of the source: replace
     // and go on after it.
     R += ARemplacement;

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <mutex>
 #include <sstream>
 #include <string>
@@ -58,6 +59,9 @@ struct TRoutageSignaux {
   TRef<IGestionnaireSignauxConsole> Gestionnaire;
   int Tube[2] = {-1, -1};
   bool ThreadLance = false;
+  // The dispositions found when the routing was installed, put back when it is removed.
+  bool Installe = false;
+  struct sigaction Anciennes[4] = {};
 };
 
 TRoutageSignaux& Routage() {
@@ -93,6 +97,7 @@ void Aiguiller() {
       const std::lock_guard LGarde(R.Verrou);
       if (R.Gestionnaire && R.Gestionnaire->TraiterSignalConsole(CodeDeSignal(LSignal))) continue;
     }
+    // Unhandled: the signal takes its default course, as without the routing.
     signal(LSignal, SIG_DFL);
     raise(LSignal);
   }
@@ -146,12 +151,18 @@ void DefinirGestionnaireSignauxConsole(TRef<IGestionnaireSignauxConsole> AGestio
     R.ThreadLance = true;
   }
   R.Gestionnaire = AGestionnaire;
-  struct sigaction LAction {};
-  LAction.sa_handler = AGestionnaire ? SurSignal : SIG_DFL;
-  sigemptyset(&LAction.sa_mask);
-  LAction.sa_flags = SA_RESTART;
-  for (const int S : KSignaux)
-    if (sigaction(S, &LAction, nullptr) != 0) LeverErreurSysteme("SetConsoleCtrlHandler");
+  if (AGestionnaire && !R.Installe) {
+    struct sigaction LAction {};
+    LAction.sa_handler = SurSignal;
+    sigemptyset(&LAction.sa_mask);
+    LAction.sa_flags = SA_RESTART;
+    for (size_t I = 0; I < std::size(KSignaux); ++I)
+      if (sigaction(KSignaux[I], &LAction, &R.Anciennes[I]) != 0) LeverErreurSysteme("SetConsoleCtrlHandler");
+    R.Installe = true;
+  } else if (!AGestionnaire && R.Installe) {
+    for (size_t I = 0; I < std::size(KSignaux); ++I) sigaction(KSignaux[I], &R.Anciennes[I], nullptr);
+    R.Installe = false;
+  }
 }
 
 }  // namespace qv
