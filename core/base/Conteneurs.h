@@ -61,6 +61,15 @@ T RetirerA(T* AElements, int32_t P, int32_t& ACount) {
   return LElement;
 }
 
+// Order of two lists: the shorter first, then element by element.
+template <class L, class C>
+int32_t ComparerSuites(const L& A, const L& B, const C& AComparerElements) {
+  if (A.Count() != B.Count()) return A.Count() < B.Count() ? -1 : 1;
+  for (int32_t I = 0; I < A.Count(); ++I)
+    if (const int32_t R = AComparerElements(A.GetValue(I), B.GetValue(I)); R != 0) return R;
+  return 0;
+}
+
 // Locale-aware order of strings (the user's locale), as lists and sets of strings use it.
 int32_t ComparerChainesLocale(const std::string& A, const std::string& B);
 
@@ -103,11 +112,7 @@ int32_t ComparaisonParDefaut(const T& A, const T& B) {
   } else if constexpr (requires { A < B; }) {
     return conteneurs::Signe(A, B);
   } else if constexpr (requires { A.Count(); A.GetValue(0); }) {
-    // Lists of lists: the shorter first, then element by element.
-    if (A.Count() != B.Count()) return A.Count() < B.Count() ? -1 : 1;
-    for (int32_t I = 0; I < A.Count(); ++I)
-      if (const int32_t C = ComparaisonParDefaut(A.GetValue(I), B.GetValue(I)); C != 0) return C;
-    return 0;
+    return conteneurs::ComparerSuites(A, B, [](const auto& X, const auto& Y) { return ComparaisonParDefaut(X, Y); });
   } else {
     static_assert(std::is_trivially_copyable_v<T>, "type sans ordre par défaut : fournir un comparateur");
     const int R = std::memcmp(&A, &B, sizeof(T));

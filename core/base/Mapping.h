@@ -347,10 +347,7 @@ int32_t ComparaisonFixe(const T& A, const T& B) {
   if constexpr (std::is_same_v<T, std::string>) {
     return conteneurs::ComparerOrdinalUtf16(A, B);
   } else if constexpr (requires { A.Count(); A.GetValue(0); }) {
-    if (A.Count() != B.Count()) return A.Count() < B.Count() ? -1 : 1;
-    for (int32_t I = 0; I < A.Count(); ++I)
-      if (const int32_t C = ComparaisonFixe(A.GetValue(I), B.GetValue(I)); C != 0) return C;
-    return 0;
+    return conteneurs::ComparerSuites(A, B, [](const auto& X, const auto& Y) { return ComparaisonFixe(X, Y); });
   } else if constexpr (std::is_pointer_v<T>) {
     return ComparaisonParDefaut(A, B);
   } else {
