@@ -130,21 +130,18 @@ public:
         if (Comparer(X, FDonnees[I]) == 0) return I;
       return ~FCount;
     }
+    // Bisection to the first element not below X: the lowest equal position when present.
     int32_t LBas = 0;
-    int32_t LHaut = FCount - 1;
-    while (LBas <= LHaut) {
-      const int32_t LMilieu = LBas + (LHaut - LBas) / 2;
-      const int32_t C = Comparer(FDonnees[LMilieu], X);
-      if (C < 0)
-        LBas = LMilieu + 1;
-      else if (C > 0)
-        LHaut = LMilieu - 1;
-      else {
-        int32_t P = LMilieu;
-        while (P > 0 && Comparer(FDonnees[P - 1], X) == 0) --P;
-        return P;
+    for (int32_t LLongueur = FCount; LLongueur > 0;) {
+      const int32_t LMoitie = LLongueur / 2;
+      if (Comparer(FDonnees[LBas + LMoitie], X) < 0) {
+        LBas += LMoitie + 1;
+        LLongueur -= LMoitie + 1;
+      } else {
+        LLongueur = LMoitie;
       }
     }
+    if (LBas < FCount && Comparer(FDonnees[LBas], X) == 0) return LBas;
     return ~FCount;
   }
   int32_t LastIndexOf(const T& X) const {
