@@ -43,4 +43,68 @@ size_t OctetsPourUnitesUtf16(std::string_view ATexte, size_t AUnites) {
   return P;
 }
 
+std::u16string EnUtf16(std::string_view ATexte) {
+  std::u16string R;
+  R.reserve(ATexte.size());
+  for (size_t P = 0; P < ATexte.size();) {
+    const TSequence S = Sequence(ATexte, P);
+    char32_t C = static_cast<unsigned char>(ATexte[P]);
+    if (S.Octets == 1 && C >= 0x80) {
+      C = 0xFFFD;
+    } else if (S.Octets > 1) {
+      C &= 0x7Fu >> S.Octets;
+      for (size_t I = 1; I < S.Octets; ++I) C = (C << 6) | (static_cast<unsigned char>(ATexte[P + I]) & 0x3F);
+      // Overlong forms, surrogates and values beyond U+10FFFF are not characters.
+      const char32_t LMinimum = S.Octets == 2 ? 0x80 : S.Octets == 3 ? 0x800 : 0x10000;
+      if (C < LMinimum || (C >= 0xD800 && C <= 0xDFFF) || C > 0x10FFFF) C = 0xFFFD;
+    }
+    P += S.Octets;
+    if (C >= 0x10000) {
+      R.push_back(static_cast<char16_t>(0xD800 + ((C - 0x10000) >> 10)));
+      R.push_back(static_cast<char16_t>(0xDC00 + ((C - 0x10000) & 0x3FF)));
+    } else {
+      R.push_back(static_cast<char16_t>(C));
+    }
+  }
+  return R;
+}
+
+std::string CaractereEnUtf8(char32_t C) {
+  std::string R;
+  if (C >= 0xD800 && C <= 0xDFFF) C = 0xFFFD;
+  if (C < 0x80) {
+    R += static_cast<char>(C);
+  } else if (C < 0x800) {
+    R += static_cast<char>(0xC0 | (C >> 6));
+    R += static_cast<char>(0x80 | (C & 0x3F));
+  } else if (C < 0x10000) {
+    R += static_cast<char>(0xE0 | (C >> 12));
+    R += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    R += static_cast<char>(0x80 | (C & 0x3F));
+  } else {
+    R += static_cast<char>(0xF0 | (C >> 18));
+    R += static_cast<char>(0x80 | ((C >> 12) & 0x3F));
+    R += static_cast<char>(0x80 | ((C >> 6) & 0x3F));
+    R += static_cast<char>(0x80 | (C & 0x3F));
+  }
+  return R;
+}
+
+std::string EnUtf8(std::u16string_view ATexte) {
+  std::string R;
+  R.reserve(ATexte.size());
+  for (size_t I = 0; I < ATexte.size(); ++I) {
+    char32_t C = ATexte[I];
+    if (C >= 0xD800 && C <= 0xDBFF && I + 1 < ATexte.size() && ATexte[I + 1] >= 0xDC00 && ATexte[I + 1] <= 0xDFFF) {
+      C = 0x10000 + ((C - 0xD800) << 10) + (ATexte[I + 1] - 0xDC00);
+      ++I;
+    }
+    if (C < 0x80)
+      R += static_cast<char>(C);
+    else
+      R += CaractereEnUtf8(C);
+  }
+  return R;
+}
+
 }  // namespace qv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace qv {
@@ -19,5 +20,12 @@ size_t OctetsPourUnitesUtf16(std::string_view ATexte, size_t AUnites);
 inline std::string_view TronquerUtf16(std::string_view ATexte, size_t AUnites) {
   return ATexte.substr(0, OctetsPourUnitesUtf16(ATexte, AUnites));
 }
+
+// Conversions between our UTF-8 strings and UTF-16, for the routines that work on UTF-16
+// units; a malformed byte or a lone surrogate becomes U+FFFD (one unit, as counted above).
+std::u16string EnUtf16(std::string_view ATexte);
+std::string EnUtf8(std::u16string_view ATexte);
+// One code point (U+0000 to U+10FFFF) in UTF-8.
+std::string CaractereEnUtf8(char32_t ACaractere);
 
 }  // namespace qv
