@@ -29,10 +29,12 @@ void TObjetInterfacableExtensible::AgregeDetruit(IInterface* AAgrege) {
   std::erase_if(FExtensions, [&](const auto& E) { return E.second.Identite == AAgrege; });
 }
 
-TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
+void TObjetInterfacableExtensible::BeforeDestruction() {
+  TAvecInterfaces::BeforeDestruction();
   // A reference taken and dropped through each component makes the self-freeing ones free
-  // themselves (they tell AgregeDetruit, which forgets them). The others belong to their
-  // owners and are let go of this object, which no longer exists to carry their count.
+  // themselves (they tell AgregeDetruit, which forgets them): this object's count is 0 and
+  // no longer frees it. The others belong to their owners and are let go of this object,
+  // which will no longer exist to carry their count.
   std::vector<TGUID> LGuids;
   for (const auto& E : FExtensions) LGuids.push_back(E.first);
   for (const TGUID& LGuid : LGuids) {
@@ -44,6 +46,7 @@ TObjetInterfacableExtensible::~TObjetInterfacableExtensible() {
   }
   for (const auto& E : FExtensions)
     if (auto* LObjet = dynamic_cast<TObjetInterfacable*>(E.second.Identite)) LObjet->OublierControleurDetruit();
+  FExtensions.clear();
 }
 
 }  // namespace qv

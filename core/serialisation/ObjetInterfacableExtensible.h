@@ -19,7 +19,10 @@ class TObjetInterfacableExtensible
   QV_CLASSE(TObjetInterfacableExtensible, TObjetInterfacable)
 
   using TAvecInterfaces::TAvecInterfaces;
-  ~TObjetInterfacableExtensible() override;
+
+  // The components go while this object is still whole: their destructors may still ask
+  // it for its interfaces.
+  void BeforeDestruction() override;
 
   // False when AExtension does not implement AGuid, AGuid is taken, or AExtension already
   // belongs to another object.
