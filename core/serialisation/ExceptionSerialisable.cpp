@@ -50,24 +50,14 @@ void EExceptionSerialisable::Deserialiser(IFormatter& AFormateur, TypeClasseForm
   SetMessage(AFormateur.LireString());
 }
 
-void EExceptionSerialisableAvecTitre::Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
+void EExceptionAvecTexte::Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
   EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-  AFormateur.EcrireString(FTitre);
+  AFormateur.EcrireString(FTexte);
 }
 
-void EExceptionSerialisableAvecTitre::Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
+void EExceptionAvecTexte::Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
   EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-  FTitre = AFormateur.LireString();
-}
-
-void EExceptionRendueSerialisable::Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
-  EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-  AFormateur.EcrireString(FNomClasseExceptionOrigine);
-}
-
-void EExceptionRendueSerialisable::Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
-  EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-  FNomClasseExceptionOrigine = AFormateur.LireString();
+  FTexte = AFormateur.LireString();
 }
 
 EResultat::EResultat(TRef<IResultat> AResultat) : FResultat(std::move(AResultat)) {
@@ -153,16 +143,6 @@ void EExceptionAbandonLectureVersionUlterieure::Deserialiser(IFormatter& AFormat
   FEnConsult = AFormateur.LireBoolean();
   FNomProduit = AFormateur.LireString();
   FVersionLue = AFormateur.LireString();
-}
-
-void EExceptionGestionFichierADistance::Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
-  EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-  AFormateur.EcrireString(FTitre);
-}
-
-void EExceptionGestionFichierADistance::Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
-  EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-  FTitre = AFormateur.LireString();
 }
 
 std::string ExceptionEnOctets(const std::exception& AException, TRef<IContexteSerialisation> AContexte) {

@@ -55,31 +55,34 @@ protected:
   virtual bool ObtenirInterface(const TGUID& AIID, void** AObj);
 };
 
-class EExceptionSerialisableAvecTitre : public EExceptionSerialisable {
+// The shape of exceptions whose data are the message and one more text, written after it.
+class EExceptionAvecTexte : public EExceptionSerialisable {
+public:
+  void Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
+
+protected:
+  EExceptionAvecTexte() = default;
+  EExceptionAvecTexte(std::string AMessage, std::string ATexte)
+      : EExceptionSerialisable(std::move(AMessage)), FTexte(std::move(ATexte)) {}
+  std::string FTexte;
+};
+
+class EExceptionSerialisableAvecTitre : public EExceptionAvecTexte {
   QV_EXCEPTION_SERIALISABLE(EExceptionSerialisableAvecTitre, EExceptionSerialisable)
   EExceptionSerialisableAvecTitre() = default;
   EExceptionSerialisableAvecTitre(std::string AMessage, std::string ATitre)
-      : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)) {}
-  const std::string& Titre() const { return FTitre; }
-  void Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  void Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-private:
-  std::string FTitre;
+      : EExceptionAvecTexte(std::move(AMessage), std::move(ATitre)) {}
+  const std::string& Titre() const { return FTexte; }
 };
 
 // An exception of any other kind, as it travels: its message and its class name.
-class EExceptionRendueSerialisable : public EExceptionSerialisable {
+class EExceptionRendueSerialisable : public EExceptionAvecTexte {
   QV_EXCEPTION_SERIALISABLE(EExceptionRendueSerialisable, EExceptionSerialisable)
   EExceptionRendueSerialisable() = default;
   EExceptionRendueSerialisable(std::string AMessage, std::string ANomClasseExceptionOrigine)
-      : EExceptionSerialisable(std::move(AMessage)), FNomClasseExceptionOrigine(std::move(ANomClasseExceptionOrigine)) {}
-  const std::string& NomClasseExceptionOrigine() const { return FNomClasseExceptionOrigine; }
-  void Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  void Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-private:
-  std::string FNomClasseExceptionOrigine;
+      : EExceptionAvecTexte(std::move(AMessage), std::move(ANomClasseExceptionOrigine)) {}
+  const std::string& NomClasseExceptionOrigine() const { return FTexte; }
 };
 
 struct IExceptionAvecResultat : IInterface {
@@ -195,17 +198,12 @@ private:
 };
 
 // Failures of the files a caller manages on the server from a distance, with a dialog title.
-class EExceptionGestionFichierADistance : public EExceptionSerialisable {
+class EExceptionGestionFichierADistance : public EExceptionAvecTexte {
   QV_EXCEPTION_SERIALISABLE(EExceptionGestionFichierADistance, EExceptionSerialisable)
   EExceptionGestionFichierADistance() = default;
   EExceptionGestionFichierADistance(std::string AMessage, std::string ATitre)
-      : EExceptionSerialisable(std::move(AMessage)), FTitre(std::move(ATitre)) {}
-  const std::string& Titre() const { return FTitre; }
-  void Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  void Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-
-private:
-  std::string FTitre;
+      : EExceptionAvecTexte(std::move(AMessage), std::move(ATitre)) {}
+  const std::string& Titre() const { return FTexte; }
 };
 
 // Asks the caller for a new file name (a base to save under the new format).
