@@ -84,7 +84,7 @@ protected:
   bool ObtenirInterface(const TGUID& AIID, void** AObj) override {
     IInterface* LTrouve = nullptr;
     void* LVue = nullptr;
-    ((AIID == I::IID && (LVue = static_cast<I*>(this), LTrouve = static_cast<I*>(this), true)) || ...);
+    (void)((AIID == I::IID && (LVue = static_cast<I*>(this), LTrouve = static_cast<I*>(this), true)) || ...);
     if (!LTrouve) return TBase::ObtenirInterface(AIID, AObj);
     LTrouve->_AddRef();
     *AObj = LVue;

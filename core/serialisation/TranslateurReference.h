@@ -23,6 +23,7 @@ struct TypeReference {
 class TAssociationReferences {
 public:
   TAssociationReferences(TClasse AClassSrc, bool AAvecBijection) : FAvecBijection(AAvecBijection), FClassSrc(AClassSrc) {}
+  TClasse ClasseSource() const { return FClassSrc; }
   // False, and nothing recorded, when ARefSrc is translated already or, with bijection,
   // when the destination is the translation of another source number.
   bool Ajouter(uint32_t ARefSrc, TClasse AClassDest, uint32_t ARefDest);
