@@ -19,6 +19,16 @@
 // the values are always written qualified by their type.
 #define QV_ENUMERATION_QUALIFIEE(NOM, ...) BOOST_DEFINE_FIXED_ENUM_CLASS(NOM, uint8_t, __VA_ARGS__)
 
+// Enumerations of more than 52 values (the description macros stop there), given in two
+// parenthesised halves: QV_ENUMERATION_LONGUE(TypeX, (v0, …, v49), (v50, …)).
+#define QV_DEPLIER(...) __VA_ARGS__
+#define QV_ENUMERATION_LONGUE(NOM, PREMIERS, SUIVANTS)                               \
+  enum NOM : uint8_t { QV_DEPLIER PREMIERS, QV_DEPLIER SUIVANTS };                   \
+  BOOST_DESCRIBE_ENUM_BEGIN(NOM)                                                     \
+  BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, NOM, QV_DEPLIER PREMIERS)    \
+  BOOST_DESCRIBE_PP_FOR_EACH(BOOST_DESCRIBE_ENUM_ENTRY, NOM, QV_DEPLIER SUIVANTS)    \
+  BOOST_DESCRIBE_ENUM_END(NOM)
+
 namespace qv {
 
 template <class E>
