@@ -2,7 +2,18 @@
 
 #include <gtest/gtest.h>
 
+// Every unit together: their value names must not collide in the one namespace.
 #include "core/base/vocabulary/Administration.h"
+#include "core/base/vocabulary/AutorisationProfesseur.h"
+#include "core/base/vocabulary/Cours.h"
+#include "core/base/vocabulary/FormatDuree.h"
+#include "core/base/vocabulary/Http.h"
+#include "core/base/vocabulary/ImportExport.h"
+#include "core/base/vocabulary/Messagerie.h"
+#include "core/base/vocabulary/Notation.h"
+#include "core/base/vocabulary/Personnes.h"
+#include "core/base/vocabulary/Questionnaire.h"
+#include "core/base/vocabulary/Sauvegarde.h"
 #include "core/serialisation/InfoType.h"
 
 namespace qv {
