@@ -14,10 +14,22 @@
 #include "core/base/vocabulary/Personnes.h"
 #include "core/base/vocabulary/Questionnaire.h"
 #include "core/base/vocabulary/Sauvegarde.h"
+#include "core/base/ClasseFinalisable.h"
 #include "core/serialisation/InfoType.h"
 
 namespace qv {
 namespace {
+
+// Singletons (the cryptographic context among them) are finalised before the program's
+// static objects go: which of those goes first depends on the link order of this binary.
+class TFinalisationSingletons : public ::testing::Environment {
+public:
+  void TearDown() override {
+    TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+    TClasseFinalisable::FinaliserTout(cfFinalisationTardive);
+  }
+};
+[[maybe_unused]] const auto* const GFinalisation = ::testing::AddGlobalTestEnvironment(new TFinalisationSingletons);
 
 QV_ENUMERATION(TypeEssaiTrois, ET_Premier, ET_Deuxieme, ET_Troisieme)
 using TypeEssaisTrois = TEnsembleDe<TypeEssaiTrois>;
