@@ -87,21 +87,23 @@ TypeRubriqueAutorisationProfesseur TypeRubriqueAutorisationProfesseur_Avant2021_
   AlignerSaisieSecretaire(R.Absence);
   return R;
 }
-TypeRubriqueAutorisationProfesseur TypeRubriqueAutorisationProfesseur_Avant2022_0_0::Convert() const {
+// The sections that the 2022 and 2023 layouts share, the secretariat's absences as stored.
+static TypeRubriqueAutorisationProfesseur ConvertirSections2022(const TypeRubriqueAutorisationProfesseur_Avant2022_0_0& A) {
   TypeRubriqueAutorisationProfesseur R;
-  R.Acces = Acces;
-  CopierSectionsCommunes(*this, R);
-  R.Cours = Cours;
-  R.Communication = Communication;
+  R.Acces = A.Acces;
+  CopierSectionsCommunes(A, R);
+  R.Cours = A.Cours;
+  R.Communication = A.Communication;
+  return R;
+}
+
+TypeRubriqueAutorisationProfesseur TypeRubriqueAutorisationProfesseur_Avant2022_0_0::Convert() const {
+  TypeRubriqueAutorisationProfesseur R = ConvertirSections2022(*this);
   AlignerSaisieSecretaire(R.Absence);
   return R;
 }
 TypeRubriqueAutorisationProfesseur TypeRubriqueAutorisationProfesseur_Avant2023_0_0::Convert() const {
-  TypeRubriqueAutorisationProfesseur R;
-  R.Acces = Acces;
-  CopierSectionsCommunes(*this, R);
-  R.Cours = Cours;
-  R.Communication = Communication;
+  TypeRubriqueAutorisationProfesseur R = ConvertirSections2022(*this);
   R.Stage = Stage;
   return R;
 }

@@ -128,16 +128,8 @@ struct TypeRubriqueAutorisationProfesseur_Avant2022_0_0 {
   TypeRubriqueAutorisationProfesseur Convert() const;
 };
 using TypeRubriqueAutorisationProfesseur_Avant2022_0_2 = TypeRubriqueAutorisationProfesseur_Avant2022_0_0;
-struct TypeRubriqueAutorisationProfesseur_Avant2023_0_0 {
-  bool Acces = false;
-  TypeAutorisationProfesseurAccueil Accueil;
-  TypeAutorisationProfesseurCours Cours;
-  TypeAutorisationProfesseurEnseignements Enseignements;
-  TypeAutorisationProfesseurInfoPerso InfoPerso;
-  TypeAutorisationProfesseurNotation Notation;
-  TypeAutorisationProfesseurAbsence Absence;
-  TypeAutorisationProfesseurAutre_Avant2023_0 Autre;
-  TypeAutorisationProfesseurCommunication Communication;
+// The 2022 layout with the internship section at its end.
+struct TypeRubriqueAutorisationProfesseur_Avant2023_0_0 : TypeRubriqueAutorisationProfesseur_Avant2022_0_0 {
   TypeAutorisationProfesseurStage Stage;
   TypeRubriqueAutorisationProfesseur Convert() const;
 };

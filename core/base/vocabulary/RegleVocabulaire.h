@@ -31,6 +31,10 @@
 
 namespace qv {
 
+// The language of the built-in texts (Windows language identifier, two- and three-letter
+// codes, tag): translatable, so that a translation of the program names its own language.
+inline constexpr std::string_view CTextesLangueIntegree[] = {"1036", "fr", "fra", "fr-FR"};
+
 template <class E>
 constexpr size_t NbValeurs() {
   return boost::mp11::mp_size<boost::describe::describe_enumerators<E>>::value;

@@ -2,6 +2,7 @@
 
 #include "core/base/Encodage.h"
 #include "core/base/Exceptions.h"
+#include "model/domains/TexteUtf16.h"
 
 namespace qv {
 
@@ -13,29 +14,11 @@ constexpr char16_t CWindows1252[32] = {
 // The largest stream read as text at once.
 constexpr int64_t CTailleMaxTexte = int64_t{1} << 30;
 
-void AjouterUtf8(std::string& ATexte, char32_t ACar) {
-  if (ACar < 0x80) {
-    ATexte += static_cast<char>(ACar);
-  } else if (ACar < 0x800) {
-    ATexte += static_cast<char>(0xC0 | (ACar >> 6));
-    ATexte += static_cast<char>(0x80 | (ACar & 0x3F));
-  } else if (ACar < 0x10000) {
-    ATexte += static_cast<char>(0xE0 | (ACar >> 12));
-    ATexte += static_cast<char>(0x80 | ((ACar >> 6) & 0x3F));
-    ATexte += static_cast<char>(0x80 | (ACar & 0x3F));
-  } else {
-    ATexte += static_cast<char>(0xF0 | (ACar >> 18));
-    ATexte += static_cast<char>(0x80 | ((ACar >> 12) & 0x3F));
-    ATexte += static_cast<char>(0x80 | ((ACar >> 6) & 0x3F));
-    ATexte += static_cast<char>(0x80 | (ACar & 0x3F));
-  }
-}
-
 std::string DepuisAnsi(std::string_view AOctets) {
-  std::string L;
+  std::u32string L;
   L.reserve(AOctets.size());
-  for (unsigned char C : AOctets) AjouterUtf8(L, C >= 0x80 && C < 0xA0 ? CWindows1252[C - 0x80] : C);
-  return L;
+  for (unsigned char C : AOctets) L += C >= 0x80 && C < 0xA0 ? CWindows1252[C - 0x80] : C;
+  return EnUtf8(L);
 }
 
 std::string DepuisUtf16(std::string_view AOctets, bool AGrosBoutiste) {
@@ -44,7 +27,7 @@ std::string DepuisUtf16(std::string_view AOctets, bool AGrosBoutiste) {
     const auto A = static_cast<unsigned char>(AOctets[I]), B = static_cast<unsigned char>(AOctets[I + 1]);
     return AGrosBoutiste ? (A << 8 | B) : (B << 8 | A);
   };
-  std::string L;
+  std::u32string L;
   for (size_t I = 0; I < AOctets.size(); I += 2) {
     char32_t C = Unite(I);
     if (C >= 0xDC00 && C <= 0xDFFF) throw EEncodingError("Texte UTF-16 invalide");
@@ -55,9 +38,9 @@ std::string DepuisUtf16(std::string_view AOctets, bool AGrosBoutiste) {
       C = 0x10000 + ((C - 0xD800) << 10) + (D - 0xDC00);
       I += 2;
     }
-    AjouterUtf8(L, C);
+    L += C;
   }
-  return L;
+  return EnUtf8(L);
 }
 
 std::vector<std::string> DecouperLignes(std::string_view ATexte) {
