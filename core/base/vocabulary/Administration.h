@@ -3,6 +3,7 @@
 // named Reserve… exist only so that the stored ordinals keep their places.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,26 @@ QV_ENUMERATION(TypeScenarioOAuth, soaCodeGrant, soaDeviceGrant)
 QV_ENUMERATION_QUALIFIEE(TypeStatutConnexion, AutoriseModif, AutoriseModifRestreinte, AutoriseConsult, DemandeModif,
                          DemandeModifRestreinte, DemandeConsult, NonAutorise, DemandeInvite, DemandeAdmin,
                          DemandeAutomatique)
+
+// Login events, in the order of their parameters.
+using TEvenementInitialisationLoginServeur = std::function<void(const TGUID& AIdInterlocuteur, const std::string& ANomCanal)>;
+using TEvenementReponseIdentificationServeur =
+    std::function<void(const std::string& ANomCanal, const TGUID& AIdInterlocuteur, bool AConnexionDirecte,
+                       const std::string& AStrIdentite, TypeResultatReponseLogin AResultat)>;
+using TEvenementReponseAuthentificationServeur = std::function<void(
+    const std::string& ANomCanal, const TGUID& AIdInterlocuteur, bool AConnexionDirecte, TypeResultatReponseLogin AResultat)>;
+using TEvenementVerificationCodePIN =
+    std::function<void(const std::string& ANomCanal, const TGUID& AIdInterlocuteur, bool AConnexionDirecte, bool ASucces)>;
+using TEvenementVerificationCodeReinitPIN = TEvenementVerificationCodePIN;
+using TEvenementReponseLoginServeur =
+    std::function<void(const TGUID& AIdInterlocuteur, const TGUID& AIdSession, uint8_t AGenreUtilisateur,
+                       TypeStatutConnexion AStatutObtenu, TypeResultatReponseLogin AResultat)>;
+using TEvenementReponseLoginClient =
+    std::function<void(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur, bool ARelogin,
+                       TypeStatutConnexion AStatutDemande, TypeStatutConnexion AStatutObtenu, bool ARetrogradeEnConsult,
+                       TypeResultatReponseLogin AResultat, const std::string& AMessage)>;
+using TEvenementAnnulationLoginServeur = std::function<void(const TGUID& AIdSession, const TGUID& AIdInterlocuteur)>;
+using TEvenementAnnulationLoginClient = std::function<void()>;
 
 // Identity sources, delegated authentication and CAS.
 QV_ENUMERATION(TypeSrcIdentifiant, SI_WsFed, SI_Cas, SI_LDap, SI_BaseHeberge, SI_Saml)

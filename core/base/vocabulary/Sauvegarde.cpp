@@ -32,4 +32,8 @@ std::string OrigineConstructionEnChaine(TypeOrigineConstruction AValeur) {
   return TexteDeValeur(AValeur, CTextesOrigineConstruction);
 }
 
+std::string RepertoireDuGestionnaire(IGestionnaireRepertoire* AGestionnaire, const std::string& ATexte) {
+  return AGestionnaire ? AGestionnaire->Repertoire(ATexte) : std::string();
+}
+
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Interface.h"
 #include "core/base/vocabulary/RegleVocabulaire.h"
 
 namespace qv {
@@ -85,5 +86,14 @@ struct TypeOffsetsDArticle {
 };
 
 std::string OrigineConstructionEnChaine(TypeOrigineConstruction AValeur);
+
+// The server's folder manager (implemented with the server configuration): the folder it
+// resolves for a text.
+struct IGestionnaireRepertoire : IInterface {
+  QV_INTERFACE("{60AB9321-C86D-4BFD-BCA5-58547B92FC12}");
+  virtual std::string Repertoire(const std::string& ATexte) = 0;
+};
+// What the manager resolves for ATexte; empty when there is no manager.
+std::string RepertoireDuGestionnaire(IGestionnaireRepertoire* AGestionnaire, const std::string& ATexte);
 
 }  // namespace qv

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/ObjetInterfacable.h"
+
 namespace qv {
 namespace {
 
@@ -36,6 +38,18 @@ TEST(Sauvegarde, EnsemblesEtTextes) {
   EXPECT_EQ(TMethodesOptionsArchivage::CardinalEnEnsemble(0x105), (TypeOptionsArchivage{oaAChaqueOuverture, oaAPremiereOuverture}));
   EXPECT_EQ(OrigineConstructionEnChaine(OC_AUTRE), "Autre");
   EXPECT_EQ(OrigineConstructionEnChaine(static_cast<TypeOrigineConstruction>(2)), "");
+}
+
+class TGestionnaireEssai : public TAvecInterfaces<TObjetInterfacable, IGestionnaireRepertoire> {
+public:
+  TGestionnaireEssai() : TAvecInterfaces(true) {}
+  std::string Repertoire(const std::string& ATexte) override { return "/srv/" + ATexte; }
+};
+
+TEST(Sauvegarde, RepertoireDuGestionnaire) {
+  EXPECT_EQ(RepertoireDuGestionnaire(nullptr, "Archives"), "");
+  TRef<IGestionnaireRepertoire> L = InterfaceDe<IGestionnaireRepertoire>(Creer<TGestionnaireEssai>());
+  EXPECT_EQ(RepertoireDuGestionnaire(L.Get(), "Archives"), "/srv/Archives");
 }
 
 }  // namespace
