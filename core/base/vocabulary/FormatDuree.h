@@ -2,19 +2,12 @@
 // program's separator, with ":" or ".", or in sequences.
 #pragma once
 
-#include <cstdint>
-
-#include "core/base/Ensemble.h"
+#include "core/base/vocabulary/RegleVocabulaire.h"
 
 namespace qv {
 
-enum TypeFormatDuree : uint8_t {
-  FD_EnCentiemeHeure,
-  FD_EnHeureStandard,
-  FD_EnHeureAvecDeuxPoints,
-  FD_EnHeureAvecPoint,
-  FD_EnSequence,
-};
-using TypeFormatsDuree = TEnsemble<TypeFormatDuree, FD_EnSequence>;
+QV_ENUMERATION(TypeFormatDuree, FD_EnCentiemeHeure, FD_EnHeureStandard, FD_EnHeureAvecDeuxPoints, FD_EnHeureAvecPoint,
+               FD_EnSequence)
+using TypeFormatsDuree = TEnsembleDe<TypeFormatDuree>;
 
 }  // namespace qv
