@@ -3,6 +3,7 @@
 #include <climits>
 #include <memory>
 #include <mutex>
+#include <utility>
 
 #include <openssl/err.h>
 #include <openssl/rand.h>
@@ -30,7 +31,9 @@ std::string MessageChiffrement(uint32_t ACode) {
 }
 
 std::mutex GVerrou;
-std::unique_ptr<TContexteCryptographique> GContexte;
+// A plain pointer: freed by the finalisation pass, never by static destruction, which
+// may run before that pass at exit.
+TContexteCryptographique* GContexte = nullptr;
 
 void LibererContexte(TContexteCryptographique& AContexte) {
   EVP_CIPHER_free(AContexte.Aes128Cbc);
@@ -62,7 +65,7 @@ void TSingletonCryptographieMS::Initialiser() {
     ERR_clear_error();
     throw Exception(Formater("Le fournisseur cryptographique \"%s\" n'a pas pu être chargé.", {KNomFournisseur}));
   }
-  GContexte = std::move(LContexte);
+  GContexte = LContexte.release();
   EnregistrerClasseFinalisable<TSingletonCryptographieMS>(cfFinalisationPrecoce);
 }
 
@@ -75,7 +78,7 @@ void TSingletonCryptographieMS::Finaliser() {
   std::unique_ptr<TContexteCryptographique> LContexte;
   {
     std::lock_guard LVerrou(GVerrou);
-    LContexte = std::move(GContexte);
+    LContexte.reset(std::exchange(GContexte, nullptr));
   }
   if (LContexte) LibererContexte(*LContexte);
 }
