@@ -2,7 +2,8 @@
 
 #include <cstring>
 
-#include "core/crypto/Generateur16.h"
+#include "core/base/Aleatoire.h"
+#include "core/crypto/ParametresCles.h"
 
 namespace qv {
 
@@ -21,7 +22,8 @@ void ChiffrerXor16(const void* ASource, void* ADestination, int32_t ATaille, con
   if (ATaille / 2 == 0) return;
   if (ATailleCle <= 0) throw ERangeError("Clé de brouillage vide");
   TypeGenerateur16 LGenerateur;
-  InitialiserGenerateur16(LGenerateur, static_cast<const uint8_t*>(ACle), static_cast<size_t>(ATailleCle));
+  InitialiserGenerateur16(LGenerateur, {static_cast<const uint8_t*>(ACle), static_cast<size_t>(ATailleCle)},
+                          ParametresCles().GrainesGenerateur16);
   const auto* LSource = static_cast<const uint8_t*>(ASource);
   auto* LDestination = static_cast<uint8_t*>(ADestination);
   for (int32_t I = 0; I < ATaille; I += 2) {

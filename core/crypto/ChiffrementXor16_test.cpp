@@ -21,8 +21,8 @@ TOctets Desembrouiller(const TOctets& AValeur) {
   return LClair;
 }
 
-TEST(ChiffrementXor16, KeystreamMatchesAReferenceTranscription) {
-  // The generator written again in Python from its definition, with the settings' seeds.
+// The generator written again in Python from its definition, with the settings' seeds.
+std::string FlotDeReference() {
   const auto& G = ParametresCles().GrainesGenerateur16;
   const std::string LScript =
       "import sys\n"
@@ -37,12 +37,32 @@ TEST(ChiffrementXor16, KeystreamMatchesAReferenceTranscription) {
       "for n in range(40):\n"
       " i=E(3,4,5)%146; out+=tab[i].to_bytes(2,'little'); tab[i]=E(0,1,2)\n"
       "sys.stdout.write(out.hex())\n";
-  const std::string LAttendu = EnTexte(ExecuterOutil("python3 -c \"$(cat <<'FIN'\n" + LScript + "FIN\n)\""));
+  return EnTexte(ExecuterOutil("python3 -c \"$(cat <<'FIN'\n" + LScript + "FIN\n)\""));
+}
+
+std::string FlotDuBrouilleur() {
   const TOctets LZeros(80, 0);
   TOctets LFlot(80);
   const uint8_t LCle[4] = {1, 2, 3, 4};
   ChiffrerXor16(LZeros.data(), LFlot.data(), 80, LCle, 4);
-  EXPECT_EQ(Hexa(LFlot), LAttendu);
+  return Hexa(LFlot);
+}
+
+TEST(ChiffrementXor16, KeystreamMatchesAReferenceTranscription) {
+  EXPECT_EQ(ParametresCles().GrainesGenerateur16, KDepartGenerateur16);
+  const std::string LParDefaut = FlotDuBrouilleur();
+  EXPECT_EQ(LParDefaut, FlotDeReference());
+
+  // A deployment that replaces the starting words gets its own keystream.
+  const TypeParametresCles LAvant = ParametresCles();
+  TypeParametresCles LAutres = LAvant;
+  LAutres.GrainesGenerateur16 = {0x1234, 0x5678, 0x9ABC, 0xDEF0};
+  DefinirParametresCles(LAutres);
+  const std::string LRemplace = FlotDuBrouilleur();
+  const std::string LAttendu = FlotDeReference();
+  DefinirParametresCles(LAvant);
+  EXPECT_NE(LRemplace, LParDefaut);
+  EXPECT_EQ(LRemplace, LAttendu);
 }
 
 TEST(ChiffrementXor16, ScrambledValueLayout) {
