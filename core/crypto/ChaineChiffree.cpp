@@ -22,9 +22,9 @@ const TRef<IChiffreur>& ChiffreurAssigne(const TRef<IChiffreur>& AChiffreur) {
 
 }  // namespace
 
-TypeChaineChiffree TypeChaineChiffree::CreateValChiffree(const TOctets& AValeurChiffre) {
+TypeChaineChiffree TypeChaineChiffree::CreateValChiffree(const TypeOctets& AValeurChiffre) {
   TypeChaineChiffree LChaine;
-  if (!AValeurChiffre.empty()) LChaine.FValeurChiffree = std::make_shared<const TOctets>(AValeurChiffre);
+  if (!AValeurChiffre.empty()) LChaine.FValeurChiffree = std::make_shared<const TypeOctets>(AValeurChiffre);
   return LChaine;
 }
 
@@ -34,22 +34,22 @@ TypeChaineChiffree TypeChaineChiffree::Create(std::string_view AValeur, const TR
 
 TypeChaineChiffree TypeChaineChiffree::Chiffrer(std::string_view ATexte, const TRef<IChiffreur>& AChiffreur) {
   if (ATexte.empty()) return {};
-  TOctets LClair(KTaillePrefixe);
+  TypeOctets LClair(KTaillePrefixe);
   GenererOctetsAleatoires(LClair.data(), KTaillePrefixe);
   LClair.insert(LClair.end(), ATexte.begin(), ATexte.end());
   TypeChaineChiffree LChaine;
-  LChaine.FValeurChiffree = std::make_shared<const TOctets>(ChiffreurAssigne(AChiffreur)->Chiffrer(LClair));
+  LChaine.FValeurChiffree = std::make_shared<const TypeOctets>(ChiffreurAssigne(AChiffreur)->Chiffrer(LClair));
   return LChaine;
 }
 
-const TOctets& TypeChaineChiffree::ValeurChiffree() const {
-  static const TOctets KVide;
+const TypeOctets& TypeChaineChiffree::ValeurChiffree() const {
+  static const TypeOctets KVide;
   return FValeurChiffree ? *FValeurChiffree : KVide;
 }
 
 std::string TypeChaineChiffree::Valeur(const TRef<IChiffreur>& AChiffreur) const {
   if (IsEmpty()) return {};
-  const TOctets LClair = ChiffreurAssigne(AChiffreur)->Dechiffrer(ValeurChiffree());
+  const TypeOctets LClair = ChiffreurAssigne(AChiffreur)->Dechiffrer(ValeurChiffree());
   // A clear form shorter than its prefix was not written by us.
   if (LClair.size() < KTaillePrefixe) throw EExceptionChiffrement(0);
   return std::string(LClair.begin() + KTaillePrefixe, LClair.end());
@@ -106,13 +106,13 @@ void TypeZudChaineChiffree::DepuisChaineChiffree(const TypeChaineChiffree& AChai
   FValeurChiffree = AChaineChiffree.ValeurChiffree();
 }
 
-void TypeZudChaineChiffree::EcrireOctets(TOctets& ASortie) const {
+void TypeZudChaineChiffree::EcrireOctets(TypeOctets& ASortie) const {
   const auto LTaille = static_cast<uint32_t>(FValeurChiffree.size());
   for (int I = 0; I < 4; ++I) ASortie.push_back(static_cast<uint8_t>(LTaille >> (8 * I)));
   ASortie.insert(ASortie.end(), FValeurChiffree.begin(), FValeurChiffree.end());
 }
 
-TypeZudChaineChiffree TypeZudChaineChiffree::LireOctets(const TOctets& AEntree, size_t& APosition) {
+TypeZudChaineChiffree TypeZudChaineChiffree::LireOctets(const TypeOctets& AEntree, size_t& APosition) {
   if (APosition > AEntree.size() || AEntree.size() - APosition < 4)
     throw EReadError("Lecture au-delà de la fin des données");
   uint32_t LTaille = 0;
@@ -135,12 +135,12 @@ std::string TypeZudTelephoneChiffre::ToString(const TRef<IChiffreurBase>& AChiff
   return TypeTelephone::Create(LIndicatif, LNumero).ToITUE164("");
 }
 
-void TypeZudTelephoneChiffre::EcrireOctets(TOctets& ASortie) const {
+void TypeZudTelephoneChiffre::EcrireOctets(TypeOctets& ASortie) const {
   Indicatif.EcrireOctets(ASortie);
   Numero.EcrireOctets(ASortie);
 }
 
-TypeZudTelephoneChiffre TypeZudTelephoneChiffre::LireOctets(const TOctets& AEntree, size_t& APosition) {
+TypeZudTelephoneChiffre TypeZudTelephoneChiffre::LireOctets(const TypeOctets& AEntree, size_t& APosition) {
   TypeZudTelephoneChiffre LTelephone;
   LTelephone.Indicatif = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
   LTelephone.Numero = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
