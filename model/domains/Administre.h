@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "model/domains/ListeValeurs.h"
+#include "core/base/EnsembleTrie.h"
 
 namespace qv {
 
@@ -26,8 +26,8 @@ struct TypeAdministre {
   }
 };
 using TypeAdministreDynArray = std::vector<TypeAdministre>;
-using TypeEnsembleAdministre = TEnsembleTrie<TypeAdministre>;
-using TypeEnsembleCardinal = TEnsembleTrie<uint32_t>;
+using TypeEnsembleAdministre = TypeEnsemble<TypeAdministre>;
+using TypeEnsembleCardinal = TypeEnsemble<uint32_t>;
 
 struct TComparerAdministre {
   static int ComparerAdministre(const TypeAdministre& A, const TypeAdministre& B) { return A == B ? 0 : A < B ? -1 : 1; }

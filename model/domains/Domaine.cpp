@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "model/domains/LireEntier.h"
+#include "core/base/Chaines.h"
 #include "model/domains/MethodesMathematique.h"
 
 namespace qv {
