@@ -168,4 +168,16 @@ TypeDomaine DomaineDepuisOctets(const uint8_t (&AOctets)[8]) {
   return TypeDomaine(LValeur);
 }
 
+int32_t TComparerDomaine::ComparerDomaines(const void* A, const void* B) {
+  return TypeDomaine::Comparer(*static_cast<const TypeDomaine*>(A), *static_cast<const TypeDomaine*>(B));
+}
+
+void TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur) {
+  auto& LDomaine = *static_cast<TypeDomaine*>(AContenu);
+  if (AMode == mSerialise)
+    AFormateur.EcrireUInt64(LDomaine.Valeur);
+  else if (AMode == mDeserialise)
+    LDomaine.Valeur = AFormateur.LireUInt64();
+}
+
 }  // namespace qv
