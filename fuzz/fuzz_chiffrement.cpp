@@ -6,6 +6,7 @@
 #include "core/crypto/ChaineChiffree.h"
 #include "core/crypto/ChiffrementXor16.h"
 #include "core/crypto/ChiffreurClientServeur.h"
+#include "core/serialisation/BinaryFormatter.h"
 
 namespace {
 
@@ -20,9 +21,11 @@ void LireBloc(const qv::TypeOctets& ABloc) {
 
 void LireChamps(const qv::TypeOctets& AOctets) {
   static const qv::TRef<qv::IChiffreur> LChiffreur = qv::TChiffreurAES128::Create("base", qv::KModeCBC);
-  size_t LPosition = 0;
-  while (LPosition < AOctets.size()) {
-    const qv::TypeZudChaineChiffree LZud = qv::TypeZudChaineChiffree::LireOctets(AOctets, LPosition);
+  qv::TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  std::unique_ptr<qv::TBinaryFormatter, qv::TLibererObjet> LFormateur(
+      qv::Creer<qv::TBinaryFormatter>(qv::TEncodage::UTF8(), &LFlux, false));
+  while (LFlux.Restant() > 0) {
+    const qv::TypeZudChaineChiffree LZud = qv::TypeZudChaineChiffree::Lire(*LFormateur);
     qv::TypeOctets LClair;
     LChiffreur->TryDechiffrer(LZud.FValeurChiffree, LClair);
   }

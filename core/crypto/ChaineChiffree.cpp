@@ -106,25 +106,12 @@ void TypeZudChaineChiffree::DepuisChaineChiffree(const TypeChaineChiffree& AChai
   FValeurChiffree = AChaineChiffree.ValeurChiffree();
 }
 
-void TypeZudChaineChiffree::EcrireOctets(TypeOctets& ASortie) const {
-  const auto LTaille = static_cast<uint32_t>(FValeurChiffree.size());
-  for (int I = 0; I < 4; ++I) ASortie.push_back(static_cast<uint8_t>(LTaille >> (8 * I)));
-  ASortie.insert(ASortie.end(), FValeurChiffree.begin(), FValeurChiffree.end());
-}
+void TypeZudChaineChiffree::Ecrire(IFormatter& AFormateur) const { AFormateur.EcrireBytes(FValeurChiffree); }
 
-TypeZudChaineChiffree TypeZudChaineChiffree::LireOctets(const TypeOctets& AEntree, size_t& APosition) {
-  if (APosition > AEntree.size() || AEntree.size() - APosition < 4)
-    throw EReadError("Lecture au-delà de la fin des données");
-  uint32_t LTaille = 0;
-  for (int I = 0; I < 4; ++I) LTaille |= uint32_t{AEntree[APosition + I]} << (8 * I);
-  APosition += 4;
-  // A negative length reads as a huge one and fails here.
-  if (LTaille > KTailleMaxValeur || LTaille > AEntree.size() - APosition)
-    throw EReadError("Lecture au-delà de la fin des données");
+TypeZudChaineChiffree TypeZudChaineChiffree::Lire(IFormatter& AFormateur) {
   TypeZudChaineChiffree LValeur;
-  LValeur.FValeurChiffree.assign(AEntree.begin() + static_cast<std::ptrdiff_t>(APosition),
-                                 AEntree.begin() + static_cast<std::ptrdiff_t>(APosition + LTaille));
-  APosition += LTaille;
+  LValeur.FValeurChiffree = AFormateur.LireBytes();
+  if (LValeur.FValeurChiffree.size() > KTailleMaxValeur) throw EReadError("Lecture au-delà de la fin des données");
   return LValeur;
 }
 
@@ -135,15 +122,15 @@ std::string TypeZudTelephoneChiffre::ToString(const TRef<IChiffreurBase>& AChiff
   return TypeTelephone::Create(LIndicatif, LNumero).ToITUE164("");
 }
 
-void TypeZudTelephoneChiffre::EcrireOctets(TypeOctets& ASortie) const {
-  Indicatif.EcrireOctets(ASortie);
-  Numero.EcrireOctets(ASortie);
+void TypeZudTelephoneChiffre::Ecrire(IFormatter& AFormateur) const {
+  Indicatif.Ecrire(AFormateur);
+  Numero.Ecrire(AFormateur);
 }
 
-TypeZudTelephoneChiffre TypeZudTelephoneChiffre::LireOctets(const TypeOctets& AEntree, size_t& APosition) {
+TypeZudTelephoneChiffre TypeZudTelephoneChiffre::Lire(IFormatter& AFormateur) {
   TypeZudTelephoneChiffre LTelephone;
-  LTelephone.Indicatif = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
-  LTelephone.Numero = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
+  LTelephone.Indicatif = TypeZudChaineChiffree::Lire(AFormateur);
+  LTelephone.Numero = TypeZudChaineChiffree::Lire(AFormateur);
   return LTelephone;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/crypto/ChiffreurBase.h"
 #include "core/base/ObjetInterfacable.h"
+#include "core/serialisation/AttributsType.h"
 
 namespace qv {
 
@@ -57,8 +58,8 @@ private:
 bool VerifierDechiffrementALaLecture();
 void DefinirVerifierDechiffrementALaLecture(bool AValeur);
 
-// The form written in base files. Byte form: signed 32-bit length, little-endian, then the
-// bytes.
+// The form written in base files: the formatter's byte array (in the binary form, a signed
+// 32-bit length, little-endian, then the bytes).
 struct TypeZudChaineChiffree {
   TypeOctets FValeurChiffree;
 
@@ -67,12 +68,12 @@ struct TypeZudChaineChiffree {
   TypeChaineChiffree EnChaineChiffree(const TRef<IChiffreurBase>& AChiffreurBase) const;
   void DepuisChaineChiffree(const TypeChaineChiffree& AChaineChiffree);
 
-  void EcrireOctets(TypeOctets& ASortie) const;
-  // Reads from APosition, which moves past the value; EReadError when the bytes run out.
-  static TypeZudChaineChiffree LireOctets(const TypeOctets& AEntree, size_t& APosition);
+  void Ecrire(IFormatter& AFormateur) const;
+  // EReadError when the bytes run out or the length is not one of a value.
+  static TypeZudChaineChiffree Lire(IFormatter& AFormateur);
 };
 
-// A phone number's dialling code and number, enciphered. Byte form: Indicatif, Numero.
+// A phone number's dialling code and number, enciphered. Written as Indicatif, Numero.
 struct TypeZudTelephoneChiffre {
   TypeZudChaineChiffree Indicatif;
   TypeZudChaineChiffree Numero;
@@ -80,18 +81,18 @@ struct TypeZudTelephoneChiffre {
   // The number in ITU E.164 form, deciphered with the base's new key.
   std::string ToString(const TRef<IChiffreurBase>& AChiffreurBase) const;
 
-  void EcrireOctets(TypeOctets& ASortie) const;
-  static TypeZudTelephoneChiffre LireOctets(const TypeOctets& AEntree, size_t& APosition);
+  void Ecrire(IFormatter& AFormateur) const;
+  static TypeZudTelephoneChiffre Lire(IFormatter& AFormateur);
 };
 
 // Compares two enciphered strings, ignoring case, with the cipher a subclass supplies (the
 // table layer gives the base's).
-class TComparateurChaineChiffree_ : public TObjetInterfacable {
+class TComparateurChaineChiffree_ : public TAvecInterfaces<TObjetInterfacable, IComparateurNonType> {
 public:
-  TComparateurChaineChiffree_() : TObjetInterfacable(true) {}
+  TComparateurChaineChiffree_() : TAvecInterfaces(true) {}
   virtual TRef<IChiffreur> GetChiffreur() = 0;
   // A and B point to TypeChaineChiffree values.
-  int32_t Comparer(const void* A, const void* B);
+  int32_t Comparer(const void* A, const void* B) override;
 };
 
 }  // namespace qv

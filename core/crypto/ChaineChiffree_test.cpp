@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/crypto/ChiffrementXor16.h"
+#include "core/serialisation/BinaryFormatter.h"
 #include "core/crypto/ParametresCles.h"
 
 namespace qv {
@@ -167,27 +168,39 @@ TEST_F(ChiffreurBase, ReadCheckOptionRaisesOnBadFieldsAtOnce) {
   DefinirVerifierDechiffrementALaLecture(false);
 }
 
-TEST(ZudChaineChiffree, ByteFormsAndTruncatedInput) {
+using TFormateur = std::unique_ptr<TBinaryFormatter, TLibererObjet>;
+
+TypeOctets Octets(const std::string& A) { return TypeOctets(A.begin(), A.end()); }
+
+TypeZudTelephoneChiffre LireTelephone(const TypeOctets& AOctets) {
+  TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TFormateur F{Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false)};
+  return TypeZudTelephoneChiffre::Lire(*F);
+}
+
+TEST(ZudChaineChiffree, ByteFormsThroughTheFormatterAndTruncatedInput) {
   TypeZudTelephoneChiffre LTelephone;
   LTelephone.Indicatif.FValeurChiffree = {1, 2, 3};
   LTelephone.Numero.FValeurChiffree = TypeOctets(32, 9);
-  TypeOctets LOctets;
-  LTelephone.EcrireOctets(LOctets);
+  TFormateur F{Creer<TBinaryFormatter>()};
+  LTelephone.Ecrire(*F);
+  const TypeOctets LOctets = Octets(static_cast<TFluxMemoire&>(F->GetStream()).EnChaine());
+  // The same bytes as the formatter's own byte arrays: signed 32-bit length, then the bytes.
+  TFormateur LReference{Creer<TBinaryFormatter>()};
+  LReference->EcrireBytes(LTelephone.Indicatif.FValeurChiffree);
+  LReference->EcrireBytes(LTelephone.Numero.FValeurChiffree);
+  EXPECT_EQ(LOctets, Octets(static_cast<TFluxMemoire&>(LReference->GetStream()).EnChaine()));
   ASSERT_EQ(LOctets.size(), 4u + 3 + 4 + 32);
-  EXPECT_EQ(TypeOctets(LOctets.begin(), LOctets.begin() + 4), (TypeOctets{3, 0, 0, 0}));
-  size_t LPosition = 0;
-  const TypeZudTelephoneChiffre LLu = TypeZudTelephoneChiffre::LireOctets(LOctets, LPosition);
-  EXPECT_EQ(LPosition, LOctets.size());
+  EXPECT_EQ(TypeOctets(LOctets.begin(), LOctets.begin() + 7), (TypeOctets{3, 0, 0, 0, 1, 2, 3}));
+  EXPECT_EQ(TypeOctets(LOctets.begin() + 7, LOctets.begin() + 11), (TypeOctets{32, 0, 0, 0}));
+
+  const TypeZudTelephoneChiffre LLu = LireTelephone(LOctets);
   EXPECT_EQ(LLu.Indicatif.FValeurChiffree, LTelephone.Indicatif.FValeurChiffree);
   EXPECT_EQ(LLu.Numero.FValeurChiffree, LTelephone.Numero.FValeurChiffree);
 
-  for (size_t LCoupe : {size_t{0}, size_t{3}, size_t{6}, LOctets.size() - 1}) {
-    size_t P = 0;
-    EXPECT_THROW(TypeZudTelephoneChiffre::LireOctets(TypeOctets(LOctets.begin(), LOctets.begin() + LCoupe), P), EReadError)
-        << LCoupe;
-  }
-  size_t P = 0;
-  EXPECT_THROW(TypeZudChaineChiffree::LireOctets(TypeOctets{0xFF, 0xFF, 0xFF, 0xFF, 1}, P), EReadError);
+  for (size_t LCoupe : {size_t{0}, size_t{3}, size_t{6}, LOctets.size() - 1})
+    EXPECT_THROW(LireTelephone(TypeOctets(LOctets.begin(), LOctets.begin() + LCoupe)), EReadError) << LCoupe;
+  EXPECT_THROW(LireTelephone(TypeOctets{0xFF, 0xFF, 0xFF, 0xFF, 1}), EReadError);
 }
 
 TEST_F(ChiffreurBase, EncipheredPhoneNumberInInternationalForm) {
@@ -208,7 +221,9 @@ private:
 };
 
 TEST_F(ChaineChiffree, ComparerUsesTheSubclassCipher) {
-  std::unique_ptr<TComparateurEssai, TLibererObjet> LComparateur(Creer<TComparateurEssai>(FChiffreur));
+  // Field descriptions hold it as an untyped comparer; the last reference frees it.
+  const TRef<IComparateurNonType> LComparateur = InterfaceDe<IComparateurNonType>(Creer<TComparateurEssai>(FChiffreur));
+  ASSERT_TRUE(LComparateur);
   const TypeChaineChiffree A = TypeChaineChiffree::Create("abc", FChiffreur);
   const TypeChaineChiffree B = TypeChaineChiffree::Create("ABD", FChiffreur);
   EXPECT_EQ(LComparateur->Comparer(&A, &B), -1);
