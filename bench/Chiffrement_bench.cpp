@@ -18,13 +18,13 @@ constexpr int32_t KGrandTampon = 16 * 1024;
 const unsigned char KCle[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 const unsigned char KIV[16] = {};
 
-TOctets Donnees(size_t ATaille) {
-  TOctets L(ATaille);
+TypeOctets Donnees(size_t ATaille) {
+  TypeOctets L(ATaille);
   for (size_t I = 0; I < ATaille; ++I) L[I] = static_cast<uint8_t>(I * 13);
   return L;
 }
 
-TRef<IChiffreur> Chiffreur() { return CreerChiffreurCanal(TOctets(KCle, KCle + 16)); }
+TRef<IChiffreur> Chiffreur() { return CreerChiffreurCanal(TypeOctets(KCle, KCle + 16)); }
 
 struct TCtxBrut {
   EVP_CIPHER_CTX* Ctx = EVP_CIPHER_CTX_new();
@@ -38,8 +38,8 @@ struct TCtxBrut {
 
 void AES_GrandTampon_Nous(benchmark::State& AEtat) {
   TRef<IChiffreur> LChiffreur = Chiffreur();
-  const TOctets LClair = Donnees(KGrandTampon);
-  TOctets LSortie(static_cast<size_t>(LChiffreur->TailleApresChiffrement(KGrandTampon)));
+  const TypeOctets LClair = Donnees(KGrandTampon);
+  TypeOctets LSortie(static_cast<size_t>(LChiffreur->TailleApresChiffrement(KGrandTampon)));
   for (auto _ : AEtat)
     benchmark::DoNotOptimize(
         LChiffreur->ChiffrerBuffer(LClair.data(), KGrandTampon, LSortie.data(), static_cast<int32_t>(LSortie.size())));
@@ -49,8 +49,8 @@ BENCHMARK(AES_GrandTampon_Nous);
 
 void AES_GrandTampon_EVP(benchmark::State& AEtat) {
   TCtxBrut LBrut(1);
-  const TOctets LClair = Donnees(KGrandTampon);
-  TOctets LSortie(KGrandTampon + 16);
+  const TypeOctets LClair = Donnees(KGrandTampon);
+  TypeOctets LSortie(KGrandTampon + 16);
   for (auto _ : AEtat) {
     int L1 = 0, L2 = 0;
     EVP_CipherInit_ex2(LBrut.Ctx, nullptr, nullptr, KIV, 1, nullptr);
@@ -64,8 +64,8 @@ BENCHMARK(AES_GrandTampon_EVP);
 
 void AES_Champ16_Nous(benchmark::State& AEtat) {
   TRef<IChiffreur> LChiffreur = Chiffreur();
-  const TOctets LChamp = LChiffreur->Chiffrer(Donnees(12));
-  TOctets LClair;
+  const TypeOctets LChamp = LChiffreur->Chiffrer(Donnees(12));
+  TypeOctets LClair;
   for (auto _ : AEtat) benchmark::DoNotOptimize(LChiffreur->TryDechiffrer(LChamp, LClair));
 }
 BENCHMARK(AES_Champ16_Nous);
@@ -73,7 +73,7 @@ BENCHMARK(AES_Champ16_Nous);
 void AES_Champ16_EVP(benchmark::State& AEtat) {
   TCtxBrut LChiffrement(1);
   TCtxBrut LBrut(0);
-  const TOctets LClair = Donnees(12);
+  const TypeOctets LClair = Donnees(12);
   unsigned char LChamp[16], LSortie[16];
   int L1 = 0, L2 = 0;
   EVP_EncryptUpdate(LChiffrement.Ctx, LChamp, &L1, LClair.data(), 12);
@@ -87,14 +87,14 @@ void AES_Champ16_EVP(benchmark::State& AEtat) {
 BENCHMARK(AES_Champ16_EVP);
 
 void SHA256_GrandTampon_Nous(benchmark::State& AEtat) {
-  const TOctets LDonnees = Donnees(KGrandTampon);
+  const TypeOctets LDonnees = Donnees(KGrandTampon);
   for (auto _ : AEtat) benchmark::DoNotOptimize(CalculerSha256Octets(LDonnees));
   AEtat.SetBytesProcessed(AEtat.iterations() * KGrandTampon);
 }
 BENCHMARK(SHA256_GrandTampon_Nous);
 
 void SHA256_GrandTampon_EVP(benchmark::State& AEtat) {
-  const TOctets LDonnees = Donnees(KGrandTampon);
+  const TypeOctets LDonnees = Donnees(KGrandTampon);
   EVP_MD* LMd = EVP_MD_fetch(nullptr, "SHA256", nullptr);
   unsigned char LSortie[32];
   unsigned int LTaille = 0;

@@ -6,24 +6,27 @@
 #include "core/crypto/ChaineChiffree.h"
 #include "core/crypto/ChiffrementXor16.h"
 #include "core/crypto/ChiffreurClientServeur.h"
+#include "core/serialisation/BinaryFormatter.h"
 
 namespace {
 
-void LireBloc(const qv::TOctets& ABloc) {
+void LireBloc(const qv::TypeOctets& ABloc) {
   static std::unique_ptr<qv::TChiffreurClientServeur, qv::TLibererObjet> LChiffreur(
       qv::TChiffreurClientServeur::CreateAvecCle("jeton"));
   const int32_t LTaille =
       qv::TChiffreurClientServeur::TailleApresDechiffrement(ABloc.data(), static_cast<int32_t>(ABloc.size()));
-  qv::TOctets LClair(static_cast<size_t>(LTaille));
+  qv::TypeOctets LClair(static_cast<size_t>(LTaille));
   LChiffreur->TryDechiffrer(ABloc.data(), static_cast<int32_t>(ABloc.size()), LClair.data(), LTaille);
 }
 
-void LireChamps(const qv::TOctets& AOctets) {
+void LireChamps(const qv::TypeOctets& AOctets) {
   static const qv::TRef<qv::IChiffreur> LChiffreur = qv::TChiffreurAES128::Create("base", qv::KModeCBC);
-  size_t LPosition = 0;
-  while (LPosition < AOctets.size()) {
-    const qv::TypeZudChaineChiffree LZud = qv::TypeZudChaineChiffree::LireOctets(AOctets, LPosition);
-    qv::TOctets LClair;
+  qv::TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  std::unique_ptr<qv::TBinaryFormatter, qv::TLibererObjet> LFormateur(
+      qv::Creer<qv::TBinaryFormatter>(qv::TEncodage::UTF8(), &LFlux, false));
+  while (LFlux.Restant() > 0) {
+    const qv::TypeZudChaineChiffree LZud = qv::TypeZudChaineChiffree::Lire(*LFormateur);
+    qv::TypeOctets LClair;
     LChiffreur->TryDechiffrer(LZud.FValeurChiffree, LClair);
   }
 }
@@ -31,12 +34,12 @@ void LireChamps(const qv::TOctets& AOctets) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
-  const qv::TOctets LOctets(AData, AData + ATaille);
+  const qv::TypeOctets LOctets(AData, AData + ATaille);
   try {
     LireBloc(LOctets);
   } catch (const qv::Exception&) {
   }
-  qv::TOctets LResultat;
+  qv::TypeOctets LResultat;
   qv::EssayerDechiffrerOctetsXor16(LOctets, LResultat);
   if (ATaille >= 4 && ATaille % 2 == 0) qv::ChaineDepuisTamponUTF16(AData, static_cast<int32_t>(ATaille));
   try {

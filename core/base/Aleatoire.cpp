@@ -17,12 +17,6 @@ std::atomic<uint32_t> GGraine{0};
 
 uint32_t GraineSuivante(uint32_t AGraine) { return AGraine * 0x08088405u + 1; }
 
-// The scrambler's four starting words: fixed for every build, since the scrambled data
-// the program writes depends on them.
-constexpr uint16_t KDepart0 = 0x5A3C;
-constexpr uint16_t KDepart1 = 0x9E37;
-constexpr uint16_t KDepart3 = 0x7F4A;
-constexpr uint16_t KDepart4 = 0xC15D;
 constexpr uint16_t KTailleTable = 146;
 
 // One step on three state words; returns the new b.
@@ -103,14 +97,15 @@ uint32_t EntierAleatoireSecret(uint32_t ABorne) {
   }
 }
 
-void InitialiserGenerateur16(TypeGenerateur16& G, std::span<const uint8_t> AClef) {
+void InitialiserGenerateur16(TypeGenerateur16& G, std::span<const uint8_t> AClef,
+                             const TypeDepartGenerateur16& ADepart) {
   if (AClef.empty()) throw EArgumentInvalide("Clef vide");
   uint16_t* W = G.W;
-  W[0] = KDepart0;
-  W[1] = KDepart1;
+  W[0] = ADepart[0];
+  W[1] = ADepart[1];
   W[2] = 0;
-  W[3] = KDepart3;
-  W[4] = KDepart4;
+  W[3] = ADepart[2];
+  W[4] = ADepart[3];
   W[5] = 1;
   for (const uint8_t K : AClef) {
     uint16_t E = Etape(W[0], W[1], W[2]);

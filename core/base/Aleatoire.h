@@ -4,6 +4,7 @@
 // generator that makes the keystream of the 16-bit scrambler.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -32,8 +33,13 @@ struct TypeGenerateur16 {
   uint16_t W[6] = {};
   uint16_t Table[146] = {};
 };
+// The starting words w0, w1, w3, w4. Every value scrambled with them depends on them:
+// other words make the values written earlier unreadable.
+using TypeDepartGenerateur16 = std::array<uint16_t, 4>;
+inline constexpr TypeDepartGenerateur16 KDepartGenerateur16 = {0x5A3C, 0x9E37, 0x7F4A, 0xC15D};
 // AClef must hold at least one byte (else EArgumentInvalide).
-void InitialiserGenerateur16(TypeGenerateur16& AGenerateur, std::span<const uint8_t> AClef);
+void InitialiserGenerateur16(TypeGenerateur16& AGenerateur, std::span<const uint8_t> AClef,
+                             const TypeDepartGenerateur16& ADepart = KDepartGenerateur16);
 uint16_t SuivantGenerateur16(TypeGenerateur16& AGenerateur);
 
 }  // namespace qv

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,5 +86,15 @@ inline void IgnorerParametre(const T&) {}
 // or with AArrondir the storage size (sizes below 8 rounded up to 1, 2, 4 or 8).
 int32_t ArrondiTaille(int32_t ATaille);
 int32_t TailleOctetsEnsemble(int32_t AMin, int32_t AMax, bool AArrondir);
+
+// The value when the whole text (after leading blanks) is one integer that fits 32 bits:
+// an optional sign, then decimal digits or a "$"/"0x" hexadecimal number (hexadecimal up
+// to 0xFFFFFFFF, taken as its 32 bits). Nothing otherwise.
+std::optional<int32_t> LireEntier(std::string_view ATexte);
+
+// Code points of a UTF-8 text (U+FFFD for a malformed byte, as EnUtf16) and back, for the
+// readers that go through a text character by character.
+std::u32string EnUtf32(std::string_view ATexte);
+std::string EnUtf8(std::u32string_view ATexte);
 
 }  // namespace qv

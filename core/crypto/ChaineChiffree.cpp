@@ -22,9 +22,9 @@ const TRef<IChiffreur>& ChiffreurAssigne(const TRef<IChiffreur>& AChiffreur) {
 
 }  // namespace
 
-TypeChaineChiffree TypeChaineChiffree::CreateValChiffree(const TOctets& AValeurChiffre) {
+TypeChaineChiffree TypeChaineChiffree::CreateValChiffree(const TypeOctets& AValeurChiffre) {
   TypeChaineChiffree LChaine;
-  if (!AValeurChiffre.empty()) LChaine.FValeurChiffree = std::make_shared<const TOctets>(AValeurChiffre);
+  if (!AValeurChiffre.empty()) LChaine.FValeurChiffree = std::make_shared<const TypeOctets>(AValeurChiffre);
   return LChaine;
 }
 
@@ -34,22 +34,22 @@ TypeChaineChiffree TypeChaineChiffree::Create(std::string_view AValeur, const TR
 
 TypeChaineChiffree TypeChaineChiffree::Chiffrer(std::string_view ATexte, const TRef<IChiffreur>& AChiffreur) {
   if (ATexte.empty()) return {};
-  TOctets LClair(KTaillePrefixe);
+  TypeOctets LClair(KTaillePrefixe);
   GenererOctetsAleatoires(LClair.data(), KTaillePrefixe);
   LClair.insert(LClair.end(), ATexte.begin(), ATexte.end());
   TypeChaineChiffree LChaine;
-  LChaine.FValeurChiffree = std::make_shared<const TOctets>(ChiffreurAssigne(AChiffreur)->Chiffrer(LClair));
+  LChaine.FValeurChiffree = std::make_shared<const TypeOctets>(ChiffreurAssigne(AChiffreur)->Chiffrer(LClair));
   return LChaine;
 }
 
-const TOctets& TypeChaineChiffree::ValeurChiffree() const {
-  static const TOctets KVide;
+const TypeOctets& TypeChaineChiffree::ValeurChiffree() const {
+  static const TypeOctets KVide;
   return FValeurChiffree ? *FValeurChiffree : KVide;
 }
 
 std::string TypeChaineChiffree::Valeur(const TRef<IChiffreur>& AChiffreur) const {
   if (IsEmpty()) return {};
-  const TOctets LClair = ChiffreurAssigne(AChiffreur)->Dechiffrer(ValeurChiffree());
+  const TypeOctets LClair = ChiffreurAssigne(AChiffreur)->Dechiffrer(ValeurChiffree());
   // A clear form shorter than its prefix was not written by us.
   if (LClair.size() < KTaillePrefixe) throw EExceptionChiffrement(0);
   return std::string(LClair.begin() + KTaillePrefixe, LClair.end());
@@ -106,25 +106,12 @@ void TypeZudChaineChiffree::DepuisChaineChiffree(const TypeChaineChiffree& AChai
   FValeurChiffree = AChaineChiffree.ValeurChiffree();
 }
 
-void TypeZudChaineChiffree::EcrireOctets(TOctets& ASortie) const {
-  const auto LTaille = static_cast<uint32_t>(FValeurChiffree.size());
-  for (int I = 0; I < 4; ++I) ASortie.push_back(static_cast<uint8_t>(LTaille >> (8 * I)));
-  ASortie.insert(ASortie.end(), FValeurChiffree.begin(), FValeurChiffree.end());
-}
+void TypeZudChaineChiffree::Ecrire(IFormatter& AFormateur) const { AFormateur.EcrireBytes(FValeurChiffree); }
 
-TypeZudChaineChiffree TypeZudChaineChiffree::LireOctets(const TOctets& AEntree, size_t& APosition) {
-  if (APosition > AEntree.size() || AEntree.size() - APosition < 4)
-    throw EReadError("Lecture au-delà de la fin des données");
-  uint32_t LTaille = 0;
-  for (int I = 0; I < 4; ++I) LTaille |= uint32_t{AEntree[APosition + I]} << (8 * I);
-  APosition += 4;
-  // A negative length reads as a huge one and fails here.
-  if (LTaille > KTailleMaxValeur || LTaille > AEntree.size() - APosition)
-    throw EReadError("Lecture au-delà de la fin des données");
+TypeZudChaineChiffree TypeZudChaineChiffree::Lire(IFormatter& AFormateur) {
   TypeZudChaineChiffree LValeur;
-  LValeur.FValeurChiffree.assign(AEntree.begin() + static_cast<std::ptrdiff_t>(APosition),
-                                 AEntree.begin() + static_cast<std::ptrdiff_t>(APosition + LTaille));
-  APosition += LTaille;
+  LValeur.FValeurChiffree = AFormateur.LireBytes();
+  if (LValeur.FValeurChiffree.size() > KTailleMaxValeur) throw EReadError("Lecture au-delà de la fin des données");
   return LValeur;
 }
 
@@ -135,15 +122,15 @@ std::string TypeZudTelephoneChiffre::ToString(const TRef<IChiffreurBase>& AChiff
   return TypeTelephone::Create(LIndicatif, LNumero).ToITUE164("");
 }
 
-void TypeZudTelephoneChiffre::EcrireOctets(TOctets& ASortie) const {
-  Indicatif.EcrireOctets(ASortie);
-  Numero.EcrireOctets(ASortie);
+void TypeZudTelephoneChiffre::Ecrire(IFormatter& AFormateur) const {
+  Indicatif.Ecrire(AFormateur);
+  Numero.Ecrire(AFormateur);
 }
 
-TypeZudTelephoneChiffre TypeZudTelephoneChiffre::LireOctets(const TOctets& AEntree, size_t& APosition) {
+TypeZudTelephoneChiffre TypeZudTelephoneChiffre::Lire(IFormatter& AFormateur) {
   TypeZudTelephoneChiffre LTelephone;
-  LTelephone.Indicatif = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
-  LTelephone.Numero = TypeZudChaineChiffree::LireOctets(AEntree, APosition);
+  LTelephone.Indicatif = TypeZudChaineChiffree::Lire(AFormateur);
+  LTelephone.Numero = TypeZudChaineChiffree::Lire(AFormateur);
   return LTelephone;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/crypto/ChiffreurBase.h"
 #include "core/base/ObjetInterfacable.h"
+#include "core/serialisation/AttributsType.h"
 
 namespace qv {
 
@@ -20,7 +21,7 @@ public:
   TypeChaineChiffree() = default;
 
   // The stored bytes as they are.
-  static TypeChaineChiffree CreateValChiffree(const TOctets& AValeurChiffre);
+  static TypeChaineChiffree CreateValChiffree(const TypeOctets& AValeurChiffre);
   // The text trimmed; nothing left gives an empty value.
   static TypeChaineChiffree Create(std::string_view AValeur, const TRef<IChiffreur>& AChiffreur);
 
@@ -30,7 +31,7 @@ public:
   // Enciphered again under the new cipher, with a new random prefix.
   void ModifierChiffrement(const TRef<IChiffreur>& AAncienChiffreur, const TRef<IChiffreur>& ANouveauChiffreur);
   bool IsEmpty() const { return ValeurChiffree().empty(); }
-  const TOctets& ValeurChiffree() const;
+  const TypeOctets& ValeurChiffree() const;
 
   // -1, 0 or 1; 0 at once for the same stored bytes (a copy, or both empty). Case counts.
   static int32_t ComparerExactement(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
@@ -48,7 +49,7 @@ private:
   static TypeChaineChiffree Chiffrer(std::string_view ATexte, const TRef<IChiffreur>& AChiffreur);
   static int32_t ComparerAvecOptions(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,
                                      const TRef<IChiffreur>& AChiffreur, uint16_t AOptions);
-  std::shared_ptr<const TOctets> FValeurChiffree;
+  std::shared_ptr<const TypeOctets> FValeurChiffree;
 };
 
 // Stand-in for the library option zururiz.VerifierDechiffrementALaLecture (off by
@@ -57,22 +58,22 @@ private:
 bool VerifierDechiffrementALaLecture();
 void DefinirVerifierDechiffrementALaLecture(bool AValeur);
 
-// The form written in base files. Byte form: signed 32-bit length, little-endian, then the
-// bytes.
+// The form written in base files: the formatter's byte array (in the binary form, a signed
+// 32-bit length, little-endian, then the bytes).
 struct TypeZudChaineChiffree {
-  TOctets FValeurChiffree;
+  TypeOctets FValeurChiffree;
 
   // During a key change the value is deciphered with the old key and enciphered with the
   // new one; otherwise the bytes are taken as they are.
   TypeChaineChiffree EnChaineChiffree(const TRef<IChiffreurBase>& AChiffreurBase) const;
   void DepuisChaineChiffree(const TypeChaineChiffree& AChaineChiffree);
 
-  void EcrireOctets(TOctets& ASortie) const;
-  // Reads from APosition, which moves past the value; EReadError when the bytes run out.
-  static TypeZudChaineChiffree LireOctets(const TOctets& AEntree, size_t& APosition);
+  void Ecrire(IFormatter& AFormateur) const;
+  // EReadError when the bytes run out or the length is not one of a value.
+  static TypeZudChaineChiffree Lire(IFormatter& AFormateur);
 };
 
-// A phone number's dialling code and number, enciphered. Byte form: Indicatif, Numero.
+// A phone number's dialling code and number, enciphered. Written as Indicatif, Numero.
 struct TypeZudTelephoneChiffre {
   TypeZudChaineChiffree Indicatif;
   TypeZudChaineChiffree Numero;
@@ -80,18 +81,18 @@ struct TypeZudTelephoneChiffre {
   // The number in ITU E.164 form, deciphered with the base's new key.
   std::string ToString(const TRef<IChiffreurBase>& AChiffreurBase) const;
 
-  void EcrireOctets(TOctets& ASortie) const;
-  static TypeZudTelephoneChiffre LireOctets(const TOctets& AEntree, size_t& APosition);
+  void Ecrire(IFormatter& AFormateur) const;
+  static TypeZudTelephoneChiffre Lire(IFormatter& AFormateur);
 };
 
 // Compares two enciphered strings, ignoring case, with the cipher a subclass supplies (the
 // table layer gives the base's).
-class TComparateurChaineChiffree_ : public TObjetInterfacable {
+class TComparateurChaineChiffree_ : public TAvecInterfaces<TObjetInterfacable, IComparateurNonType> {
 public:
-  TComparateurChaineChiffree_() : TObjetInterfacable(true) {}
+  TComparateurChaineChiffree_() : TAvecInterfaces(true) {}
   virtual TRef<IChiffreur> GetChiffreur() = 0;
   // A and B point to TypeChaineChiffree values.
-  int32_t Comparer(const void* A, const void* B);
+  int32_t Comparer(const void* A, const void* B) override;
 };
 
 }  // namespace qv

@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/crypto/ChiffrementXor16.h"
+#include "core/serialisation/BinaryFormatter.h"
 #include "core/crypto/ParametresCles.h"
 
 namespace qv {
 namespace {
 
-TOctets OctetsGuid(const TGUID& AGuid) {
+TypeOctets OctetsGuid(const TGUID& AGuid) {
   const auto* P = reinterpret_cast<const uint8_t*>(&AGuid);
-  return TOctets(P, P + 16);
+  return TypeOctets(P, P + 16);
 }
 
 class ChaineChiffree : public ::testing::Test {
@@ -56,12 +57,12 @@ TEST_F(ChaineChiffree, SharedBytesCompareWithoutDeciphering) {
 }
 
 TEST_F(ChaineChiffree, DamagedValuesRaiseTheCipherException) {
-  TOctets LOctets = TypeChaineChiffree::Create("Dupont", FChiffreur).ValeurChiffree();
+  TypeOctets LOctets = TypeChaineChiffree::Create("Dupont", FChiffreur).ValeurChiffree();
   LOctets.back() ^= 0x5A;
   EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(FChiffreur), EExceptionChiffrement);
-  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(TOctets(15, 1)).Valeur(FChiffreur), EExceptionChiffrement);
+  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(TypeOctets(15, 1)).Valeur(FChiffreur), EExceptionChiffrement);
   // Deciphers, but to fewer bytes than the random prefix.
-  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(FChiffreur->Chiffrer(TOctets{1, 2})).Valeur(FChiffreur),
+  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(FChiffreur->Chiffrer(TypeOctets{1, 2})).Valeur(FChiffreur),
                EExceptionChiffrement);
   EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(TChiffreurAES128::Create("x", KModeCBC)),
                EExceptionChiffrement);
@@ -93,8 +94,8 @@ TEST_F(ChiffreurBase, KeyMaterialIsScrambledAndBuildsTheCipher) {
   const TypeInfosChiffrementBase LNouvelles = TypeInfosChiffrementBase::Create({}, {}, true);
   ASSERT_EQ(LNouvelles.FCleAESChiffreeNouvelle.size(), 36u);
   ASSERT_EQ(LNouvelles.FVecteurInitialisationChiffreNouveau.size(), 36u);
-  const TOctets LMateriel = DechiffrerOctetsXor16(LNouvelles.FCleAESChiffreeNouvelle);
-  const TOctets LVecteur = DechiffrerOctetsXor16(LNouvelles.FVecteurInitialisationChiffreNouveau);
+  const TypeOctets LMateriel = DechiffrerOctetsXor16(LNouvelles.FCleAESChiffreeNouvelle);
+  const TypeOctets LVecteur = DechiffrerOctetsXor16(LNouvelles.FVecteurInitialisationChiffreNouveau);
   ASSERT_EQ(LMateriel.size(), 16u);
 
   EXPECT_FALSE(FBase->SetInfosChiffrement(InfosLues(LNouvelles)));
@@ -103,11 +104,11 @@ TEST_F(ChiffreurBase, KeyMaterialIsScrambledAndBuildsTheCipher) {
   LAttendu->SetIV(LVecteur);
   EXPECT_EQ(FBase->GetChiffreur(1)->GetCle(), LAttendu->GetCle());
   EXPECT_EQ(FBase->GetChiffreur(1)->GetIV(), LVecteur);
-  const TOctets LClair{1, 2, 3};
+  const TypeOctets LClair{1, 2, 3};
   EXPECT_EQ(FBase->Chiffrer(LClair), LAttendu->Chiffrer(LClair));
   EXPECT_EQ(FBase->Dechiffrer(LAttendu->Chiffrer(LClair), 0), LClair);
 
-  const TypeInfosChiffrementBase LAbimees = TypeInfosChiffrementBase::Create(TOctets(36, 0), TOctets(36, 0), false);
+  const TypeInfosChiffrementBase LAbimees = TypeInfosChiffrementBase::Create(TypeOctets(36, 0), TypeOctets(36, 0), false);
   try {
     FBase->SetInfosChiffrement(LAbimees);
     ADD_FAILURE();
@@ -160,34 +161,46 @@ TEST_F(ChiffreurBase, LegacyKeyComesFromTheSettings) {
 TEST_F(ChiffreurBase, ReadCheckOptionRaisesOnBadFieldsAtOnce) {
   FBase->SetInfosChiffrement(InfosLues(TypeInfosChiffrementBase::Create({}, {}, true)));
   TypeZudChaineChiffree LAbimee;
-  LAbimee.FValeurChiffree = TOctets(32, 7);
+  LAbimee.FValeurChiffree = TypeOctets(32, 7);
   EXPECT_NO_THROW(LAbimee.EnChaineChiffree(FBase));
   DefinirVerifierDechiffrementALaLecture(true);
   EXPECT_THROW(LAbimee.EnChaineChiffree(FBase), EExceptionChiffrement);
   DefinirVerifierDechiffrementALaLecture(false);
 }
 
-TEST(ZudChaineChiffree, ByteFormsAndTruncatedInput) {
+using TFormateur = std::unique_ptr<TBinaryFormatter, TLibererObjet>;
+
+TypeOctets Octets(const std::string& A) { return TypeOctets(A.begin(), A.end()); }
+
+TypeZudTelephoneChiffre LireTelephone(const TypeOctets& AOctets) {
+  TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TFormateur F{Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false)};
+  return TypeZudTelephoneChiffre::Lire(*F);
+}
+
+TEST(ZudChaineChiffree, ByteFormsThroughTheFormatterAndTruncatedInput) {
   TypeZudTelephoneChiffre LTelephone;
   LTelephone.Indicatif.FValeurChiffree = {1, 2, 3};
-  LTelephone.Numero.FValeurChiffree = TOctets(32, 9);
-  TOctets LOctets;
-  LTelephone.EcrireOctets(LOctets);
+  LTelephone.Numero.FValeurChiffree = TypeOctets(32, 9);
+  TFormateur F{Creer<TBinaryFormatter>()};
+  LTelephone.Ecrire(*F);
+  const TypeOctets LOctets = Octets(static_cast<TFluxMemoire&>(F->GetStream()).EnChaine());
+  // The same bytes as the formatter's own byte arrays: signed 32-bit length, then the bytes.
+  TFormateur LReference{Creer<TBinaryFormatter>()};
+  LReference->EcrireBytes(LTelephone.Indicatif.FValeurChiffree);
+  LReference->EcrireBytes(LTelephone.Numero.FValeurChiffree);
+  EXPECT_EQ(LOctets, Octets(static_cast<TFluxMemoire&>(LReference->GetStream()).EnChaine()));
   ASSERT_EQ(LOctets.size(), 4u + 3 + 4 + 32);
-  EXPECT_EQ(TOctets(LOctets.begin(), LOctets.begin() + 4), (TOctets{3, 0, 0, 0}));
-  size_t LPosition = 0;
-  const TypeZudTelephoneChiffre LLu = TypeZudTelephoneChiffre::LireOctets(LOctets, LPosition);
-  EXPECT_EQ(LPosition, LOctets.size());
+  EXPECT_EQ(TypeOctets(LOctets.begin(), LOctets.begin() + 7), (TypeOctets{3, 0, 0, 0, 1, 2, 3}));
+  EXPECT_EQ(TypeOctets(LOctets.begin() + 7, LOctets.begin() + 11), (TypeOctets{32, 0, 0, 0}));
+
+  const TypeZudTelephoneChiffre LLu = LireTelephone(LOctets);
   EXPECT_EQ(LLu.Indicatif.FValeurChiffree, LTelephone.Indicatif.FValeurChiffree);
   EXPECT_EQ(LLu.Numero.FValeurChiffree, LTelephone.Numero.FValeurChiffree);
 
-  for (size_t LCoupe : {size_t{0}, size_t{3}, size_t{6}, LOctets.size() - 1}) {
-    size_t P = 0;
-    EXPECT_THROW(TypeZudTelephoneChiffre::LireOctets(TOctets(LOctets.begin(), LOctets.begin() + LCoupe), P), EReadError)
-        << LCoupe;
-  }
-  size_t P = 0;
-  EXPECT_THROW(TypeZudChaineChiffree::LireOctets(TOctets{0xFF, 0xFF, 0xFF, 0xFF, 1}, P), EReadError);
+  for (size_t LCoupe : {size_t{0}, size_t{3}, size_t{6}, LOctets.size() - 1})
+    EXPECT_THROW(LireTelephone(TypeOctets(LOctets.begin(), LOctets.begin() + LCoupe)), EReadError) << LCoupe;
+  EXPECT_THROW(LireTelephone(TypeOctets{0xFF, 0xFF, 0xFF, 0xFF, 1}), EReadError);
 }
 
 TEST_F(ChiffreurBase, EncipheredPhoneNumberInInternationalForm) {
@@ -208,7 +221,9 @@ private:
 };
 
 TEST_F(ChaineChiffree, ComparerUsesTheSubclassCipher) {
-  std::unique_ptr<TComparateurEssai, TLibererObjet> LComparateur(Creer<TComparateurEssai>(FChiffreur));
+  // Field descriptions hold it as an untyped comparer; the last reference frees it.
+  const TRef<IComparateurNonType> LComparateur = InterfaceDe<IComparateurNonType>(Creer<TComparateurEssai>(FChiffreur));
+  ASSERT_TRUE(LComparateur);
   const TypeChaineChiffree A = TypeChaineChiffree::Create("abc", FChiffreur);
   const TypeChaineChiffree B = TypeChaineChiffree::Create("ABD", FChiffreur);
   EXPECT_EQ(LComparateur->Comparer(&A, &B), -1);

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
-#include "core/crypto/Generateur16.h"
+#include "core/base/Aleatoire.h"
+#include "core/base/Utf16.h"
+#include "core/crypto/ParametresCles.h"
 
 namespace qv {
 
@@ -21,7 +23,8 @@ void ChiffrerXor16(const void* ASource, void* ADestination, int32_t ATaille, con
   if (ATaille / 2 == 0) return;
   if (ATailleCle <= 0) throw ERangeError("Clé de brouillage vide");
   TypeGenerateur16 LGenerateur;
-  InitialiserGenerateur16(LGenerateur, static_cast<const uint8_t*>(ACle), static_cast<size_t>(ATailleCle));
+  InitialiserGenerateur16(LGenerateur, {static_cast<const uint8_t*>(ACle), static_cast<size_t>(ATailleCle)},
+                          ParametresCles().GrainesGenerateur16);
   const auto* LSource = static_cast<const uint8_t*>(ASource);
   auto* LDestination = static_cast<uint8_t*>(ADestination);
   for (int32_t I = 0; I < ATaille; I += 2) {
@@ -33,9 +36,9 @@ void ChiffrerXor16(const void* ASource, void* ADestination, int32_t ATaille, con
   }
 }
 
-TOctets ChiffrerOctetsXor16(const TOctets& AValeur) {
+TypeOctets ChiffrerOctetsXor16(const TypeOctets& AValeur) {
   const size_t LRembourrage = KTailleBloc - AValeur.size() % KTailleBloc;
-  TOctets LResultat(KTailleCle);
+  TypeOctets LResultat(KTailleCle);
   LResultat.reserve(KTailleCle + AValeur.size() + LRembourrage);
   GenererOctetsAleatoires(LResultat.data(), KTailleCle);
   LResultat.insert(LResultat.end(), AValeur.begin(), AValeur.end());
@@ -46,12 +49,12 @@ TOctets ChiffrerOctetsXor16(const TOctets& AValeur) {
   return LResultat;
 }
 
-bool EssayerDechiffrerOctetsXor16(const TOctets& AValeur, TOctets& AResultat) {
+bool EssayerDechiffrerOctetsXor16(const TypeOctets& AValeur, TypeOctets& AResultat) {
   AResultat.clear();
   if (AValeur.size() < KTailleCle + KTailleBloc || (AValeur.size() - KTailleCle) % KTailleBloc != 0 ||
       AValeur.size() > static_cast<size_t>(INT32_MAX))
     return false;
-  TOctets LClair(AValeur.begin() + KTailleCle, AValeur.end());
+  TypeOctets LClair(AValeur.begin() + KTailleCle, AValeur.end());
   ChiffrerXor16(LClair.data(), LClair.data(), static_cast<int32_t>(LClair.size()), AValeur.data(), KTailleCle);
   const uint8_t N = LClair.back();
   if (N < 1 || N > KTailleBloc) return false;
@@ -62,28 +65,28 @@ bool EssayerDechiffrerOctetsXor16(const TOctets& AValeur, TOctets& AResultat) {
   return true;
 }
 
-TOctets DechiffrerOctetsXor16(const TOctets& AValeur) {
-  TOctets LResultat;
+TypeOctets DechiffrerOctetsXor16(const TypeOctets& AValeur) {
+  TypeOctets LResultat;
   if (!EssayerDechiffrerOctetsXor16(AValeur, LResultat)) LeverErreurDechiffrement();
   return LResultat;
 }
 
-TOctets ChiffrerChaineXor16(std::string_view AChaine) { return ChiffrerOctetsXor16(TOctets(AChaine.begin(), AChaine.end())); }
+TypeOctets ChiffrerChaineXor16(std::string_view AChaine) { return ChiffrerOctetsXor16(TypeOctets(AChaine.begin(), AChaine.end())); }
 
-bool EssayerDechiffrerChaineXor16(const TOctets& AValeur, std::string& AChaine) {
-  TOctets LOctets;
+bool EssayerDechiffrerChaineXor16(const TypeOctets& AValeur, std::string& AChaine) {
+  TypeOctets LOctets;
   const bool LSucces = EssayerDechiffrerOctetsXor16(AValeur, LOctets);
   AChaine.assign(LOctets.begin(), LOctets.end());
   return LSucces;
 }
 
-std::string DechiffrerChaineXor16(const TOctets& AValeur) {
+std::string DechiffrerChaineXor16(const TypeOctets& AValeur) {
   std::string LChaine;
   if (!EssayerDechiffrerChaineXor16(AValeur, LChaine)) LeverErreurDechiffrement();
   return LChaine;
 }
 
-int32_t ComparerChainesXor16(const TOctets& AGauche, const TOctets& ADroite, uint16_t AOptions) {
+int32_t ComparerChainesXor16(const TypeOctets& AGauche, const TypeOctets& ADroite, uint16_t AOptions) {
   if (AGauche == ADroite) return 0;
   return ComparerTextes(DechiffrerChaineXor16(AGauche), DechiffrerChaineXor16(ADroite), AOptions);
 }
@@ -93,7 +96,7 @@ void DechiffrerTamponXor16(const void* ABuffer, int32_t ATaille, void* ADestinat
   if (LTailleClaire < 0 || ANbOctets < 0 || ANbOctets > LTailleClaire)
     throw ERangeError("Taille de tampon incorrecte");
   const auto* LBuffer = static_cast<const uint8_t*>(ABuffer);
-  TOctets LClair(static_cast<size_t>(LTailleClaire));
+  TypeOctets LClair(static_cast<size_t>(LTailleClaire));
   ChiffrerXor16(LBuffer + KTailleCle, LClair.data(), LTailleClaire, LBuffer, KTailleCle);
   if (ANbOctets > 0) std::memcpy(ADestination, LClair.data(), static_cast<size_t>(ANbOctets));
 }
@@ -101,7 +104,7 @@ void DechiffrerTamponXor16(const void* ABuffer, int32_t ATaille, void* ADestinat
 std::string ChaineDepuisTamponUTF16(const void* ABuffer, int32_t ATaille) {
   const int32_t LTailleClaire = ATaille - static_cast<int32_t>(KTailleCle);
   if (LTailleClaire < 0) throw ERangeError("Taille de tampon incorrecte");
-  TOctets LOctets(static_cast<size_t>(LTailleClaire));
+  TypeOctets LOctets(static_cast<size_t>(LTailleClaire));
   DechiffrerTamponXor16(ABuffer, ATaille, LOctets.data(), LTailleClaire);
   std::u16string LTexte;
   for (size_t I = 0; I + 1 < LOctets.size(); I += 2) {
@@ -109,7 +112,7 @@ std::string ChaineDepuisTamponUTF16(const void* ABuffer, int32_t ATaille) {
     if (LUnite == 0) break;
     LTexte.push_back(LUnite);
   }
-  return Utf16EnUtf8(LTexte);
+  return EnUtf8(LTexte);
 }
 
 uint8_t OptionsComparaisonEnCode(uint16_t AOptions) {

@@ -22,19 +22,19 @@ namespace qv {
 // buffer; the same call with the same key undoes it.
 void ChiffrerXor16(const void* ASource, void* ADestination, int32_t ATaille, const void* ACle, int32_t ATailleCle);
 
-TOctets ChiffrerOctetsXor16(const TOctets& AValeur);
+TypeOctets ChiffrerOctetsXor16(const TypeOctets& AValeur);
 // False with an empty result when the length or the padding is wrong.
-bool EssayerDechiffrerOctetsXor16(const TOctets& AValeur, TOctets& AResultat);
+bool EssayerDechiffrerOctetsXor16(const TypeOctets& AValeur, TypeOctets& AResultat);
 // Raises "Erreur de déchiffrement." where the above gives false.
-TOctets DechiffrerOctetsXor16(const TOctets& AValeur);
+TypeOctets DechiffrerOctetsXor16(const TypeOctets& AValeur);
 
-TOctets ChiffrerChaineXor16(std::string_view AChaine);
-bool EssayerDechiffrerChaineXor16(const TOctets& AValeur, std::string& AChaine);
-std::string DechiffrerChaineXor16(const TOctets& AValeur);
+TypeOctets ChiffrerChaineXor16(std::string_view AChaine);
+bool EssayerDechiffrerChaineXor16(const TypeOctets& AValeur, std::string& AChaine);
+std::string DechiffrerChaineXor16(const TypeOctets& AValeur);
 
 // 0 for equal bytes; otherwise the clear texts compared under AOptions (coIgnoreCase,
 // coIgnoreNonSpace); raises when one does not unscramble.
-int32_t ComparerChainesXor16(const TOctets& AGauche, const TOctets& ADroite, uint16_t AOptions);
+int32_t ComparerChainesXor16(const TypeOctets& AGauche, const TypeOctets& ADroite, uint16_t AOptions);
 
 // The older fixed-size form: 4 key bytes, then ATaille - 4 scrambled bytes without
 // padding. Copies the first ANbOctets clear bytes to ADestination.

@@ -12,17 +12,17 @@ using test::EnTexte;
 using test::ExecuterOutil;
 using test::Hexa;
 
-TOctets Octets(std::string_view ATexte) { return TOctets(ATexte.begin(), ATexte.end()); }
+TypeOctets Octets(std::string_view ATexte) { return TypeOctets(ATexte.begin(), ATexte.end()); }
 
 // The clear P bytes of a scrambled value, padding included.
-TOctets Desembrouiller(const TOctets& AValeur) {
-  TOctets LClair(AValeur.begin() + 4, AValeur.end());
+TypeOctets Desembrouiller(const TypeOctets& AValeur) {
+  TypeOctets LClair(AValeur.begin() + 4, AValeur.end());
   ChiffrerXor16(LClair.data(), LClair.data(), static_cast<int32_t>(LClair.size()), AValeur.data(), 4);
   return LClair;
 }
 
-TEST(ChiffrementXor16, KeystreamMatchesAReferenceTranscription) {
-  // The generator written again in Python from its definition, with the settings' seeds.
+// The generator written again in Python from its definition, with the settings' seeds.
+std::string FlotDeReference() {
   const auto& G = ParametresCles().GrainesGenerateur16;
   const std::string LScript =
       "import sys\n"
@@ -37,51 +37,71 @@ TEST(ChiffrementXor16, KeystreamMatchesAReferenceTranscription) {
       "for n in range(40):\n"
       " i=E(3,4,5)%146; out+=tab[i].to_bytes(2,'little'); tab[i]=E(0,1,2)\n"
       "sys.stdout.write(out.hex())\n";
-  const std::string LAttendu = EnTexte(ExecuterOutil("python3 -c \"$(cat <<'FIN'\n" + LScript + "FIN\n)\""));
-  const TOctets LZeros(80, 0);
-  TOctets LFlot(80);
+  return EnTexte(ExecuterOutil("python3 -c \"$(cat <<'FIN'\n" + LScript + "FIN\n)\""));
+}
+
+std::string FlotDuBrouilleur() {
+  const TypeOctets LZeros(80, 0);
+  TypeOctets LFlot(80);
   const uint8_t LCle[4] = {1, 2, 3, 4};
   ChiffrerXor16(LZeros.data(), LFlot.data(), 80, LCle, 4);
-  EXPECT_EQ(Hexa(LFlot), LAttendu);
+  return Hexa(LFlot);
+}
+
+TEST(ChiffrementXor16, KeystreamMatchesAReferenceTranscription) {
+  EXPECT_EQ(ParametresCles().GrainesGenerateur16, KDepartGenerateur16);
+  const std::string LParDefaut = FlotDuBrouilleur();
+  EXPECT_EQ(LParDefaut, FlotDeReference());
+
+  // A deployment that replaces the starting words gets its own keystream.
+  const TypeParametresCles LAvant = ParametresCles();
+  TypeParametresCles LAutres = LAvant;
+  LAutres.GrainesGenerateur16 = {0x1234, 0x5678, 0x9ABC, 0xDEF0};
+  DefinirParametresCles(LAutres);
+  const std::string LRemplace = FlotDuBrouilleur();
+  const std::string LAttendu = FlotDeReference();
+  DefinirParametresCles(LAvant);
+  EXPECT_NE(LRemplace, LParDefaut);
+  EXPECT_EQ(LRemplace, LAttendu);
 }
 
 TEST(ChiffrementXor16, ScrambledValueLayout) {
-  const TOctets LSeize(16, 0xAB);
-  const TOctets LValeur = ChiffrerOctetsXor16(LSeize);
+  const TypeOctets LSeize(16, 0xAB);
+  const TypeOctets LValeur = ChiffrerOctetsXor16(LSeize);
   ASSERT_EQ(LValeur.size(), 36u);
-  const TOctets LClair = Desembrouiller(LValeur);
-  EXPECT_EQ(TOctets(LClair.begin(), LClair.begin() + 16), LSeize);
-  EXPECT_EQ(TOctets(LClair.begin() + 16, LClair.end()), TOctets(16, 16));
+  const TypeOctets LClair = Desembrouiller(LValeur);
+  EXPECT_EQ(TypeOctets(LClair.begin(), LClair.begin() + 16), LSeize);
+  EXPECT_EQ(TypeOctets(LClair.begin() + 16, LClair.end()), TypeOctets(16, 16));
   EXPECT_EQ(ChiffrerOctetsXor16({}).size(), 20u);
-  EXPECT_EQ(ChiffrerOctetsXor16(TOctets(17, 1)).size(), 36u);
+  EXPECT_EQ(ChiffrerOctetsXor16(TypeOctets(17, 1)).size(), 36u);
 
-  const TOctets LAutre = ChiffrerOctetsXor16(LSeize);
+  const TypeOctets LAutre = ChiffrerOctetsXor16(LSeize);
   EXPECT_NE(LAutre, LValeur);
   EXPECT_EQ(DechiffrerOctetsXor16(LAutre), LSeize);
   EXPECT_EQ(DechiffrerOctetsXor16(LValeur), LSeize);
-  EXPECT_EQ(DechiffrerOctetsXor16(ChiffrerOctetsXor16({})), TOctets{});
+  EXPECT_EQ(DechiffrerOctetsXor16(ChiffrerOctetsXor16({})), TypeOctets{});
 }
 
 TEST(ChiffrementXor16, DamagedOrMisSizedValuesAreRefused) {
-  TOctets LResultat{1};
+  TypeOctets LResultat{1};
   for (size_t LTaille : {0, 4, 19, 21, 35}) {
-    EXPECT_FALSE(EssayerDechiffrerOctetsXor16(TOctets(LTaille, 7), LResultat)) << LTaille;
+    EXPECT_FALSE(EssayerDechiffrerOctetsXor16(TypeOctets(LTaille, 7), LResultat)) << LTaille;
     EXPECT_TRUE(LResultat.empty());
   }
-  const TOctets LValeur = ChiffrerOctetsXor16(Octets("abc"));  // 13 bytes of padding
+  const TypeOctets LValeur = ChiffrerOctetsXor16(Octets("abc"));  // 13 bytes of padding
   for (size_t LPosition = 4 + 3; LPosition < LValeur.size(); ++LPosition) {
-    TOctets LAbime = LValeur;
+    TypeOctets LAbime = LValeur;
     LAbime[LPosition] ^= 0x20;
     EXPECT_FALSE(EssayerDechiffrerOctetsXor16(LAbime, LResultat)) << LPosition;
   }
   try {
-    DechiffrerChaineXor16(TOctets(21, 0));
+    DechiffrerChaineXor16(TypeOctets(21, 0));
     ADD_FAILURE();
   } catch (const Exception& E) {
     EXPECT_STREQ(E.what(), "Erreur de déchiffrement.");
   }
   std::string LTexte = "x";
-  EXPECT_FALSE(EssayerDechiffrerChaineXor16(TOctets(20, 0), LTexte));
+  EXPECT_FALSE(EssayerDechiffrerChaineXor16(TypeOctets(20, 0), LTexte));
   EXPECT_EQ(LTexte, "");
 }
 
@@ -99,17 +119,17 @@ TEST(ChiffrementXor16, OddSizesRaiseAndEmptyDoesNothing) {
 }
 
 TEST(ChiffrementXor16, TextsCompareUnderTheirOptions) {
-  const TOctets LDupont = ChiffrerChaineXor16("Dupont");
+  const TypeOctets LDupont = ChiffrerChaineXor16("Dupont");
   EXPECT_EQ(DechiffrerChaineXor16(LDupont), "Dupont");
   EXPECT_EQ(ComparerChainesXor16(LDupont, LDupont, 0), 0);
-  const TOctets LMajuscules = ChiffrerChaineXor16("DUPONT");
+  const TypeOctets LMajuscules = ChiffrerChaineXor16("DUPONT");
   EXPECT_NE(ComparerChainesXor16(LDupont, LMajuscules, 0), 0);
   EXPECT_EQ(ComparerChainesXor16(LDupont, LMajuscules, coIgnoreCase), 0);
-  const TOctets LEleve = ChiffrerChaineXor16("Élève");
+  const TypeOctets LEleve = ChiffrerChaineXor16("Élève");
   EXPECT_NE(ComparerChainesXor16(LEleve, ChiffrerChaineXor16("eleve"), coIgnoreCase), 0);
   EXPECT_EQ(ComparerChainesXor16(LEleve, ChiffrerChaineXor16("eleve"), coIgnoreCase | coIgnoreNonSpace), 0);
   EXPECT_EQ(ComparerChainesXor16(ChiffrerChaineXor16("a"), ChiffrerChaineXor16("b"), 0), -1);
-  EXPECT_THROW(ComparerChainesXor16(LDupont, TOctets(20, 0), 0), Exception);
+  EXPECT_THROW(ComparerChainesXor16(LDupont, TypeOctets(20, 0), 0), Exception);
 }
 
 TEST(ChiffrementXor16, FixedSizeUtf16Buffers) {
@@ -124,7 +144,7 @@ TEST(ChiffrementXor16, FixedSizeUtf16Buffers) {
   EXPECT_EQ(ChaineDepuisTamponUTF16(LTampon, 28), "Zoé 😀");
   uint8_t LDebut[3];
   DechiffrerTamponXor16(LTampon, 28, LDebut, 3);
-  EXPECT_EQ(TOctets(LDebut, LDebut + 3), TOctets(LClair, LClair + 3));
+  EXPECT_EQ(TypeOctets(LDebut, LDebut + 3), TypeOctets(LClair, LClair + 3));
   EXPECT_THROW(DechiffrerTamponXor16(LTampon, 28, LDebut, 25), ERangeError);
   EXPECT_THROW(ChaineDepuisTamponUTF16(LTampon, 3), ERangeError);
 }

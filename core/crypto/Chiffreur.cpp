@@ -31,21 +31,21 @@ void CopierCle(const TGUID& AGuid, uint8_t (&ACle)[16]) { std::memcpy(ACle, &AGu
 
 // --- forms shared by both kinds ---
 
-TOctets TChiffreurSymetrique::Chiffrer(const void* ABuffer, int32_t ATaille) {
-  TOctets LResultat(static_cast<size_t>(TailleApresChiffrement(ATaille)));
+TypeOctets TChiffreurSymetrique::Chiffrer(const void* ABuffer, int32_t ATaille) {
+  TypeOctets LResultat(static_cast<size_t>(TailleApresChiffrement(ATaille)));
   ChiffrerBuffer(ABuffer, ATaille, LResultat.data(), TailleEnEntier(LResultat.size()));
   return LResultat;
 }
 
-TOctets TChiffreurSymetrique::Chiffrer(const TOctets& AOctets) {
+TypeOctets TChiffreurSymetrique::Chiffrer(const TypeOctets& AOctets) {
   return Chiffrer(AOctets.data(), TailleEnEntier(AOctets.size()));
 }
 
-TOctets TChiffreurSymetrique::Chiffrer(std::string_view AChaine) {
+TypeOctets TChiffreurSymetrique::Chiffrer(std::string_view AChaine) {
   return Chiffrer(AChaine.data(), TailleEnEntier(AChaine.size()));
 }
 
-bool TChiffreurSymetrique::TryDechiffrer(const void* ASource, int32_t ATaille, TOctets& AResultat) {
+bool TChiffreurSymetrique::TryDechiffrer(const void* ASource, int32_t ATaille, TypeOctets& AResultat) {
   if (ATaille < 0) return false;
   AResultat.assign(static_cast<size_t>(ATaille), 0);
   int32_t LTailleClaire = 0;
@@ -57,7 +57,7 @@ bool TChiffreurSymetrique::TryDechiffrer(const void* ASource, int32_t ATaille, T
   return true;
 }
 
-bool TChiffreurSymetrique::TryDechiffrer(const TOctets& AOctets, TOctets& AResultat) {
+bool TChiffreurSymetrique::TryDechiffrer(const TypeOctets& AOctets, TypeOctets& AResultat) {
   if (AOctets.empty()) {
     AResultat.clear();
     return false;
@@ -65,14 +65,14 @@ bool TChiffreurSymetrique::TryDechiffrer(const TOctets& AOctets, TOctets& AResul
   return TryDechiffrer(AOctets.data(), TailleEnEntier(AOctets.size()), AResultat);
 }
 
-TOctets TChiffreurSymetrique::Dechiffrer(const void* ABuffer, int32_t ATaille) {
-  TOctets LResultat;
+TypeOctets TChiffreurSymetrique::Dechiffrer(const void* ABuffer, int32_t ATaille) {
+  TypeOctets LResultat;
   if (!TryDechiffrer(ABuffer, ATaille, LResultat)) throw EExceptionChiffrement(0);
   return LResultat;
 }
 
-TOctets TChiffreurSymetrique::Dechiffrer(const TOctets& AOctets) {
-  TOctets LResultat;
+TypeOctets TChiffreurSymetrique::Dechiffrer(const TypeOctets& AOctets) {
+  TypeOctets LResultat;
   if (!TryDechiffrer(AOctets, LResultat)) throw EExceptionChiffrement(0);
   return LResultat;
 }
@@ -82,7 +82,7 @@ TOctets TChiffreurSymetrique::Dechiffrer(const TOctets& AOctets) {
 // The key schedules of both directions are built once, on first use, and kept: fields
 // are deciphered one small value at a time, so only the vector is set per call.
 struct TChiffreurAES::TEtat {
-  TOctets Cle;
+  TypeOctets Cle;
   uint8_t IV[KTailleBloc] = {};
   uint32_t Mode = KModeCBC;
   TCipherCtx Chiffrement;
@@ -116,14 +116,14 @@ TChiffreurAES::~TChiffreurAES() = default;
 
 uint32_t TChiffreurAES::GetMode() { return FEtat->Mode; }
 
-TOctets TChiffreurAES::GetIV() { return TOctets(FEtat->IV, FEtat->IV + KTailleBloc); }
+TypeOctets TChiffreurAES::GetIV() { return TypeOctets(FEtat->IV, FEtat->IV + KTailleBloc); }
 
-void TChiffreurAES::SetIV(const TOctets& AIV) {
+void TChiffreurAES::SetIV(const TypeOctets& AIV) {
   if (AIV.size() != KTailleBloc) throw EExceptionChiffrement(0);
   std::memcpy(FEtat->IV, AIV.data(), KTailleBloc);
 }
 
-TOctets TChiffreurAES::CleBrute() const { return FEtat->Cle; }
+TypeOctets TChiffreurAES::CleBrute() const { return FEtat->Cle; }
 
 int32_t TChiffreurAES::TailleApresChiffrementAES(int32_t ATailleClaire) {
   if (ATailleClaire < 0 || ATailleClaire > INT32_MAX - KTailleBloc) throw EExceptionChiffrement(0);
@@ -174,7 +174,7 @@ TRef<IChiffreur> TChiffreurAES128::Create(std::string_view APhrase, uint32_t AMo
   return CreateDepuisCle(CalculerMd5Chaine(APhrase), AMode);
 }
 
-TRef<IChiffreur> TChiffreurAES128::CreateDepuisOctets(const TOctets& AOctets, uint32_t AMode) {
+TRef<IChiffreur> TChiffreurAES128::CreateDepuisOctets(const TypeOctets& AOctets, uint32_t AMode) {
   return CreateDepuisCle(CalculerMd5Octets(AOctets), AMode);
 }
 
@@ -215,7 +215,7 @@ TRef<IChiffreur> TChiffreurRC4::Create() {
   return Creer<TChiffreurRC4>(LCle);
 }
 
-TRef<IChiffreur> TChiffreurRC4::CreateDepuisCle(const TOctets& ACle) {
+TRef<IChiffreur> TChiffreurRC4::CreateDepuisCle(const TypeOctets& ACle) {
   if (ACle.size() != 16) throw EExceptionChiffrement(0);
   uint8_t LCle[16];
   std::memcpy(LCle, ACle.data(), sizeof(LCle));
@@ -228,7 +228,7 @@ TRef<IChiffreur> TChiffreurRC4::CreateDepuisChaine(std::string_view AChaine) {
   return Creer<TChiffreurRC4>(LCle);
 }
 
-TOctets TChiffreurRC4::GetCle() { return TOctets(FCle, FCle + sizeof(FCle)); }
+TypeOctets TChiffreurRC4::GetCle() { return TypeOctets(FCle, FCle + sizeof(FCle)); }
 
 int32_t TChiffreurRC4::ChiffrerBuffer(const void* ASource, int32_t ATailleSource, void* ADestination,
                                       int32_t ATailleDestination) {
@@ -248,7 +248,7 @@ bool TChiffreurRC4::TryDechiffrer(const void* ASource, void* ADestination, int32
 
 // --- channel ciphers ---
 
-TRef<IChiffreur> CreerChiffreurCanal(const TOctets& AOctets) {
+TRef<IChiffreur> CreerChiffreurCanal(const TypeOctets& AOctets) {
   if (AOctets.empty()) return nullptr;
   if (AOctets.size() == 16) {
     uint8_t LCle[16];

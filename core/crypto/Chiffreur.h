@@ -19,24 +19,24 @@ inline constexpr uint32_t KModeCBC = 1;
 
 struct IChiffreur : IInterface {
   QV_INTERFACE("{AEFB2AB8-A4F1-437F-9E91-6694BBEFD430}");
-  virtual TOctets GetCle() = 0;
+  virtual TypeOctets GetCle() = 0;
   virtual uint32_t GetMode() = 0;
   virtual int32_t GetTailleIV() = 0;
-  virtual TOctets GetIV() = 0;
-  virtual void SetIV(const TOctets& AIV) = 0;
+  virtual TypeOctets GetIV() = 0;
+  virtual void SetIV(const TypeOctets& AIV) = 0;
   // ATailleDestination must be TailleApresChiffrement(ATailleSource); returns it.
   virtual int32_t ChiffrerBuffer(const void* ASource, int32_t ATailleSource, void* ADestination,
                                  int32_t ATailleDestination) = 0;
-  virtual TOctets Chiffrer(const void* ABuffer, int32_t ATaille) = 0;
-  virtual TOctets Chiffrer(const TOctets& AOctets) = 0;
+  virtual TypeOctets Chiffrer(const void* ABuffer, int32_t ATaille) = 0;
+  virtual TypeOctets Chiffrer(const TypeOctets& AOctets) = 0;
   // The UTF-8 bytes of the text.
-  virtual TOctets Chiffrer(std::string_view AChaine) = 0;
+  virtual TypeOctets Chiffrer(std::string_view AChaine) = 0;
   // ADestination holds at least ATaille bytes; false for a wrong key, vector or text.
   virtual bool TryDechiffrer(const void* ASource, void* ADestination, int32_t ATaille, int32_t& ATailleClaire) = 0;
-  virtual bool TryDechiffrer(const void* ASource, int32_t ATaille, TOctets& AResultat) = 0;
-  virtual bool TryDechiffrer(const TOctets& AOctets, TOctets& AResultat) = 0;
-  virtual TOctets Dechiffrer(const void* ABuffer, int32_t ATaille) = 0;
-  virtual TOctets Dechiffrer(const TOctets& AOctets) = 0;
+  virtual bool TryDechiffrer(const void* ASource, int32_t ATaille, TypeOctets& AResultat) = 0;
+  virtual bool TryDechiffrer(const TypeOctets& AOctets, TypeOctets& AResultat) = 0;
+  virtual TypeOctets Dechiffrer(const void* ABuffer, int32_t ATaille) = 0;
+  virtual TypeOctets Dechiffrer(const TypeOctets& AOctets) = 0;
   virtual int32_t TailleApresChiffrement(int32_t ATailleClaire) = 0;
 };
 
@@ -45,14 +45,14 @@ class TChiffreurSymetrique : public TAvecInterfaces<TObjetInterfacable, IChiffre
 public:
   TChiffreurSymetrique() : TAvecInterfaces(true) {}
 
-  TOctets Chiffrer(const void* ABuffer, int32_t ATaille) override;
-  TOctets Chiffrer(const TOctets& AOctets) override;
-  TOctets Chiffrer(std::string_view AChaine) override;
+  TypeOctets Chiffrer(const void* ABuffer, int32_t ATaille) override;
+  TypeOctets Chiffrer(const TypeOctets& AOctets) override;
+  TypeOctets Chiffrer(std::string_view AChaine) override;
   using IChiffreur::TryDechiffrer;
-  bool TryDechiffrer(const void* ASource, int32_t ATaille, TOctets& AResultat) override;
-  bool TryDechiffrer(const TOctets& AOctets, TOctets& AResultat) override;
-  TOctets Dechiffrer(const void* ABuffer, int32_t ATaille) override;
-  TOctets Dechiffrer(const TOctets& AOctets) override;
+  bool TryDechiffrer(const void* ASource, int32_t ATaille, TypeOctets& AResultat) override;
+  bool TryDechiffrer(const TypeOctets& AOctets, TypeOctets& AResultat) override;
+  TypeOctets Dechiffrer(const void* ABuffer, int32_t ATaille) override;
+  TypeOctets Dechiffrer(const TypeOctets& AOctets) override;
 };
 
 class TChiffreurAES : public TChiffreurSymetrique {
@@ -64,8 +64,8 @@ public:
   virtual int32_t GetTailleCle() = 0;
 
   uint32_t GetMode() override;
-  TOctets GetIV() override;
-  void SetIV(const TOctets& AIV) override;
+  TypeOctets GetIV() override;
+  void SetIV(const TypeOctets& AIV) override;
   int32_t ChiffrerBuffer(const void* ASource, int32_t ATailleSource, void* ADestination,
                          int32_t ATailleDestination) override;
   using TChiffreurSymetrique::TryDechiffrer;
@@ -77,7 +77,7 @@ public:
   static int32_t TailleApresChiffrementAES(int32_t ATailleClaire);
 
 protected:
-  TOctets CleBrute() const;
+  TypeOctets CleBrute() const;
 
 private:
   struct TEtat;
@@ -92,12 +92,12 @@ public:
   static TRef<IChiffreur> CreateDepuisCle(const TGUID& ACle, uint32_t AMode);
   // The key is the MD5 digest of the UTF-8 bytes of the text, untrimmed.
   static TRef<IChiffreur> Create(std::string_view APhrase, uint32_t AMode);
-  static TRef<IChiffreur> CreateDepuisOctets(const TOctets& AOctets, uint32_t AMode);
+  static TRef<IChiffreur> CreateDepuisOctets(const TypeOctets& AOctets, uint32_t AMode);
   static TRef<IChiffreur> CreateCleAleatoire(uint32_t AMode);
 
   int32_t GetTailleCle() override { return 16; }
   int32_t GetTailleIV() override { return 16; }
-  TOctets GetCle() override { return CleBrute(); }
+  TypeOctets GetCle() override { return CleBrute(); }
 };
 
 class TChiffreurRC4 : public TChiffreurSymetrique {
@@ -107,15 +107,15 @@ public:
   // A random key.
   static TRef<IChiffreur> Create();
   // ACle must hold 16 bytes.
-  static TRef<IChiffreur> CreateDepuisCle(const TOctets& ACle);
+  static TRef<IChiffreur> CreateDepuisCle(const TypeOctets& ACle);
   // The key is the MD5 digest of the UTF-8 bytes of the text.
   static TRef<IChiffreur> CreateDepuisChaine(std::string_view AChaine);
 
-  TOctets GetCle() override;
+  TypeOctets GetCle() override;
   uint32_t GetMode() override { return 0; }
   int32_t GetTailleIV() override { return 0; }
-  TOctets GetIV() override { return {}; }
-  void SetIV(const TOctets&) override {}
+  TypeOctets GetIV() override { return {}; }
+  void SetIV(const TypeOctets&) override {}
   // The destination must be exactly the source's size.
   int32_t ChiffrerBuffer(const void* ASource, int32_t ATailleSource, void* ADestination,
                          int32_t ATailleDestination) override;
@@ -133,7 +133,7 @@ void AppliquerRC4(const uint8_t* ACle, size_t ATailleCle, const void* ASource, v
 
 // The cipher of a channel from negotiated key material: none for empty bytes, the bytes
 // themselves as key when there are 16, else their MD5; AES-128 CBC.
-TRef<IChiffreur> CreerChiffreurCanal(const TOctets& AOctets);
+TRef<IChiffreur> CreerChiffreurCanal(const TypeOctets& AOctets);
 // The cipher of a channel before a key is negotiated (the key of the settings).
 TRef<IChiffreur> CreerChiffreurCanalParDefaut();
 

@@ -11,16 +11,16 @@ constexpr int32_t KTailleMateriel = 16;
 
 [[noreturn]] void LeverChiffreurNonAssigne() { throw Exception("Chiffreur non assigné"); }
 
-TOctets MaterielBrouille() {
-  TOctets LMateriel(KTailleMateriel);
+TypeOctets MaterielBrouille() {
+  TypeOctets LMateriel(KTailleMateriel);
   GenererOctetsAleatoires(LMateriel.data(), KTailleMateriel);
   return ChiffrerOctetsXor16(LMateriel);
 }
 
 // AES-128 CBC whose key is the MD5 of the key material and whose vector is the vector.
-TRef<IChiffreur> ChiffreurDepuisMateriel(const TOctets& ACleBrouillee, const TOctets& AVecteurBrouille) {
-  const TOctets LCle = DechiffrerOctetsXor16(ACleBrouillee);
-  const TOctets LVecteur = DechiffrerOctetsXor16(AVecteurBrouille);
+TRef<IChiffreur> ChiffreurDepuisMateriel(const TypeOctets& ACleBrouillee, const TypeOctets& AVecteurBrouille) {
+  const TypeOctets LCle = DechiffrerOctetsXor16(ACleBrouillee);
+  const TypeOctets LVecteur = DechiffrerOctetsXor16(AVecteurBrouille);
   TRef<IChiffreur> LChiffreur = TChiffreurAES128::CreateDepuisOctets(LCle, KModeCBC);
   LChiffreur->SetIV(LVecteur);
   return LChiffreur;
@@ -30,14 +30,14 @@ TRef<IChiffreur> ChiffreurHerite() {
   const TypeParametresCles& LParametres = ParametresCles();
   TRef<IChiffreur> LChiffreur = TChiffreurAES128::CreateDepuisCle(LParametres.CleBaseHeritee, KModeCBC);
   const auto* LVecteur = reinterpret_cast<const uint8_t*>(&LParametres.VecteurBaseHerite);
-  LChiffreur->SetIV(TOctets(LVecteur, LVecteur + 16));
+  LChiffreur->SetIV(TypeOctets(LVecteur, LVecteur + 16));
   return LChiffreur;
 }
 
 }  // namespace
 
-TypeInfosChiffrementBase TypeInfosChiffrementBase::Create(const TOctets& ACleAESChiffreeLue,
-                                                          const TOctets& AVecteurInitialisationChiffreLu,
+TypeInfosChiffrementBase TypeInfosChiffrementBase::Create(const TypeOctets& ACleAESChiffreeLue,
+                                                          const TypeOctets& AVecteurInitialisationChiffreLu,
                                                           bool ARegenererClesSurEcriture) {
   TypeInfosChiffrementBase LInfos;
   LInfos.FCleAESChiffreeLue = ACleAESChiffreeLue;
@@ -58,11 +58,11 @@ void TypeInfosChiffrementBase::GenererNouvellesCles() {
   FVecteurInitialisationChiffreNouveau = MaterielBrouille();
 }
 
-const TOctets& TypeInfosChiffrementBase::GetCleAESChiffreeAEcrire() const {
+const TypeOctets& TypeInfosChiffrementBase::GetCleAESChiffreeAEcrire() const {
   return FCleAESChiffreeNouvelle.empty() ? FCleAESChiffreeLue : FCleAESChiffreeNouvelle;
 }
 
-const TOctets& TypeInfosChiffrementBase::GetVecteurInitialisationChiffreAEcrire() const {
+const TypeOctets& TypeInfosChiffrementBase::GetVecteurInitialisationChiffreAEcrire() const {
   return FVecteurInitialisationChiffreNouveau.empty() ? FVecteurInitialisationChiffreLu
                                                    : FVecteurInitialisationChiffreNouveau;
 }
@@ -99,13 +99,13 @@ void TChiffreurBase::TerminerChangementCle() {
   FChangementCle = false;
 }
 
-TOctets TChiffreurBase::Dechiffrer(const TOctets& AValeur, uint8_t AGenre) {
+TypeOctets TChiffreurBase::Dechiffrer(const TypeOctets& AValeur, uint8_t AGenre) {
   if (AGenre == KGenreChiffreurLecture && FChiffreurLecture) return FChiffreurLecture->Dechiffrer(AValeur);
   if (AGenre <= KGenreChiffreurEcriture && FChiffreurEcriture) return FChiffreurEcriture->Dechiffrer(AValeur);
   LeverChiffreurNonAssigne();
 }
 
-TOctets TChiffreurBase::Chiffrer(const TOctets& AValeur) {
+TypeOctets TChiffreurBase::Chiffrer(const TypeOctets& AValeur) {
   if (!FChiffreurEcriture) LeverChiffreurNonAssigne();
   return FChiffreurEcriture->Chiffrer(AValeur);
 }

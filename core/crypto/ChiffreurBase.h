@@ -12,21 +12,21 @@ namespace qv {
 // A base's key material and vector (16 random bytes each), held scrambled (36 bytes each),
 // as read from the base file and, during a key change, the new ones to write.
 struct TypeInfosChiffrementBase {
-  TOctets FCleAESChiffreeLue;
-  TOctets FVecteurInitialisationChiffreLu;
+  TypeOctets FCleAESChiffreeLue;
+  TypeOctets FVecteurInitialisationChiffreLu;
   // The base still uses the legacy key of the settings.
   bool FInstancierChiffreurDepuisGuid = false;
-  TOctets FCleAESChiffreeNouvelle;
-  TOctets FVecteurInitialisationChiffreNouveau;
+  TypeOctets FCleAESChiffreeNouvelle;
+  TypeOctets FVecteurInitialisationChiffreNouveau;
 
-  static TypeInfosChiffrementBase Create(const TOctets& ACleAESChiffreeLue, const TOctets& AVecteurInitialisationChiffreLu,
+  static TypeInfosChiffrementBase Create(const TypeOctets& ACleAESChiffreeLue, const TypeOctets& AVecteurInitialisationChiffreLu,
                                          bool ARegenererClesSurEcriture);
   // A base leaving the legacy key always gets new key material, whatever the argument.
   static TypeInfosChiffrementBase CreateDepuisGuids(bool ARegenererClesSurEcriture);
 
   // What the base file stores next: the new value when there is one, else the one read.
-  const TOctets& GetCleAESChiffreeAEcrire() const;
-  const TOctets& GetVecteurInitialisationChiffreAEcrire() const;
+  const TypeOctets& GetCleAESChiffreeAEcrire() const;
+  const TypeOctets& GetVecteurInitialisationChiffreAEcrire() const;
 
 private:
   void GenererNouvellesCles();
@@ -44,8 +44,8 @@ struct IChiffreurBase : IInterface {
   // Nil for a genre other than 0 and 1, or when that cipher does not exist.
   virtual TRef<IChiffreur> GetChiffreur(uint8_t AGenre) = 0;
   virtual void TerminerChangementCle() = 0;
-  virtual TOctets Dechiffrer(const TOctets& AValeur, uint8_t AGenre) = 0;
-  virtual TOctets Chiffrer(const TOctets& AValeur) = 0;
+  virtual TypeOctets Dechiffrer(const TypeOctets& AValeur, uint8_t AGenre) = 0;
+  virtual TypeOctets Chiffrer(const TypeOctets& AValeur) = 0;
 };
 
 class TChiffreurBase : public TAvecInterfaces<TObjetInterfacable, IChiffreurBase> {
@@ -57,8 +57,8 @@ public:
   bool GetChangementCle() override { return FChangementCle; }
   TRef<IChiffreur> GetChiffreur(uint8_t AGenre) override;
   void TerminerChangementCle() override;
-  TOctets Dechiffrer(const TOctets& AValeur, uint8_t AGenre) override;
-  TOctets Chiffrer(const TOctets& AValeur) override;
+  TypeOctets Dechiffrer(const TypeOctets& AValeur, uint8_t AGenre) override;
+  TypeOctets Chiffrer(const TypeOctets& AValeur) override;
 
 private:
   TypeInfosChiffrementBase FInfosChiffrement;

@@ -58,7 +58,7 @@ void TChiffreurClientServeur::Chiffrer(const void* AAChiffrer, int32_t ATailleAC
   std::memcpy(LBloc + KPositionDigest, &LDigest, 16);
   EcrireEntier(LBloc + KPositionTailleTotale, ATailleChiffre);
   EcrireEntier(LBloc + KPositionTailleClaire, ATailleAChiffrer);
-  FChiffreur->SetIV(TOctets(LBloc, LBloc + 16));
+  FChiffreur->SetIV(TypeOctets(LBloc, LBloc + 16));
   FChiffreur->ChiffrerBuffer(AAChiffrer, ATailleAChiffrer, LBloc + KTailleEntete, ATailleChiffre - KTailleEntete);
 }
 
@@ -66,8 +66,8 @@ bool TChiffreurClientServeur::TryDechiffrer(const void* AADechiffrer, int32_t AT
                                             int32_t ATailleDechiffre) {
   if (ATailleDechiffre != TailleApresDechiffrement(AADechiffrer, ATailleADechiffrer)) throw EExceptionChiffrement(0);
   const auto* LBloc = static_cast<const uint8_t*>(AADechiffrer);
-  FChiffreur->SetIV(TOctets(LBloc, LBloc + 16));
-  TOctets LClair;
+  FChiffreur->SetIV(TypeOctets(LBloc, LBloc + 16));
+  TypeOctets LClair;
   if (!FChiffreur->TryDechiffrer(LBloc + KTailleEntete, ATailleADechiffrer - KTailleEntete, LClair)) return false;
   if (LClair.size() != static_cast<size_t>(ATailleDechiffre)) return false;
   const TypeEmpreinteMd5 LDigest = CalculerMd5(LClair.data(), LClair.size());

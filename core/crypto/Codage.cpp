@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/Utf16.h"
+#include "core/crypto/ComparaisonTextes.h"
 #include "core/crypto/Cryptographie.h"
 
 namespace qv {
@@ -97,17 +98,16 @@ bool TCustomCodage::VerifierString(std::string_view AString, int32_t ANbCaracter
   AErrTypesManquants = {};
   AErrTropCourt = AErrRepetitions = AErrChaines = false;
 
-  std::u32string LCaracteres;
-  for (size_t P = 0; P < AString.size();) LCaracteres.push_back(LireCaractereUtf8(AString, P));
+  const std::u16string LCaracteres = EnUtf16(AString);
 
   if (ASansRepetition)
     for (size_t I = 0; I + 1 < LCaracteres.size() && !AErrRepetitions; ++I)
-      AErrRepetitions = LCaracteres.find(LCaracteres[I], I + 1) != std::u32string::npos;
+      AErrRepetitions = LCaracteres.find(LCaracteres[I], I + 1) != std::u16string::npos;
 
   AErrTropCourt = static_cast<int64_t>(LongueurUtf16(AString)) < ANbCaracteresMin;
 
   TypeOccurences LNombres = {0, 0, 0, 0, 0};
-  for (char32_t LCar : LCaracteres) {
+  for (char16_t LCar : LCaracteres) {
     bool LClasse = false;
     for (int C = 0; C < KNbClasses - 1; ++C)
       if (LCar < 0x80 && KAlphabetsVerification[C].find(static_cast<char>(LCar)) != std::string_view::npos) {

@@ -8,10 +8,9 @@
 
 #include "core/base/ClasseFinalisable.h"
 #include "core/base/Exceptions.h"
+#include "core/serialisation/Formatter.h"
 
 namespace qv {
-
-using TOctets = std::vector<uint8_t>;
 
 // A failed cipher operation; ACode is the library's error code, 0 when the failure is
 // not one the library reported (sizes, padding, a wrong key).

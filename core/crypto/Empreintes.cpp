@@ -6,7 +6,7 @@
 #include <openssl/err.h>
 
 #include "core/base/Formater.h"
-#include "core/crypto/ComparaisonTextes.h"
+#include "core/base/Utf16.h"
 #include "core/crypto/ContexteCryptographique.h"
 
 namespace qv {
@@ -139,7 +139,7 @@ TypeEmpreinteMd5 CalculerMd5(const void* ABuffer, size_t ALongueur) {
   CalculerEmpreinte(TypeAlgorithmeEmpreinte::Md5, ABuffer, ALongueur, &LEmpreinte, sizeof(LEmpreinte));
   return LEmpreinte;
 }
-TypeEmpreinteMd5 CalculerMd5Octets(const TOctets& AOctets) { return CalculerMd5(AOctets.data(), AOctets.size()); }
+TypeEmpreinteMd5 CalculerMd5Octets(const TypeOctets& AOctets) { return CalculerMd5(AOctets.data(), AOctets.size()); }
 TypeEmpreinteMd5 CalculerMd5Chaine(std::string_view AChaine) { return CalculerMd5(AChaine.data(), AChaine.size()); }
 TypeEmpreinteMd5 EmpreinteMD5DeFlux(std::istream& AFlux) {
   TypeEmpreinteMd5 LEmpreinte;
@@ -152,7 +152,7 @@ TypeEmpreinteSha256 CalculerSha256(const void* ABuffer, size_t ALongueur) {
   CalculerEmpreinte(TypeAlgorithmeEmpreinte::Sha256, ABuffer, ALongueur, LEmpreinte.data(), LEmpreinte.size());
   return LEmpreinte;
 }
-TypeEmpreinteSha256 CalculerSha256Octets(const TOctets& AOctets) {
+TypeEmpreinteSha256 CalculerSha256Octets(const TypeOctets& AOctets) {
   return CalculerSha256(AOctets.data(), AOctets.size());
 }
 TypeEmpreinteSha256 CalculerSha256Chaine(std::string_view AChaine) {
@@ -164,7 +164,7 @@ TypeEmpreinteSha256 CalculerSha256Flux(std::istream& AFlux) {
   return LEmpreinte;
 }
 
-TypeEmpreinteSha1 CalculerSha1Octets(const TOctets& AOctets) {
+TypeEmpreinteSha1 CalculerSha1Octets(const TypeOctets& AOctets) {
   TypeEmpreinteSha1 LEmpreinte;
   CalculerEmpreinte(TypeAlgorithmeEmpreinte::Sha1, AOctets.data(), AOctets.size(), LEmpreinte.Valeur.data(), 20);
   return LEmpreinte;
@@ -204,14 +204,20 @@ TypeEmpreinteSha256 ChaineEnEmpreinteSha256(std::string_view AChaine) {
 }
 
 std::string ChaineEnBase64(std::string_view AChaine) {
+  const std::u16string LUnites = EnUtf16(AChaine);
   std::string LAnsi;
-  LAnsi.reserve(AChaine.size());
-  for (size_t LPosition = 0; LPosition < AChaine.size();)
-    LAnsi.push_back(static_cast<char>(CaractereWindows1252(LireCaractereUtf8(AChaine, LPosition))));
+  LAnsi.reserve(LUnites.size());
+  for (size_t I = 0; I < LUnites.size(); ++I) {
+    // A surrogate pair is one character, outside the code page: one "?".
+    const bool LPaire = LUnites[I] >= 0xD800 && LUnites[I] <= 0xDBFF && I + 1 < LUnites.size() &&
+                        LUnites[I + 1] >= 0xDC00 && LUnites[I + 1] <= 0xDFFF;
+    LAnsi.push_back(static_cast<char>(CaractereWindows1252(LUnites[I])));
+    if (LPaire) ++I;
+  }
   return Base64(reinterpret_cast<const uint8_t*>(LAnsi.data()), LAnsi.size());
 }
 
-std::string OctetsEnBase64Url(const TOctets& AOctets) {
+std::string OctetsEnBase64Url(const TypeOctets& AOctets) {
   std::string LTexte = Base64(AOctets.data(), AOctets.size());
   while (!LTexte.empty() && LTexte.back() == '=') LTexte.pop_back();
   for (char& LCar : LTexte) {

@@ -38,16 +38,16 @@ void CalculerEmpreinteFlux(TypeAlgorithmeEmpreinte AAlgorithme, std::istream& AF
                            size_t ATailleAttendue);
 
 TypeEmpreinteMd5 CalculerMd5(const void* ABuffer, size_t ALongueur);
-TypeEmpreinteMd5 CalculerMd5Octets(const TOctets& AOctets);
+TypeEmpreinteMd5 CalculerMd5Octets(const TypeOctets& AOctets);
 TypeEmpreinteMd5 CalculerMd5Chaine(std::string_view AChaine);
 TypeEmpreinteMd5 EmpreinteMD5DeFlux(std::istream& AFlux);
 
 TypeEmpreinteSha256 CalculerSha256(const void* ABuffer, size_t ALongueur);
-TypeEmpreinteSha256 CalculerSha256Octets(const TOctets& AOctets);
+TypeEmpreinteSha256 CalculerSha256Octets(const TypeOctets& AOctets);
 TypeEmpreinteSha256 CalculerSha256Chaine(std::string_view AChaine);
 TypeEmpreinteSha256 CalculerSha256Flux(std::istream& AFlux);
 
-TypeEmpreinteSha1 CalculerSha1Octets(const TOctets& AOctets);
+TypeEmpreinteSha1 CalculerSha1Octets(const TypeOctets& AOctets);
 TypeEmpreinteSha1 CalculerSha1Chaine(std::string_view AChaine);
 
 std::string EmpreinteMd5EnChaine(const TypeEmpreinteMd5& AEmpreinte);
@@ -64,6 +64,6 @@ TypeEmpreinteSha256 ChaineEnEmpreinteSha256(std::string_view AChaine);
 // characters outside it become "?"), padded, on one line.
 std::string ChaineEnBase64(std::string_view AChaine);
 // URL-safe base64 ("-" and "_"), on one line, without padding.
-std::string OctetsEnBase64Url(const TOctets& AOctets);
+std::string OctetsEnBase64Url(const TypeOctets& AOctets);
 
 }  // namespace qv

@@ -13,7 +13,7 @@ namespace {
 using test::EnTexte;
 using test::ExecuterOutil;
 
-TOctets Octets(std::string_view ATexte) { return TOctets(ATexte.begin(), ATexte.end()); }
+TypeOctets Octets(std::string_view ATexte) { return TypeOctets(ATexte.begin(), ATexte.end()); }
 
 std::string Majuscules(std::string ATexte) {
   for (char& C : ATexte) C = static_cast<char>(toupper(static_cast<unsigned char>(C)));
@@ -83,8 +83,8 @@ TEST(Empreintes, WrongExpectedSizeRaises) {
 }
 
 TEST(Base64, MatchesPythonBase64) {
-  const TOctets LCas[] = {{}, {0xFB, 0xFF}, {0xFB, 0xEF, 0xBE}, {0, 1, 2, 3, 4, 250, 251, 252, 253, 254, 255}};
-  for (const TOctets& LOctets : LCas) {
+  const TypeOctets LCas[] = {{}, {0xFB, 0xFF}, {0xFB, 0xEF, 0xBE}, {0, 1, 2, 3, 4, 250, 251, 252, 253, 254, 255}};
+  for (const TypeOctets& LOctets : LCas) {
     const std::string LAttendu = EnTexte(ExecuterOutil(
         "python3 -c \"import sys,base64;print(base64.urlsafe_b64encode(sys.stdin.buffer.read()).decode().rstrip('='),"
         "end='')\"",
@@ -94,7 +94,7 @@ TEST(Base64, MatchesPythonBase64) {
   // Two bytes whose standard form is "+/8=".
   EXPECT_EQ(OctetsEnBase64Url({0xFB, 0xFF}), "-_8");
 
-  const std::string LTexte = "Élève à l'école € œ 日本";
+  const std::string LTexte = "Élève à l'école € œ 日本 \U0001F600";
   const std::string LAttendu = EnTexte(ExecuterOutil(
       "python3 -c \"import sys,base64;print(base64.b64encode(sys.stdin.buffer.read().decode('utf-8')"
       ".encode('cp1252','replace')).decode(),end='')\"",

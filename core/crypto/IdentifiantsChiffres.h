@@ -10,7 +10,7 @@
 namespace qv {
 
 struct TypeLoginChiffre {
-  TOctets FValeurChiffree;
+  TypeOctets FValeurChiffree;
   uint16_t FModeComparaison = coIgnoreCase;
 
   // Logins compare without case.
@@ -21,7 +21,7 @@ struct TypeLoginChiffre {
 };
 
 struct TypeMotDePasseChiffre {
-  TOctets FValeurChiffree;
+  TypeOctets FValeurChiffree;
   uint16_t FModeComparaison = 0;
 
   // Passwords compare case-sensitively.

@@ -14,7 +14,7 @@
 namespace qv::test {
 
 // Hexadecimal form in lower case, as the tools take and print it.
-inline std::string Hexa(const TOctets& AOctets) {
+inline std::string Hexa(const TypeOctets& AOctets) {
   static const char* KChiffres = "0123456789abcdef";
   std::string LTexte;
   for (uint8_t O : AOctets) {
@@ -26,7 +26,7 @@ inline std::string Hexa(const TOctets& AOctets) {
 
 // The standard output of `sh -c ACommande` with AEntree on its standard input; a non-zero
 // exit raises.
-inline TOctets ExecuterOutil(const std::string& ACommande, const TOctets& AEntree = {}) {
+inline TypeOctets ExecuterOutil(const std::string& ACommande, const TypeOctets& AEntree = {}) {
   char LModele[] = "/tmp/qv_outil_XXXXXX";
   const int LFd = mkstemp(LModele);
   if (LFd < 0) throw std::runtime_error("mkstemp");
@@ -38,7 +38,7 @@ inline TOctets ExecuterOutil(const std::string& ACommande, const TOctets& AEntre
   const std::string LCommande = "(" + ACommande + ") < " + LModele;
   FILE* LSortie = popen(LCommande.c_str(), "r");
   if (!LSortie) throw std::runtime_error("popen: " + ACommande);
-  TOctets LResultat;
+  TypeOctets LResultat;
   char LBloc[4096];
   size_t LLu;
   while ((LLu = fread(LBloc, 1, sizeof(LBloc), LSortie)) > 0) LResultat.insert(LResultat.end(), LBloc, LBloc + LLu);
@@ -48,6 +48,6 @@ inline TOctets ExecuterOutil(const std::string& ACommande, const TOctets& AEntre
   return LResultat;
 }
 
-inline std::string EnTexte(const TOctets& AOctets) { return std::string(AOctets.begin(), AOctets.end()); }
+inline std::string EnTexte(const TypeOctets& AOctets) { return std::string(AOctets.begin(), AOctets.end()); }
 
 }  // namespace qv::test

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 
+#include "core/base/Aleatoire.h"
 #include "core/base/Guid.h"
 
 namespace qv {
@@ -19,7 +20,7 @@ struct TypeParametresCles {
   TGUID VecteurBaseHerite = TGUID::De("{A41C8F5E-6D02-4B9A-B7E3-92F05C1D6E8A}");
   // Starting words w0, w1, w3, w4 of the 16-bit scrambler's generator. Every scrambled
   // value written depends on them: changing them makes earlier values unreadable.
-  std::array<uint16_t, 4> GrainesGenerateur16 = {0x7A3D, 0xC415, 0x2E96, 0x95B1};
+  TypeDepartGenerateur16 GrainesGenerateur16 = KDepartGenerateur16;
 };
 
 const TypeParametresCles& ParametresCles();

@@ -1,6 +1,6 @@
 #include "core/crypto/Telephone.h"
 
-#include "core/crypto/ComparaisonTextes.h"
+#include "core/base/Chaines.h"
 
 namespace qv {
 
@@ -14,13 +14,10 @@ constexpr std::string_view KIndicatifsPays[] = {"33",  "44",  "39",  "32",  "41"
                                                 "241", "253", "225", "212", "269", "230", "213", "216", "221", "1"};
 
 std::string Chiffres(std::string_view A) {
-  std::string LChiffres;
-  for (char C : A)
-    if (C >= '0' && C <= '9') LChiffres.push_back(C);
+  std::string LChiffres(A);
+  GarderChiffres(LChiffres);
   return LChiffres;
 }
-
-bool CommencePar(std::string_view A, std::string_view APrefixe) { return A.substr(0, APrefixe.size()) == APrefixe; }
 
 }  // namespace
 
@@ -53,7 +50,7 @@ TypeTelephone TypeTelephone::DecoupeIndicatifEtNumero(std::string_view ATelephon
 
   if (S.size() > 2 && S[0] == '+') {
     S.erase(0, 1);
-  } else if (S.size() > 3 && CommencePar(S, "00")) {
+  } else if (S.size() > 3 && S.starts_with("00")) {
     S.erase(0, 2);
   } else {
     const size_t LFermante = S.find(')');
@@ -65,13 +62,13 @@ TypeTelephone TypeTelephone::DecoupeIndicatifEtNumero(std::string_view ATelephon
   }
 
   const std::string D = Chiffres(AIndicatifParDefaut);
-  if (!D.empty() && D.size() < S.size() && CommencePar(S, D)) {
+  if (!D.empty() && D.size() < S.size() && S.starts_with(D)) {
     LResultat.SetIndicatif(D);
     LResultat.SetNumero(S.substr(D.size()));
     return LResultat;
   }
   for (std::string_view LCode : KIndicatifsPays)
-    if (CommencePar(S, LCode)) {
+    if (S.starts_with(LCode)) {
       LResultat.SetIndicatif(LCode);
       LResultat.SetNumero(S.substr(LCode.size()));
       break;
@@ -82,11 +79,11 @@ TypeTelephone TypeTelephone::DecoupeIndicatifEtNumero(std::string_view ATelephon
 std::string TypeTelephone::NumeroTelephoneFormatePourSMS(std::string_view ATelIndicatif, std::string_view ATelNumero) {
   if (ATelIndicatif.empty() || !Create(ATelIndicatif, ATelNumero).EstValidePourSMS()) return std::string(ATelNumero);
   std::string LResultat(ATelIndicatif);
-  if (!CommencePar(ATelNumero, "0") || ATelIndicatif == "225")
+  if (!ATelNumero.starts_with("0") || ATelIndicatif == "225")
     LResultat += Rogner(ATelNumero);
   else
     LResultat += ATelNumero.substr(1);
-  if (!CommencePar(ATelIndicatif, "+") && !CommencePar(ATelIndicatif, "00")) LResultat = std::string("+").append(LResultat);
+  if (!ATelIndicatif.starts_with("+") && !ATelIndicatif.starts_with("00")) LResultat = std::string("+").append(LResultat);
   return LResultat;
 }
 
@@ -95,7 +92,7 @@ std::string TypeTelephone::ToITUE164(std::string_view AIndicatifParDefaut) const
   if (T.FIndicatif.empty()) T = *this;
   if (T.FIndicatif.empty()) T.SetIndicatif(AIndicatifParDefaut);
   std::string LResultat = NumeroTelephoneFormatePourSMS(T.FIndicatif, T.FNumero);
-  if (CommencePar(LResultat, "00")) LResultat = std::string("+").append(LResultat, 2);
+  if (LResultat.starts_with("00")) LResultat = std::string("+").append(LResultat, 2);
   return LResultat;
 }
 

@@ -7,7 +7,8 @@
 #include <span>
 #include <vector>
 
-#include "model/domains/ListeValeurs.h"
+#include "core/base/EnsembleTrie.h"
+#include "core/serialisation/AttributsType.h"
 
 namespace qv {
 
@@ -26,11 +27,21 @@ struct TypeAdministre {
   }
 };
 using TypeAdministreDynArray = std::vector<TypeAdministre>;
-using TypeEnsembleAdministre = TEnsembleTrie<TypeAdministre>;
-using TypeEnsembleCardinal = TEnsembleTrie<uint32_t>;
+using TypeEnsembleAdministre = TypeEnsemble<TypeAdministre>;
+using TypeEnsembleCardinal = TypeEnsemble<uint32_t>;
 
-struct TComparerAdministre {
+// How table fields of type TypeAdministre are compared and sorted.
+struct TComparerAdministre : TComparerDecl {
   static int ComparerAdministre(const TypeAdministre& A, const TypeAdministre& B) { return A == B ? 0 : A < B ? -1 : 1; }
+  static TRef<IComparateurNonType> GetComparateur() {
+    return ComparateurDeFonction([](const void* A, const void* B) -> int32_t {
+      return ComparerAdministre(*static_cast<const TypeAdministre*>(A), *static_cast<const TypeAdministre*>(B));
+    });
+  }
+};
+template <>
+struct DefaultComparer<TypeAdministre> {
+  using Decl = TComparerAdministre;
 };
 
 inline TypeAdministre AdministreDe(TypeGenreAdministre AGenre, uint32_t ANumero) { return {AGenre, ANumero}; }

@@ -31,5 +31,14 @@ TEST(Administre, OrdreEtEnsembles) {
   EXPECT_TRUE(E.IsEqual(TypeAdministreDynArray{AdministreDe(Grp, 1), AdministreDe(User, 2)}));
 }
 
+TEST(Administre, ComparateurDesChampsDeTable) {
+  const TRef<IComparateurNonType> C = ComparateurAttribut<TypeAdministre>();
+  ASSERT_TRUE(C);
+  const TypeAdministre G = AdministreDe(Grp, 9), U = AdministreDe(User, 2);
+  EXPECT_EQ(C->Comparer(&G, &U), -1);
+  EXPECT_EQ(C->Comparer(&U, &G), 1);
+  EXPECT_EQ(C->Comparer(&U, &U), 0);
+}
+
 }  // namespace
 }  // namespace qv

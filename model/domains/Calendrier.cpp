@@ -5,7 +5,7 @@
 #include <cctype>
 #include <cmath>
 
-#include "model/domains/LireEntier.h"
+#include "core/base/Chaines.h"
 
 namespace qv {
 
@@ -181,22 +181,22 @@ struct TypeCompteurs {
   bool Fyy = false;
 };
 
-TypeCompteurs AnalyserFormatDate(std::string_view ACode) {
+TypeCompteurs AnalyserFormatDate(std::string_view AFormat) {
   TypeCompteurs C;
-  ACode = SansBlancs(ACode);
-  const auto LPrendre = [&ACode](char ALettre) {
-    const size_t N = CompterCaracteresEnTete(ACode, ALettre);
-    ACode = SansBlancs(ACode.substr(N));
+  std::string LCode = Rogner(AFormat);
+  const auto LPrendre = [&LCode](char ALettre) {
+    const size_t N = CompterCaracteresEnTete(LCode, ALettre);
+    LCode = Rogner(std::string_view(LCode).substr(N));
     return N;
   };
-  if (ACode.find('j') != std::string_view::npos) C.J = LPrendre('j');
+  if (LCode.find('j') != std::string_view::npos) C.J = LPrendre('j');
   C.D = LPrendre('d');
   C.M = LPrendre('m');
-  if (ACode.starts_with("fyy")) {
+  if (LCode.starts_with("fyy")) {
     C.Fyy = true;
     C.Y = 0;
-  } else if (ACode.find('y') != std::string_view::npos) {
-    C.Y = CompterCaracteresEnTete(ACode, 'y');
+  } else if (LCode.find('y') != std::string_view::npos) {
+    C.Y = CompterCaracteresEnTete(LCode, 'y');
   }
   return C;
 }
@@ -207,13 +207,13 @@ std::string FormaterDateSelonFormat(TDateTime ADate, const TypeCompteurs& C) {
   if (LMotif.ends_with('/')) LMotif.pop_back();
   // The blanks around empty parts of the pattern are not part of the date: without them
   // the words and the dates are joined by single blanks ("du lundi 5 au vendredi 9 …").
-  return std::string(SansBlancs(FormaterDate(ADate, LMotif)));
+  return std::string(Rogner(FormaterDate(ADate, LMotif)));
 }
 }  // namespace
 
 std::string TUtilitaireDatesDomainesCustom::ToStrDate(TDateTime ADateDebut, TDateTime ADateFin, TDateTime ADateMin,
                                                       TDateTime ADateMax, std::string_view AFormatDate) {
-  std::string LCode(SansBlancs(AFormatDate));
+  std::string LCode(Rogner(AFormatDate));
   std::transform(LCode.begin(), LCode.end(), LCode.begin(), [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
   const bool LDifferentes = ADateDebut != ADateFin;
   std::string LDebut, LMilieu;
@@ -261,7 +261,7 @@ std::string TUtilitaireDatesDomainesCustom::ToStrDate(TDateTime ADateDebut, TDat
     }
   }
   const std::string LTexteDebut = FormaterDateSelonFormat(ADateDebut, C);
-  return std::string(SansBlancs(LDebut + LTexteDebut + LMilieu + LTexteFin));
+  return std::string(Rogner(LDebut + LTexteDebut + LMilieu + LTexteFin));
 }
 
 }  // namespace qv

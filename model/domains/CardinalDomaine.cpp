@@ -13,6 +13,18 @@ int ComparerCardinalDomaine(const TypeCardinalDomaine& A, const TypeCardinalDoma
   return TypeDomaine::Comparer(A.Domaine, B.Domaine);
 }
 
+namespace {
+// Lists and sorted sets of pairs take this order from the start; a second replacement is
+// refused by the containers.
+[[maybe_unused]] const bool GComparateursCardinalDomaine = [] {
+  TypeListe<TypeCardinalDomaine>::ReassignComparator(&ComparerCardinalDomaine);
+  TypeEnsemble<TypeCardinalDomaine>::ReassignComparator(&ComparerCardinalDomaine);
+  return true;
+}();
+
+QV_DECLARER_CLASSES_SERIALISABLES(TTableauIndices);
+}  // namespace
+
 int ComparerDomainesParCycles(const TypeDomaine& A, const TypeDomaine& B) {
   if (A == B) return 0;
   for (int I = KPremierCycle; I <= KDernierCycle; ++I) {
@@ -438,32 +450,24 @@ void TTableauIndices::SupprimerDoublons() {
 }
 
 namespace {
-void EcrireMot(std::vector<uint8_t>& F, uint32_t V) {
-  for (int I = 0; I < 4; ++I) F.push_back(static_cast<uint8_t>(V >> (8 * I)));
-}
-uint32_t LireMot(std::span<const uint8_t> F, size_t P) {
-  return uint32_t{F[P]} | uint32_t{F[P + 1]} << 8 | uint32_t{F[P + 2]} << 16 | uint32_t{F[P + 3]} << 24;
-}
 // More numbers than any base holds articles: a larger count is a damaged stream.
 constexpr int64_t KNombreMaximal = 1 << 26;
 }  // namespace
 
-void TTableauIndices::Serialiser(std::vector<uint8_t>& AFlux) const {
-  EcrireMot(AFlux, static_cast<uint32_t>(Nombre()));
-  for (uint32_t V : FElements) EcrireMot(AFlux, V);
+void TTableauIndices::Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation) {
+  AFormateur.EcrireEntier(Nombre());
+  for (uint32_t V : FElements) AFormateur.EcrireCardinalSansNom(V);
 }
 
-void TTableauIndices::Deserialiser(std::span<const uint8_t> AFlux, size_t& APosition) {
+void TTableauIndices::Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation) {
   Vider();
-  if (APosition > AFlux.size() || AFlux.size() - APosition < 4) throw EReadError("Lecture au-delà de la fin du flux");
-  const auto LNombre = static_cast<int32_t>(LireMot(AFlux, APosition));
-  const size_t LReste = AFlux.size() - APosition - 4;
-  if (LNombre < 0 || LNombre > KNombreMaximal || static_cast<size_t>(LNombre) * 4 > LReste)
+  if (FPas == 0) FPas = 16;
+  const int32_t LNombre = AFormateur.LireEntier();
+  if (LNombre < 0 || LNombre > KNombreMaximal || static_cast<int64_t>(LNombre) * 4 > AFormateur.GetStream().Restant())
     throw EReadError(Formater("Nombre d'éléments incorrect (%d)", {LNombre}));
-  APosition += 4;
   FCapacite = (LNombre + FPas - 1) / FPas * FPas;
   FElements.reserve(static_cast<size_t>(FCapacite));
-  for (int32_t I = 0; I < LNombre; ++I, APosition += 4) FElements.push_back(LireMot(AFlux, APosition));
+  for (int32_t I = 0; I < LNombre; ++I) FElements.push_back(AFormateur.LireCardinalSansNom());
 }
 
 }  // namespace qv

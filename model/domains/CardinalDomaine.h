@@ -8,7 +8,10 @@
 #include <span>
 #include <vector>
 
+#include "core/base/EnsembleTrie.h"
+#include "core/base/Liste.h"
 #include "core/base/ObjetInterfacable.h"
+#include "core/serialisation/ObjetSerialisable.h"
 #include "model/domains/Domaine.h"
 
 namespace qv {
@@ -136,11 +139,15 @@ private:
   uint32_t FTab[KDernierCycle] = {};
 };
 
-// Growable array of numbers (positions from 1), kept sorted by AjouterTrie.
-class TTableauIndices {
-public:
-  explicit TTableauIndices(int32_t APas = 16) : FPas(APas < 1 ? 16 : APas) {}
-  virtual ~TTableauIndices() = default;
+// Growable array of numbers (positions from 1), kept sorted by AjouterTrie. Owned by its
+// creator (not freed by interface counts).
+class TTableauIndices : public TObjetSerialisable {
+  QV_CLASSE_SERIALISABLE(TTableauIndices, TObjetSerialisable)
+  explicit TTableauIndices(int32_t APas = 16) : TObjetSerialisable(false), FPas(APas < 1 ? 16 : APas) {}
+
+  // Readers re-create it with step 16 through its own instanciator only.
+  template <class T>
+  static void InitialiserMetaInfoClasse(IMetaInfoClasse& AMetaInfo);
 
   void Vider();
   int32_t Nombre() const { return static_cast<int32_t>(FElements.size()); }
@@ -155,10 +162,10 @@ public:
   void Assigner(const TTableauIndices& AAutre);
   virtual void SupprimerDoublons();
 
-  // Stream form: the count (Int32) then each item (UInt32), little-endian.
-  void Serialiser(std::vector<uint8_t>& AFlux) const;
-  // Reads that form at APosition (advanced); raises EReadError on a short or bad stream.
-  void Deserialiser(std::span<const uint8_t> AFlux, size_t& APosition);
+  // The count (Integer) then each item (Cardinal), without names. Reading raises
+  // EReadError on a count the stream cannot hold.
+  void Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
+  void Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
 private:
   void Grandir();
@@ -167,5 +174,16 @@ private:
   int32_t FCapacite = 0;
   int32_t FPas;
 };
+
+class TInstanciateurTableauIndices : public TCustomInstanciateur {
+public:
+  TInstanciateurTableauIndices() : TCustomInstanciateur(ClasseDe<TTableauIndices>()) {}
+  TObjet* Instancier() override { return Creer<TTableauIndices>(16); }
+};
+
+template <class T>
+void TTableauIndices::InitialiserMetaInfoClasse(IMetaInfoClasse& AMetaInfo) {
+  AjouterExtensionNeuve(AMetaInfo, IInstanciateur::IID, Creer<TInstanciateurTableauIndices>());
+}
 
 }  // namespace qv

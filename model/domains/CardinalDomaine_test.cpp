@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "core/base/Exceptions.h"
+#include "core/serialisation/BinaryFormatter.h"
 
 namespace qv {
 namespace {
@@ -109,52 +112,85 @@ TEST(CardinalDomaine, VecteurCycle) {
   EXPECT_FALSE(V.ValeurHomogene(TypeDomaine::De({0, 63}), H));
 }
 
+using TTableau = std::unique_ptr<TTableauIndices, TLibererObjet>;
+TTableau Tableau(int32_t APas = 16) { return TTableau(Creer<TTableauIndices>(APas)); }
+
 TEST(CardinalDomaine, TableauIndices) {
-  TTableauIndices T(4);
-  EXPECT_TRUE(T.AjouterTrie(0x90000000u));
-  EXPECT_TRUE(T.AjouterTrie(5));
-  EXPECT_TRUE(T.AjouterTrie(7));
-  EXPECT_FALSE(T.AjouterTrie(5));
-  EXPECT_EQ(T.Nombre(), 3);
-  EXPECT_EQ(T.Element(3), 0x90000000u);
-  EXPECT_THROW(T.Element(0), ERangeError);
+  TTableau T = Tableau(4);
+  EXPECT_TRUE(T->AjouterTrie(0x90000000u));
+  EXPECT_TRUE(T->AjouterTrie(5));
+  EXPECT_TRUE(T->AjouterTrie(7));
+  EXPECT_FALSE(T->AjouterTrie(5));
+  EXPECT_EQ(T->Nombre(), 3);
+  EXPECT_EQ(T->Element(3), 0x90000000u);
+  EXPECT_THROW(T->Element(0), ERangeError);
   int32_t P;
-  EXPECT_TRUE(T.Chercher(7, P));
+  EXPECT_TRUE(T->Chercher(7, P));
   EXPECT_EQ(P, 2);
-  EXPECT_FALSE(T.Chercher(6, P));
+  EXPECT_FALSE(T->Chercher(6, P));
   EXPECT_EQ(P, 2);
-  EXPECT_FALSE(TTableauIndices().Chercher(6, P));
+  EXPECT_FALSE(Tableau()->Chercher(6, P));
   EXPECT_EQ(P, 1);
 
-  T.Ajouter(5);
-  T.SupprimerDoublons();
-  EXPECT_EQ(T.Nombre(), 3);
-  std::vector<uint8_t> F;
-  T.Serialiser(F);
-  EXPECT_EQ(F, (std::vector<uint8_t>{3, 0, 0, 0, 5, 0, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0x90}));
-  TTableauIndices L(16);
-  size_t Pos = 0;
-  L.Deserialiser(F, Pos);
-  EXPECT_EQ(Pos, F.size());
-  EXPECT_EQ(L.Nombre(), 3);
-  EXPECT_EQ(L.Capacite(), 16);
-  // A count that the remaining bytes cannot hold is refused before anything is allocated.
-  std::vector<uint8_t> LFaux{0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3, 4};
-  Pos = 0;
-  EXPECT_THROW(L.Deserialiser(LFaux, Pos), EReadError);
-  LFaux = {2, 0, 0, 0, 1, 0, 0, 0};
-  Pos = 0;
-  EXPECT_THROW(L.Deserialiser(LFaux, Pos), EReadError);
-  Pos = 0;
-  EXPECT_THROW(L.Deserialiser(std::span<const uint8_t>(LFaux.data(), 2), Pos), EReadError);
+  T->Ajouter(5);
+  T->SupprimerDoublons();
+  EXPECT_EQ(T->Nombre(), 3);
 
-  TTableauIndices C(8);
-  C.AjouterTableau(T);
-  EXPECT_EQ(C.Nombre(), 3);
-  C.AjouterTableau(T);
-  EXPECT_EQ(C.Nombre(), 6);
-  EXPECT_TRUE(C.ChercherLineaire(7, P));
+  TTableau C = Tableau(8);
+  C->AjouterTableau(*T);
+  EXPECT_EQ(C->Nombre(), 3);
+  C->AjouterTableau(*T);
+  EXPECT_EQ(C->Nombre(), 6);
+  EXPECT_TRUE(C->ChercherLineaire(7, P));
   EXPECT_EQ(P, 2);
+}
+
+TEST(CardinalDomaine, TableauIndicesSerialisable) {
+  TTableau T = Tableau(4);
+  for (uint32_t V : {5u, 7u, 0x90000000u}) T->Ajouter(V);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F{Creer<TBinaryFormatter>()};
+  T->Serialiser(*F, TFSTout::Instance());
+  auto& LFlux = static_cast<TFluxMemoire&>(F->GetStream());
+  const std::string LOctets = LFlux.EnChaine();
+  EXPECT_EQ(LOctets, std::string("\3\0\0\0\5\0\0\0\7\0\0\0\0\0\0\x90", 16));
+
+  TTableau L = Tableau(16);
+  LFlux.SetPosition(0);
+  L->Deserialiser(*F, TFSTout::Instance());
+  EXPECT_EQ(LFlux.Position(), 16);
+  EXPECT_EQ(L->Nombre(), 3);
+  EXPECT_EQ(L->Capacite(), 16);
+  EXPECT_EQ(L->Element(3), 0x90000000u);
+
+  // A count that the remaining bytes cannot hold is refused before anything is allocated.
+  for (const std::string& LFaux : {std::string("\xFF\xFF\xFF\x7F\1\2\3\4", 8), std::string("\2\0\0\0\1\0\0\0", 8),
+                                   std::string("\xFF\xFF\xFF\xFF", 4), std::string("\2\0", 2)}) {
+    TFluxMemoire LLecture(LFaux);
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> R{Creer<TBinaryFormatter>(TEncodage::UTF8(), &LLecture, false)};
+    EXPECT_THROW(L->Deserialiser(*R, TFSTout::Instance()), EReadError);
+  }
+
+  // Written as an object, it is re-created by name.
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> O{Creer<TBinaryFormatter>()};
+  O->EcrireObjet(T.get(), TFSTout::Instance());
+  static_cast<TFluxMemoire&>(O->GetStream()).SetPosition(0);
+  TTableau LRelu(dynamic_cast<TTableauIndices*>(O->LireObjet(TFSTout::Instance(), &TTableauIndices::ClasseStatique())));
+  ASSERT_TRUE(LRelu);
+  EXPECT_EQ(LRelu->Nombre(), 3);
+  EXPECT_EQ(LRelu->Element(1), 5u);
+}
+
+TEST(CardinalDomaine, OrdreDesListesEtEnsemblesDePaires) {
+  // The order is installed at start; a second one is refused.
+  EXPECT_THROW(TypeListe<TypeCardinalDomaine>::ReassignComparator(&ComparerCardinalDomaine), ENotSupportedException);
+  EXPECT_THROW(TypeEnsemble<TypeCardinalDomaine>::ReassignComparator(&ComparerCardinalDomaine), ENotSupportedException);
+  TypeEnsemble<TypeCardinalDomaine> E;
+  E.Add(TypeCardinalDomaine::Create(0x80000000u, TypeDomaine::De({1})));
+  E.Add(TypeCardinalDomaine::Create(1, TypeDomaine::De({2})));
+  E.Add(TypeCardinalDomaine::Create(1, TypeDomaine::De({1})));
+  EXPECT_EQ(E.Items(), (std::vector<TypeCardinalDomaine>{TypeCardinalDomaine::Create(1, TypeDomaine::De({1})),
+                                                         TypeCardinalDomaine::Create(1, TypeDomaine::De({2})),
+                                                         TypeCardinalDomaine::Create(0x80000000u, TypeDomaine::De({1}))}));
 }
 
 }  // namespace

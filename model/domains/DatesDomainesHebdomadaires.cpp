@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "core/base/Formater.h"
-#include "model/domains/LireEntier.h"
+#include "core/base/Chaines.h"
 
 namespace qv {
 
@@ -65,7 +65,8 @@ bool TUtilitaireDatesDomainesHebdomadaires::NumerosDepuisTexteDomaine(std::strin
     AErreur = Formater("Texte de semaines illisible \"%0:s\".", {ATexte});
     return false;
   };
-  std::string_view T = SansBlancs(ATexte);
+  const std::string LRogne = Rogner(ATexte);
+  std::string_view T = LRogne;
   if (T.empty() || T.front() != '[' || T.find(']') != T.size() - 1) return LIllisible();
   T = T.substr(1, T.size() - 2);
   int LDebut = -1;
@@ -73,7 +74,7 @@ bool TUtilitaireDatesDomainesHebdomadaires::NumerosDepuisTexteDomaine(std::strin
     const size_t LPoint = T.find('.'), LVirgule = T.find(',');
     const bool LOuvreIntervalle = LPoint != std::string_view::npos && (LVirgule == std::string_view::npos || LPoint < LVirgule);
     const size_t LFinJeton = LOuvreIntervalle ? LPoint : LVirgule;
-    const std::string_view LJeton = SansBlancs(T.substr(0, LFinJeton));
+    const std::string LJeton = Rogner(T.substr(0, LFinJeton));
     T = LFinJeton == std::string_view::npos ? std::string_view() : T.substr(LFinJeton + 1);
     if (LOuvreIntervalle && LJeton.empty()) continue;  // the second dot of ".."
     const auto LValeur = LireEntier(LJeton);
@@ -169,7 +170,7 @@ std::string TUtilitaireDatesDomainesHebdomadaires::ToStrDatesDomaine(const TypeD
   std::string LTexte;
   for (const TypeDomaine& R : TypeDomaine::DecouperEnIntervalles(ADomaine)) {
     if (!LTexte.empty()) LTexte += " - ";
-    LTexte = std::string(SansBlancs(LTexte + ToStrDateDomaine(R, APremiereDate, AJourQVDeb, AJourQVFin, AFormatDate)));
+    LTexte = std::string(Rogner(LTexte + ToStrDateDomaine(R, APremiereDate, AJourQVDeb, AJourQVFin, AFormatDate)));
   }
   return LTexte;
 }

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "model/domains/LireEntier.h"
+#include "core/base/Chaines.h"
 #include "model/domains/MethodesMathematique.h"
 
 namespace qv {
@@ -166,6 +166,18 @@ TypeDomaine DomaineDepuisOctets(const uint8_t (&AOctets)[8]) {
   uint64_t LValeur = 0;
   for (int I = 0; I < 8; ++I) LValeur |= uint64_t{AOctets[I]} << (8 * I);
   return TypeDomaine(LValeur);
+}
+
+int32_t TComparerDomaine::ComparerDomaines(const void* A, const void* B) {
+  return TypeDomaine::Comparer(*static_cast<const TypeDomaine*>(A), *static_cast<const TypeDomaine*>(B));
+}
+
+void TSerializerDomaine::SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur) {
+  auto& LDomaine = *static_cast<TypeDomaine*>(AContenu);
+  if (AMode == mSerialise)
+    AFormateur.EcrireUInt64(LDomaine.Valeur);
+  else if (AMode == mDeserialise)
+    LDomaine.Valeur = AFormateur.LireUInt64();
 }
 
 }  // namespace qv

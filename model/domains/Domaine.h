@@ -11,6 +11,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/serialisation/AttributsType.h"
+
 namespace qv {
 
 using TypeNumeroCycle = uint8_t;  // 1..62
@@ -87,6 +89,32 @@ static_assert(sizeof(TypeDomaine) == 8);
 // The 8 bytes a domain is stored and sent as (its memory form, little-endian).
 void DomaineEnOctets(const TypeDomaine& ADomaine, uint8_t (&AOctets)[8]);
 TypeDomaine DomaineDepuisOctets(const uint8_t (&AOctets)[8]);
+
+// How table fields of type TypeDomaine are compared, written (its 8 bytes, as one UInt64)
+// and shown.
+struct TComparerDomaine : TComparerDecl {
+  static int32_t ComparerDomaines(const void* A, const void* B);
+  static TRef<IComparateurNonType> GetComparateur() { return ComparateurDeFonction(&ComparerDomaines); }
+};
+struct TSerializerDomaine : TSerializerDecl {
+  static void SerialiserDomaine(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
+  static TSerialiseur_ GetSerialiseur() { return &SerialiserDomaine; }
+};
+struct TStringReprDomaine : TStringReprDecl {
+  static std::string ToStringRepr(const void* A) { return static_cast<const TypeDomaine*>(A)->ToString(); }
+};
+template <>
+struct DefaultComparer<TypeDomaine> {
+  using Decl = TComparerDomaine;
+};
+template <>
+struct DefaultSerializer<TypeDomaine> {
+  using Decl = TSerializerDomaine;
+};
+template <>
+struct DefaultStringRepr<TypeDomaine> {
+  using Decl = TStringReprDomaine;
+};
 
 // Domain accumulated per key.
 template <class T>

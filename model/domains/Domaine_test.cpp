@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+
+#include "core/serialisation/BinaryFormatter.h"
 
 namespace qv {
 namespace {
@@ -146,6 +149,29 @@ TEST(Domaine, DomainePar) {
   LParCle.AddDomaine(7, TypeDomaine::De({3}));
   ASSERT_EQ(LParCle.ListeCles(), std::vector<uint32_t>{7});
   EXPECT_EQ(LParCle.Dict().at(7), TypeDomaine::De({1, 3}));
+}
+
+TEST(Domaine, AttributsDesChampsDeTable) {
+  // A table field of this type is written as its 8 raw bytes and read back.
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F{Creer<TBinaryFormatter>()};
+  TypeDomaine D = TypeDomaine::De({62});
+  const TSerialiseur_ LSerialiseur = SerialiseurAttribut<TypeDomaine>();
+  ASSERT_NE(LSerialiseur, nullptr);
+  LSerialiseur(mSerialise, &D, *F);
+  auto& LFlux = static_cast<TFluxMemoire&>(F->GetStream());
+  EXPECT_EQ(LFlux.EnChaine(), std::string("\0\0\0\0\0\0\0\x40", 8));
+  TypeDomaine LRelu;
+  LFlux.SetPosition(0);
+  LSerialiseur(mDeserialise, &LRelu, *F);
+  EXPECT_EQ(LRelu, D);
+
+  const TRef<IComparateurNonType> LComparateur = ComparateurAttribut<TypeDomaine>();
+  ASSERT_TRUE(LComparateur);
+  const TypeDomaine A = TypeDomaine::De({1}), B = TypeDomaine::De({2});
+  EXPECT_EQ(LComparateur->Comparer(&A, &B), TypeDomaine::Comparer(A, B));
+  EXPECT_EQ(LComparateur->Comparer(&B, &A), TypeDomaine::Comparer(B, A));
+  EXPECT_EQ(LComparateur->Comparer(&A, &A), 0);
+  EXPECT_EQ(DefaultStringRepr<TypeDomaine>::Decl::ToStringRepr(&D), "[62]");
 }
 
 }  // namespace

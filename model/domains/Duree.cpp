@@ -9,8 +9,7 @@
 
 #include "core/base/Formater.h"
 #include "model/domains/Heures.h"
-#include "model/domains/LireEntier.h"
-#include "model/domains/TexteUtf16.h"
+#include "core/base/Chaines.h"
 
 namespace qv {
 
@@ -23,8 +22,11 @@ constexpr const char* KSeparateurInconnu = "Séparateur horaire inconnu \"%0:s\"
 
 char SeparateurDecimal() { return FormatSettingsParDefaut().DecimalSeparator; }
 
+// A text that could not be read as a duration, with the reason.
 TRef<IErreur> Erreur(std::string_view ATexte, std::string_view ADetail = {}) {
-  return TRef<IErreur>(Creer<TErreurChaineEnDuree>(ATexte, ADetail));
+  std::string LMessage = Formater(KBaseMessage, {ATexte});
+  if (!ADetail.empty()) LMessage += " " + std::string(ADetail);
+  return InterfaceDe<IErreur>(Creer<TErreur>(std::move(LMessage)));
 }
 
 std::u32string Majuscules(std::u32string T) {
@@ -39,7 +41,7 @@ bool MemeTexteSansCasse(const std::u32string& A, const std::string& B) { return 
 
 // A number written with the locale's decimal separator; nothing when the text is not one.
 std::optional<double> LireReel(std::string_view ATexte) {
-  std::string T(SansBlancs(ATexte));
+  std::string T(Rogner(ATexte));
   if (T.empty()) return std::nullopt;
   for (char& C : T) {
     if (C == SeparateurDecimal()) C = '.';
@@ -97,8 +99,8 @@ void ChaineVersHeuresMinutes(std::string_view ATexte, int32_t& AHeures, int32_t&
     LMinutes = ATexte.substr(LLettre + 1);
     if (LMinutes.empty()) LMinutes = "0";
   }
-  AHeures = LireEntier(SansBlancs(LHeures)).value_or(0);
-  AMinutes = LireEntier(SansBlancs(LMinutes)).value_or(0);
+  AHeures = LireEntier(Rogner(LHeures)).value_or(0);
+  AMinutes = LireEntier(Rogner(LMinutes)).value_or(0);
 }
 
 TypeDuree HeuresMinutesEnDuree(std::string_view ATexte) {
@@ -189,11 +191,6 @@ TypeTableauDurees TypeFixedArrayOfDureeParCycle::ToTypeTableauDurees() const {
 }
 
 // ---- errors
-
-TErreurChaineEnDuree::TErreurChaineEnDuree(std::string_view ATexte, std::string_view ADetail)
-    : TAvecInterfaces(true), FMessage(Formater(KBaseMessage, {ATexte})) {
-  if (!ADetail.empty()) FMessage += " " + std::string(ADetail);
-}
 
 // ---- hours and minutes
 

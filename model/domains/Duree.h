@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/ObjetInterfacable.h"
+#include "core/serialisation/Resultat.h"
 #include "model/domains/Domaine.h"
 
 namespace qv {
@@ -59,21 +60,6 @@ struct TypeFixedArrayOfDureeParCycle {
   TypeTableauDurees ToTypeTableauDurees() const;
 };
 static_assert(sizeof(TypeFixedArrayOfDureeParCycle) == 496);
-
-// A text that could not be read as a duration, with the reason.
-struct IErreur : IInterface {
-  QV_INTERFACE("{5C0B9E52-61D4-4F0B-9A57-2E8C1D3F7A41}");
-  virtual std::string Message() = 0;
-};
-
-class TErreurChaineEnDuree : public TAvecInterfaces<TObjetInterfacable, IErreur> {
-public:
-  TErreurChaineEnDuree(std::string_view ATexte, std::string_view ADetail);
-  std::string Message() override { return FMessage; }
-
-private:
-  std::string FMessage;
-};
 
 class TCustomFormateurDuree {
 public:

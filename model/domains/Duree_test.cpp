@@ -22,13 +22,13 @@ void Verifier(const TCustomFormateurDuree& F, const CasLecture& C) {
   TypeDuree D = 123;
   TRef<IErreur> E = F.TryChaineEnDuree(C.Texte, D);
   if (!std::isnan(C.Minutes)) {
-    EXPECT_FALSE(E) << C.Texte << ": " << (E ? E->Message() : "");
+    EXPECT_FALSE(E) << C.Texte << ": " << (E ? E->GetMessage() : "");
     EXPECT_NEAR(D / Minute, C.Minutes, 1e-6) << C.Texte;
     return;
   }
   ASSERT_TRUE(E) << C.Texte;
   EXPECT_TRUE(std::isnan(D)) << C.Texte;
-  EXPECT_EQ(E->Message(), Base + "\"" + C.Texte + "\"." + (C.Message ? std::string(" ") + C.Message : "")) << C.Texte;
+  EXPECT_EQ(E->GetMessage(), Base + "\"" + C.Texte + "\"." + (C.Message ? std::string(" ") + C.Message : "")) << C.Texte;
 }
 
 TEST(Duree, LectureHeuresMinutes) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/domains/Calendrier.h"
-#include "model/domains/ListeValeurs.h"
+#include "core/base/Liste.h"
 
 namespace qv {
 
@@ -40,7 +40,7 @@ struct TypeIntervalDateTime {
 
 using TIntervalDatetimeDynArray = std::vector<TypeIntervalDateTime>;
 using TIntervalles = std::span<const TypeIntervalDateTime>;
-using TypeListeIntervalDatetime = TListeValeurs<TypeIntervalDateTime>;
+using TypeListeIntervalDatetime = TypeListe<TypeIntervalDateTime>;
 
 bool IntervallesContiennent(TIntervalles A, TDateTime ADate);
 bool UnIntervalleChevauche(TIntervalles A, const TypeIntervalDateTime& AIntervalle);
@@ -74,7 +74,7 @@ struct TypeCardinalArrayOfTInterval {
   }
 };
 using TypeCardinalArrayOfTIntervalDynArray = std::vector<TypeCardinalArrayOfTInterval>;
-using TypeListeCardinalArrayOfInterval = TListeValeurs<TypeCardinalArrayOfTInterval>;
+using TypeListeCardinalArrayOfInterval = TypeListe<TypeCardinalArrayOfTInterval>;
 
 std::vector<uint32_t> NumerosDesIntervalles(std::span<const TypeCardinalArrayOfTInterval> A);
 

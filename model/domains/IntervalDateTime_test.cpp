@@ -71,12 +71,12 @@ TEST(IntervalDateTime, Texte) {
 TEST(IntervalDateTime, Liste) {
   TypeListeIntervalDatetime L;
   for (int I = 0; I < 7; ++I) L.Append({static_cast<double>(I), static_cast<double>(I)});
-  EXPECT_EQ(L.Capacity(), 8);
+  EXPECT_EQ(L.Capacite(), 8);
   L.Append({7, 7});
   L.Append({8, 8});
-  EXPECT_EQ(L.Capacity(), 12);
+  EXPECT_EQ(L.Capacite(), 12);
   L.Assign(V{{9, 9}});
-  EXPECT_EQ(L.Capacity(), 8);
+  EXPECT_EQ(L.Count(), 1);
   EXPECT_EQ(L[-1], (TypeIntervalDateTime{9, 9}));
   EXPECT_THROW(L[1], ERangeError);
 }

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/base/Exceptions.h"
-#include "model/domains/TexteUtf16.h"
+#include "core/base/Utf16.h"
 
 namespace qv {
 
@@ -62,7 +62,11 @@ uint32_t TMethodesMathematique::Crc32(std::span<const uint8_t> ADonnees, uint32_
 }
 
 uint32_t TMethodesMathematique::Crc32_Old(std::string_view AChaine) {
-  const std::string LOctets = EnUtf16LE(AChaine);
+  std::string LOctets;
+  for (const char16_t LUnite : EnUtf16(AChaine)) {
+    LOctets += static_cast<char>(LUnite & 0xFF);
+    LOctets += static_cast<char>(LUnite >> 8);
+  }
   return ~Crc32(LOctets.data(), LOctets.size(), 0xFFFFFFFFu);
 }
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/domains/ListeValeurs.h"
+#include "core/base/Liste.h"
 
 namespace qv {
 
@@ -81,6 +81,6 @@ struct TCompareTypeNoteEx {
   }
 };
 
-using TypeListeNoteEx = TListeValeurs<TypeNoteEx>;
+using TypeListeNoteEx = TypeListe<TypeNoteEx>;
 
 }  // namespace qv

@@ -100,7 +100,7 @@ TEST(Note, ListeNoteEx) {
   EXPECT_EQ(L[-1].Numero, 0u);
   EXPECT_THROW(L[3], ERangeError);
   try {
-    L[-4] = TypeNoteEx{};
+    L.SetValue(-4, TypeNoteEx{});
   } catch (const ERangeError& E) {
     EXPECT_STREQ(E.what(), "Erreur de vérification d'étendue");
   }

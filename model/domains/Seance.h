@@ -13,7 +13,7 @@
 #include "model/domains/Duree.h"
 #include "model/domains/IntervalDateTime.h"
 #include "model/domains/Jours.h"
-#include "model/domains/ListeValeurs.h"
+#include "core/base/EnsembleTrie.h"
 
 namespace qv {
 
@@ -33,7 +33,7 @@ struct TypeZudSeance {
   uint32_t IdentCours = 0;
 };
 using TypeSeanceDynArray = std::vector<TypeSeance>;
-using TypeEnsembleSeance = TEnsembleTrie<TypeSeance>;
+using TypeEnsembleSeance = TypeEnsemble<TypeSeance>;
 
 struct TypeSeanceAvecDate {
   TDateTime DateEtHeure = 0;
@@ -47,7 +47,7 @@ struct TypeSeanceAvecDate {
     return A.NumeroSemaine < B.NumeroSemaine;
   }
 };
-using TypeEnsembleSeanceAvecDate = TEnsembleTrie<TypeSeanceAvecDate>;
+using TypeEnsembleSeanceAvecDate = TypeEnsemble<TypeSeanceAvecDate>;
 inline int ComparerDatesHeures(TDateTime A, TDateTime B) { return A < B ? -1 : A > B ? 1 : 0; }
 
 struct TypePonderationParSemaine {
@@ -93,7 +93,7 @@ struct TJourDuree {
   bool MemeDuree(TypeDuree ADuree) const { return static_cast<float>(Duree) == static_cast<float>(ADuree); }
 };
 
-using TypeEnsembleEntier = TEnsembleTrie<int32_t>;
+using TypeEnsembleEntier = TypeEnsemble<int32_t>;
 using TPlacesParSemaineDynArray = std::vector<TypeEnsembleEntier>;
 void PlacesParSemaineInitialiser(TPlacesParSemaineDynArray& ATableau, int32_t ANombre);
 void PlacesParSemaineAffecter(TPlacesParSemaineDynArray& ATableau, std::span<const TypePlace> APlaces);

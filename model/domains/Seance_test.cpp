@@ -8,7 +8,7 @@ namespace {
 TEST(Seance, EnsembleDeSeances) {
   TypeEnsembleSeance E;
   int32_t P = -1;
-  EXPECT_FALSE(E.Dichotomy(TypeSeance::Create(5, 3), P, 0));
+  EXPECT_FALSE(E.FindPos(TypeSeance::Create(5, 3), P));
   EXPECT_EQ(P, 0);
   EXPECT_TRUE(E.Add(TypeSeance::Create(6, 1)));
   EXPECT_TRUE(E.Add(TypeSeance::Create(5, 10)));

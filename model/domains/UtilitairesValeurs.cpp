@@ -11,7 +11,7 @@
 #include <ctime>
 
 #include "core/base/Formater.h"
-#include "model/domains/LireEntier.h"
+#include "core/base/Chaines.h"
 
 namespace qv {
 
@@ -132,7 +132,7 @@ void AjouterAvecSeparateur(std::string& ATexte, std::string_view AAjout, std::st
 
 std::string TUtilitaireTelephone::StrTelephoneToNumeroTelephone(std::string_view ATexte) {
   std::string LNumero;
-  for (char C : SansBlancs(ATexte))
+  for (char C : Rogner(ATexte))
     if (C != ' ' && C != '.' && C != '/' && C != '-') LNumero += C;
   return LNumero;
 }

@@ -5,8 +5,7 @@
 
 #include <vector>
 
-#include "model/domains/LireEntier.h"
-#include "model/domains/TexteUtf16.h"
+#include "core/base/Chaines.h"
 
 namespace qv {
 
@@ -158,7 +157,8 @@ void MaximumPaireOctetEntier(TypePaireOctetEntier& R, const TypePaireOctetEntier
 }
 
 std::string InitialesPrenom(std::string_view APrenom) {
-  std::string_view T = SansBlancs(APrenom);
+  const std::string LRogne = Rogner(APrenom);
+  std::string_view T = LRogne;
   while (!T.empty() && T.front() == '-') T.remove_prefix(1);
   T = T.substr(0, T.find(' '));
   std::string LInitiales;
