@@ -50,14 +50,14 @@ size_t LongueurSequence(unsigned char AOctet) {
 
 }  // namespace
 
-TEncodage::TEncodage(uint32_t ACodePage, bool APartage) : FCodePage(ACodePage), FPartage(APartage), FNomSysteme(NomSysteme(ACodePage)) {
+TEncodagePageCode::TEncodagePageCode(uint32_t ACodePage, bool APartage) : FCodePage(ACodePage), FPartage(APartage), FNomSysteme(NomSysteme(ACodePage)) {
   if (!TIconv(FNomSysteme.c_str(), "UTF-8").Valide())
     throw EArgumentInvalide(Formater("Page de codes non prise en charge : %d", {ACodePage}));
 }
 
-TEncodage::~TEncodage() = default;
+TEncodagePageCode::~TEncodagePageCode() = default;
 
-std::string TEncodage::Preambule() const {
+std::string TEncodagePageCode::Preambule() const {
   switch (FCodePage) {
     case 65001: return "\xEF\xBB\xBF";
     case 1200: return "\xFF\xFE";
@@ -66,15 +66,15 @@ std::string TEncodage::Preambule() const {
   }
 }
 
-std::string TEncodage::Encoder(std::string_view ATexte) const {
+std::string TEncodagePageCode::Encoder(std::string_view ATexte) const {
   return Convertir(ATexte, "UTF-8", FNomSysteme.c_str(), Convertir("?", "UTF-8", FNomSysteme.c_str(), {}, true), true);
 }
 
-std::string TEncodage::Decoder(std::string_view AOctets) const {
+std::string TEncodagePageCode::Decoder(std::string_view AOctets) const {
   return Convertir(AOctets, FNomSysteme.c_str(), "UTF-8", "\xEF\xBF\xBD", false);
 }
 
-std::string TEncodage::Convertir(std::string_view AEntree, const char* ADe, const char* AVers, std::string_view ARemplacement,
+std::string TEncodagePageCode::Convertir(std::string_view AEntree, const char* ADe, const char* AVers, std::string_view ARemplacement,
                                  bool ASautParCaractere) const {
   TIconv LConvertisseur(ADe, AVers);
   std::string R;
@@ -116,11 +116,11 @@ TRefEncodage EncodageDePage(uint32_t ACodePage) {
       static std::map<uint32_t, TRefEncodage> LPartages;
       const std::lock_guard LGarde(LVerrou);
       TRefEncodage& E = LPartages[ACodePage];
-      if (!E) E = std::make_shared<const TEncodage>(ACodePage, true);
+      if (!E) E = std::make_shared<const TEncodagePageCode>(ACodePage, true);
       return E;
     }
     default:
-      return std::make_shared<const TEncodage>(ACodePage, false);
+      return std::make_shared<const TEncodagePageCode>(ACodePage, false);
   }
 }
 
@@ -139,7 +139,7 @@ int32_t DetecterEncodage(std::string_view ABuffer, TRefEncodage& AEncodage, cons
   return 0;
 }
 
-std::string ConvertirParEncodage(std::string_view AChaine, const TEncodage& AEncodage) {
+std::string ConvertirParEncodage(std::string_view AChaine, const TEncodagePageCode& AEncodage) {
   return AEncodage.Decoder(AEncodage.Encoder(AChaine));
 }
 

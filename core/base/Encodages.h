@@ -10,12 +10,12 @@
 
 namespace qv {
 
-class TEncodage {
+class TEncodagePageCode {
 public:
-  TEncodage(uint32_t ACodePage, bool APartage);
-  ~TEncodage();
-  TEncodage(const TEncodage&) = delete;
-  TEncodage& operator=(const TEncodage&) = delete;
+  TEncodagePageCode(uint32_t ACodePage, bool APartage);
+  ~TEncodagePageCode();
+  TEncodagePageCode(const TEncodagePageCode&) = delete;
+  TEncodagePageCode& operator=(const TEncodagePageCode&) = delete;
 
   uint32_t CodePage() const { return FCodePage; }
   bool Partage() const { return FPartage; }
@@ -37,7 +37,7 @@ private:
   std::string FNomSysteme;
 };
 
-using TRefEncodage = std::shared_ptr<const TEncodage>;
+using TRefEncodage = std::shared_ptr<const TEncodagePageCode>;
 
 // 0 (the system's ANSI code page, Windows-1252 here), 1200, 1201, 20127, 65000 and 65001
 // are shared encodings; any other code page gives a new one. A code page the system does
@@ -47,6 +47,6 @@ void LibererEncodage(TRefEncodage& AEncodage);
 // The encoding named by the byte-order mark at the start of ABuffer (UTF-8, UTF-16 LE or
 // BE), else ADefaut; returns the length of the mark.
 int32_t DetecterEncodage(std::string_view ABuffer, TRefEncodage& AEncodage, const TRefEncodage& ADefaut);
-std::string ConvertirParEncodage(std::string_view AChaine, const TEncodage& AEncodage);
+std::string ConvertirParEncodage(std::string_view AChaine, const TEncodagePageCode& AEncodage);
 
 }  // namespace qv

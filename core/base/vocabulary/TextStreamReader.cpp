@@ -2,7 +2,7 @@
 
 #include "core/base/Encodage.h"
 #include "core/base/Exceptions.h"
-#include "model/domains/TexteUtf16.h"
+#include "core/base/Chaines.h"
 
 namespace qv {
 
