@@ -185,6 +185,8 @@ TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation A
       if (IObjetNonCompte* LNonCompte = Interroger<IObjetNonCompte>(LInterface).Get()) {
         LInterface.Reset();
         LNonCompte->Detruire();
+      } else if (auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(LObjet)) {
+        LInterfacable->LibererDesQuePossible();
       }
       throw;
     }
