@@ -302,29 +302,26 @@ bool TCustomFormateurTexte::LireBoolean() {
   throw EConvertError(Formater("'%s' n'est pas une valeur booléenne", {LTexte}));
 }
 
-int64_t TCustomFormateurTexte::LireSigne(int64_t AMin, int64_t AMax) {
-  const std::string LTexte = LireTexte();
-  const char* LDebut = LTexte.data();
-  const char* LFin = LDebut + LTexte.size();
+namespace {
+
+// Decimal text of an integer of type T (a leading "+" allowed), within [AMin, AMax].
+template <class T>
+T EntierDepuisTexte(const std::string& ATexte, T AMin, T AMax) {
+  const char* LDebut = ATexte.data();
+  const char* LFin = LDebut + ATexte.size();
   if (LDebut != LFin && *LDebut == '+') ++LDebut;
-  int64_t LValeur = 0;
+  T LValeur = 0;
   const auto [LPtr, LErreur] = std::from_chars(LDebut, LFin, LValeur);
-  if (LTexte.empty() || LErreur != std::errc() || LPtr != LFin) throw EConvertError(Formater(KEntierIncorrect, {LTexte}));
+  if (ATexte.empty() || LErreur != std::errc() || LPtr != LFin) throw EConvertError(Formater(KEntierIncorrect, {ATexte}));
   if (LValeur < AMin || LValeur > AMax) throw EConvertError("Débordement d'entier");
   return LValeur;
 }
 
-uint64_t TCustomFormateurTexte::LireNonSigne(uint64_t AMax) {
-  const std::string LTexte = LireTexte();
-  const char* LDebut = LTexte.data();
-  const char* LFin = LDebut + LTexte.size();
-  if (LDebut != LFin && *LDebut == '+') ++LDebut;
-  uint64_t LValeur = 0;
-  const auto [LPtr, LErreur] = std::from_chars(LDebut, LFin, LValeur);
-  if (LTexte.empty() || LErreur != std::errc() || LPtr != LFin) throw EConvertError(Formater(KEntierIncorrect, {LTexte}));
-  if (LValeur > AMax) throw EConvertError("Débordement d'entier");
-  return LValeur;
-}
+}  // namespace
+
+int64_t TCustomFormateurTexte::LireSigne(int64_t AMin, int64_t AMax) { return EntierDepuisTexte(LireTexte(), AMin, AMax); }
+
+uint64_t TCustomFormateurTexte::LireNonSigne(uint64_t AMax) { return EntierDepuisTexte<uint64_t>(LireTexte(), 0, AMax); }
 
 void TCustomFormateurTexte::EcrireDouble(double AValeur) { EcrireTexteValeur(TexteValeur::Double(AValeur)); }
 double TCustomFormateurTexte::LireDouble() { return TexteValeur::LireDouble(LireTexte()); }

@@ -2,7 +2,6 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/Formater.h"
-#include "core/base/Instanciateur.h"
 #include "core/serialisation/ObjetSerialisable.h"
 #include "core/serialisation/Parametre.h"
 
@@ -30,17 +29,8 @@ TRef<IInterface> TFSSerialisationXml::DeserialiserDepuisXml(TElementXml ANoeudPe
     TRef<IMetaInfo> LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(LNom);
     if (!LMetaInfo)
       throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {LNom}));
-    if (AClasseAttendue) {
-      TRef<IMetaInfoClasse> LClasse = Interroger<IMetaInfoClasse>(LMetaInfo);
-      if (!LClasse || !LClasse->GetClasse()->HeriteDe(*AClasseAttendue))
-        throw EReadError(Formater("Le type %s n'est pas du genre attendu (%s)", {LMetaInfo->GetNom(), AClasseAttendue->Nom()}));
-    }
-    TRef<IInstanciateur> LInstanciateur = Interroger<IInstanciateur>(LMetaInfo);
-    if (!LInstanciateur)
-      throw Exception(Formater("Pas d'instanciateur pour les méta-informations de nom %s", {LMetaInfo->GetNom()}));
-    LObjet = LInstanciateur->InstancierInterface();
+    LObjet = InstancierSelonMetaInfo(*LMetaInfo, AClasseAttendue);
   }
-  if (!LObjet) throw Exception("On ne sait desérialiser que des objets interfaçables");
   try {
     TRef<IFSSerialisableXml> LSerialisable = Interroger<IFSSerialisableXml>(LObjet);
     if (!LSerialisable) LeverConversionInterface();
