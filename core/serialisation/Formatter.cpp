@@ -159,17 +159,22 @@ TRef<IInterface> TCustomFormateur::LireEtCreerObjet(TClasse AClasseAttendue, TOb
   TVerrouMetaInfo LVerrou;
   TRef<IMetaInfo> LMetaInfo = LireMetaInfo();
   if (!LMetaInfo) return nullptr;
+  TRef<IInterface> LObjet = InstancierSelonMetaInfo(*LMetaInfo, AClasseAttendue);
+  AObjet = dynamic_cast<TObjet*>(LObjet.Get());
+  return LObjet;
+}
+
+TRef<IInterface> InstancierSelonMetaInfo(IMetaInfo& AMetaInfo, TClasse AClasseAttendue) {
   if (AClasseAttendue) {
-    TRef<IMetaInfoClasse> LClasse = Interroger<IMetaInfoClasse>(LMetaInfo);
+    TRef<IMetaInfoClasse> LClasse = Interroger<IMetaInfoClasse>(&AMetaInfo);
     if (!LClasse || !LClasse->GetClasse()->HeriteDe(*AClasseAttendue))
-      throw EReadError(Formater("Le type %s n'est pas du genre attendu (%s)", {LMetaInfo->GetNom(), AClasseAttendue->Nom()}));
+      throw EReadError(Formater("Le type %s n'est pas du genre attendu (%s)", {AMetaInfo.GetNom(), AClasseAttendue->Nom()}));
   }
-  TRef<IInstanciateur> LInstanciateur = Interroger<IInstanciateur>(LMetaInfo);
+  TRef<IInstanciateur> LInstanciateur = Interroger<IInstanciateur>(&AMetaInfo);
   if (!LInstanciateur)
-    throw Exception(Formater("Pas d'instanciateur pour les méta-informations de nom %s", {LMetaInfo->GetNom()}));
+    throw Exception(Formater("Pas d'instanciateur pour les méta-informations de nom %s", {AMetaInfo.GetNom()}));
   TRef<IInterface> LObjet = LInstanciateur->InstancierInterface();
   if (!LObjet) throw Exception("On ne sait desérialiser que des objets interfaçables");
-  AObjet = dynamic_cast<TObjet*>(LObjet.Get());
   return LObjet;
 }
 
@@ -185,6 +190,8 @@ TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation A
       if (IObjetNonCompte* LNonCompte = Interroger<IObjetNonCompte>(LInterface).Get()) {
         LInterface.Reset();
         LNonCompte->Detruire();
+      } else if (auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(LObjet)) {
+        LInterfacable->LibererDesQuePossible();
       }
       throw;
     }

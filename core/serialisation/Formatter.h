@@ -179,6 +179,10 @@ private:
 
 // "Erreur de lecture du flux": the stream cannot deliver what was asked.
 [[noreturn]] void LeverErreurLectureFlux();
+// A new object of the class that AMetaInfo describes, made by its instanciator; refused
+// before anything is created when that class does not derive from AClasseAttendue (nil: any).
+// Call it under the registry's lock.
+TRef<IInterface> InstancierSelonMetaInfo(IMetaInfo& AMetaInfo, TClasse AClasseAttendue);
 // True when a set value has bits outside its enumeration's range.
 bool EnsembleAvecBitsParasites(const void* AValeur, const TInfoType& AType);
 

@@ -1,0 +1,62 @@
+// A small XML document object model over the XML library, for the XML forms of objects and
+// the XML formatter's reader. Parsing never touches the network, loads no external entity
+// and refuses document type declarations; every text written is checked to be XML.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct _xmlNode;
+struct _xmlDoc;
+
+namespace qv {
+
+// An element of a document, viewed: the document owns it.
+class TElementXml {
+public:
+  explicit TElementXml(_xmlNode* ANoeud) : FNoeud(ANoeud) {}
+  std::string Nom() const;
+  // Empty when the attribute is absent.
+  std::string GetAttribut(const std::string& ANom) const;
+  bool AttributExiste(const std::string& ANom) const;
+  void SetAttribut(const std::string& ANom, const std::string& AValeur);
+  // A new last child element.
+  TElementXml AjouterElement(const std::string& ANom);
+  // The text content, entities resolved.
+  std::string Texte() const;
+  void SetTexte(const std::string& ATexte);
+  std::vector<TElementXml> Elements() const;
+  _xmlNode* Noeud() const { return FNoeud; }
+
+private:
+  _xmlNode* FNoeud;
+};
+
+class TDocumentXml {
+public:
+  // A new document whose root element is ANomRacine.
+  explicit TDocumentXml(const std::string& ANomRacine);
+  ~TDocumentXml();
+  TDocumentXml(const TDocumentXml&) = delete;
+  TDocumentXml& operator=(const TDocumentXml&) = delete;
+
+  // Raises "XML mal formé" for bytes that are not a well-formed document of ours.
+  static std::unique_ptr<TDocumentXml> Charger(std::string_view AOctets);
+  TElementXml Racine() const;
+  // The document in UTF-8 with its XML declaration.
+  std::string EnTexte() const;
+  _xmlDoc* Document() const { return FDocument; }
+
+private:
+  explicit TDocumentXml(_xmlDoc* ADocument) : FDocument(ADocument) {}
+  _xmlDoc* FDocument;
+};
+
+// Raises when ANom is not an XML name.
+void VerifierNomXml(const std::string& ANom);
+// Raises when ATexte holds bytes that are not UTF-8 or characters that XML 1.0 forbids.
+void VerifierTexteXml(std::string_view ATexte);
+
+}  // namespace qv
