@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 #include "core/base/LigneDeCommande.h"
 
@@ -128,6 +129,23 @@ TEST_F(TraductionsTest, TexteNonTraduitEtModuleMalForme) {
   for (const char* LOctets : {"", "QVRES 2\n", "QVRES 1\nRCDATA CHAINES 1036 999\nabc\n", "QVRES 1\nRCDATA CHAINES 99999 1\na\n",
                               "QVRES 1\nRCDATA CHAINES 1036 -1\n\n", "QVRES 1\nRCDATA CHAINES 1036 3\nabcd"})
     EXPECT_THROW(TDonneesModuleRessources{LOctets}, EReadError) << LOctets;
+}
+
+TEST_F(TraductionsTest, SingletonCreeSurLeThreadPrincipal) {
+  TSingletonDictionnaireTraductions::Finaliser();
+  TSingletonDictionnaireTraductions::DefinirThreadPrincipal();
+  const THandleModule M = Installer();
+  std::string LAutreThread;
+  std::thread([&] { LAutreThread = ChargerChaineRessource(M, 64001); }).join();
+  EXPECT_EQ(LAutreThread, "Bonjour (table)");
+  EXPECT_EQ(ChargerChaineRessource(M, 64001), "Bonjour");
+  EXPECT_NO_THROW(VerifierTraductionsChargees());
+  std::thread([&] { DefinirLanguesPrefereesThread({0x0809}); LAutreThread = ChargerChaineRessource(M, 64001); }).join();
+  EXPECT_EQ(LAutreThread, "Hello");
+  TSingletonDictionnaireTraductions::Finaliser();
+  TModulesProcessus::Vider();
+  EXPECT_THROW(VerifierTraductionsChargees(), Exception);
+  TSingletonDictionnaireTraductions::Finaliser();
 }
 
 // A fake network layer: answers by URL, digests by a fixed table.
