@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/FichiersEssai_test.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -11,10 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LireFichier(const fs::path& ANom) {
-  std::ifstream F(ANom, std::ios::binary);
-  return {std::istreambuf_iterator<char>(F), {}};
-}
+using test::LireFichier;
 
 // A journal whose current file is chosen by the test, as a daily journal chooses it by date.
 class TJournalEssai : public TCustomJournal {

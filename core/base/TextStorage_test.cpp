@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/FichiersEssai_test.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -25,10 +27,7 @@ private:
   std::streambuf* FAncien;
 };
 
-std::string LireFichier(const std::string& ANom) {
-  std::ifstream F(ANom, std::ios::binary);
-  return {std::istreambuf_iterator<char>(F), {}};
-}
+using test::LireFichier;
 
 TEST(TextStorage, DebugEnvoieChaqueLigneComplete) {
   TCaptureClog LCapture;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/FichiersEssai_test.h"
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -13,10 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LireFichier(const fs::path& ANom) {
-  std::ifstream F(ANom, std::ios::binary);
-  return {std::istreambuf_iterator<char>(F), {}};
-}
+using test::LireFichier;
 
 class TraceTest : public ::testing::Test {
 protected:

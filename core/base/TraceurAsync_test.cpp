@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/FichiersEssai_test.h"
+
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -14,10 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string LireFichier(const fs::path& ANom) {
-  std::ifstream F(ANom, std::ios::binary);
-  return {std::istreambuf_iterator<char>(F), {}};
-}
+using test::LireFichier;
 
 TypeHorodatage Date(uint16_t AJour, uint16_t AHeure, uint16_t AMinute, uint16_t ASeconde, uint16_t AMs) {
   TypeHorodatage H;
