@@ -62,6 +62,10 @@ int32_t ComparerSelonLocale(std::string_view A, std::string_view B, uint32_t AFl
   return ComparerSansIntercepteur(A, B, AFlags);
 }
 
+int32_t ComparerSelonLocaleSansIntercepteur(std::string_view A, std::string_view B, uint32_t AFlags) {
+  return ComparerSansIntercepteur(A, B, AFlags);
+}
+
 bool ComparerChaines(std::string_view A, std::string_view B, int32_t& AResultat) {
   AResultat = ComparerSelonLocale(A, B, 0);
   return AResultat != 0;

@@ -31,6 +31,8 @@ TRef<IIntercepteurCompareString> IntercepteurCompareString();
 // The user's locale comparison with AFlags: −1, 0 or 1. Without the hook, letters compare
 // without accents and case first, then by accents, then lower case before upper case.
 int32_t ComparerSelonLocale(std::string_view A, std::string_view B, uint32_t AFlags);
+// The same comparison as if no hook were installed (the hook's own tie-break uses it).
+int32_t ComparerSelonLocaleSansIntercepteur(std::string_view A, std::string_view B, uint32_t AFlags);
 
 template <class T>
 inline bool ComparerNumeriques(T A, T B, int32_t& AResultat) {
