@@ -74,7 +74,8 @@ struct ISerialisateurParametreInterface : IInterface {
 class TSerialisateurParametre
     : public TAvecInterfaces<TObjetSerialisable, ISerialisateurParametre, IFSPourTrace> {
   QV_CLASSE_SERIALISABLE(TSerialisateurParametre, TObjetSerialisable)
-  explicit TSerialisateurParametre(bool AAutoLiberation = true) : TAvecInterfaces(AAutoLiberation) {}
+  // Serialisers always free themselves with their last reference, however they are made.
+  explicit TSerialisateurParametre(bool = true) : TAvecInterfaces(true) {}
 
   TConteneurParametre* CreerConteneur(const std::string& ANom) override;
   void LibererConteneur(TConteneurParametre* AConteneur, bool AFinaliser) override;
