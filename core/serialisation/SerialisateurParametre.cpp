@@ -20,6 +20,17 @@ TConteneurParametre::TConteneurParametre(std::string ANom, size_t ATaille, size_
 
 TConteneurParametre::~TConteneurParametre() { std::free(FStockage); }
 
+namespace {
+thread_local int32_t GImbrication = 0;
+constexpr int32_t KImbricationMax = 64;
+}  // namespace
+
+TGardeImbricationLecture::TGardeImbricationLecture() {
+  if (GImbrication >= KImbricationMax) throw EReadError("Erreur de lecture du flux");
+  ++GImbrication;
+}
+TGardeImbricationLecture::~TGardeImbricationLecture() { --GImbrication; }
+
 void TSerialisateurParametre::Abstrait() const { throw Exception(Formater("Méthode abstraite appelée sur %s", {ClassName()})); }
 
 TConteneurParametre* TSerialisateurParametre::CreerConteneur(const std::string& ANom) {

@@ -125,6 +125,7 @@ void TSerialisateurParametreRecord::Serialiser(IFormatter& F, TypeClasseFormatSe
 }
 
 void TSerialisateurParametreRecord::Deserialiser(IFormatter& F, TypeClasseFormatSerialisation AFormat) {
+  TGardeImbricationLecture LGarde;
   Compacte = F.LireBoolean();
   InfoChamps.Deserialiser(F, AFormat);
   for (size_t I = 0; I < InfoChamps.Nombre(); ++I)
@@ -139,6 +140,7 @@ void TSerialisateurParametreRecord::SerialiserGeneriqueV1(IFormatter& F, TypeCla
 }
 
 void TSerialisateurParametreRecord::DeserialiserGeneriqueV1(IFormatter& F, TypeClasseFormatSerialisation) {
+  TGardeImbricationLecture LGarde;
   F.LireEntier();
   Compacte = false;
   InfoChamps.Deserialiser(F, TFSSerialisationGeneriqueV1SousParametre::Instance());

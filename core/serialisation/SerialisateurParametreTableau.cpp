@@ -121,6 +121,7 @@ void TSerialisateurParametreTableau::Serialiser(IFormatter& F, TypeClasseFormatS
   AFormat->Serialiser(Elements().EnInterface(), F);
 }
 void TSerialisateurParametreTableau::Deserialiser(IFormatter& F, TypeClasseFormatSerialisation AFormat) {
+  TGardeImbricationLecture LGarde;
   AFormat->Deserialiser(Elements().EnInterface(), F);
   SerialisateurElements();
 }
@@ -128,6 +129,7 @@ void TSerialisateurParametreTableau::SerialiserGeneriqueV1(IFormatter& F, TypeCl
   TFSSerialisationGeneriqueV1SousParametre::Instance()->Serialiser(Elements().EnInterface(), F);
 }
 void TSerialisateurParametreTableau::DeserialiserGeneriqueV1(IFormatter& F, TypeClasseFormatSerialisation) {
+  TGardeImbricationLecture LGarde;
   TFSSerialisationGeneriqueV1SousParametre::Instance()->Deserialiser(Elements().EnInterface(), F);
   SerialisateurElements();
 }

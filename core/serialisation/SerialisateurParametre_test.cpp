@@ -141,3 +141,33 @@ TEST(SerialisateurParametre, Compatibilite) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Arrays of arrays of … down to ANiveaux levels, written then read back.
+void LireImbrication(int ANiveaux) {
+  TFormateur F(Creer<TBinaryFormatter>());
+  auto* LRacine = Creer<TSerialisateurParametreTableauDynamique>(true);
+  TRef<ISerialisateurParametre> LRef(LRacine);
+  TSerialisateurParametreTableauDynamique* LCourant = LRacine;
+  std::vector<TRef<ISerialisateurParametre>> LNiveaux;
+  for (int I = 1; I < ANiveaux; ++I) {
+    auto* LSuivant = Creer<TSerialisateurParametreTableauDynamique>(true);
+    LNiveaux.emplace_back(LSuivant);
+    LCourant->Elements().Serialisateur = LNiveaux.back();
+    LCourant = LSuivant;
+  }
+  LCourant->Elements().Serialisateur = Raw(4);
+  F->EcrireInterface(LRef.Get(), TFSTout::Instance());
+  F->GetStream().SetPosition(0);
+  F->LireInterface(TFSTout::Instance());
+}
+
+TEST(SerialisateurParametre, UneImbricationSansFinEstRefusee) {
+  EXPECT_NO_THROW(LireImbrication(10));
+  EXPECT_THROW(LireImbrication(100), EReadError);
+}
+
+}  // namespace
+}  // namespace qv

@@ -123,6 +123,11 @@ TEST_F(AppelEnProcessus, UnAppelFaitLAllerEtRetour) {
   EXPECT_DOUBLE_EQ(FProxy->Moyenne(1.5, 2, 2.5f), 2.0);
   FProxy->Vider();
   EXPECT_EQ(FService->Notes, "");
+  // The proxy answers for its service and gives its description.
+  EXPECT_EQ(Interroger<IServiceEssaiInvocable>(FProxy).Get(), FProxy.Get());
+  TRef<IAvecInfoServiceInvocable> LAvecInfo = Interroger<IAvecInfoServiceInvocable>(FProxy);
+  ASSERT_TRUE(LAvecInfo);
+  EXPECT_EQ(LAvecInfo->GetInfoServiceInvocable().Get(), FInfo.Get());
 }
 
 TEST_F(AppelEnProcessus, UneExceptionDuServiceEstLeveeChezLAppelant) {
