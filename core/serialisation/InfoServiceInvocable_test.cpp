@@ -188,3 +188,19 @@ TEST(InfoServiceInvocable, UnCompteAberrantEstRefuseALaLecture) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(InfoServiceInvocable, LaFormeDeTraceDecritToutLeService) {
+  TRef<IInfoServiceInvocable> S = ServiceEssai();
+  TFormateur F(Creer<TBinaryFormatter>());
+  TFSPourTrace::Instance()->Serialiser(S.Get(), *F);
+  const TypeOctets& L = static_cast<TFluxMemoire&>(F->GetStream()).Octets();
+  const std::string LTexte(L.begin(), L.end());
+  for (const char* K : {"IEssai", "Lister", "ANom", "TSerialisateurParametreTableauOuvert", "Elements.@Indice"})
+    EXPECT_NE(LTexte.find(K), std::string::npos) << K;
+}
+
+}  // namespace
+}  // namespace qv
