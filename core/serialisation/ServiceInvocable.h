@@ -36,7 +36,19 @@ namespace qv {
 
 // ---- Parameter types
 
+// An output parameter, declared TSortie<T>&: its value travels only back to the caller.
+template <class T>
+struct TSortie {
+  T Valeur{};
+};
+
 namespace detail {
+template <class T>
+struct EstSortie : std::false_type {};
+template <class T>
+struct EstSortie<TSortie<T>> : std::true_type {
+  using Type = T;
+};
 template <class T>
 struct EstSpan : std::false_type {};
 template <class T>
@@ -59,7 +71,9 @@ concept PointeurObjet = std::is_pointer_v<T> && std::is_base_of_v<TObjet, std::r
 
 template <class V>
 TRef<ISerialisateurParametre> SerialisateurDe() {
-  if constexpr (detail::EstRef<V>::value) {
+  if constexpr (detail::EstSortie<V>::value) {
+    return SerialisateurDe<typename detail::EstSortie<V>::Type>();
+  } else if constexpr (detail::EstRef<V>::value) {
     return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreInterface>(detail::EstRef<V>::Interface::IID));
   } else if constexpr (detail::PointeurObjet<V>) {
     return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreObject>(true));
@@ -89,7 +103,9 @@ template <class P>
 TDescriptionParametre DecrireParametre(const char* ANom) {
   using V = std::remove_cvref_t<P>;
   TypeModesParametre M;
-  if constexpr (detail::EstSpan<V>::value)
+  if constexpr (detail::EstSortie<V>::value)
+    M = {mpSortant, mpParReference};
+  else if constexpr (detail::EstSpan<V>::value)
     M = {mpEntrant};  // a constant open array
   else if constexpr (std::is_lvalue_reference_v<P> && !std::is_const_v<std::remove_reference_t<P>>)
     M = {mpEntrant, mpSortant, mpParReference};  // by variable

@@ -20,6 +20,7 @@ QV_INTERFACE_INVOCABLE(IServiceEssaiInvocable, "{5B7F3C1E-2A44-4C8B-9E1D-3F6A7B8
                        (std::string, Joindre, (std::span<const std::string>, AListe), (const TGUID&, AGuid)),
                        (double, Moyenne, (double, A), (int32_t, B), (float, C)),
                        (void, Echouer, (const std::string&, AMessage)),
+                       (void, Extraire, (int32_t, AIndice), (TSortie<std::string>&, ATexte)),
                        (void, Vider));
 
 namespace {
@@ -39,6 +40,7 @@ public:
   }
   double Moyenne(double A, int32_t B, float C) override { return (A + B + C) / 3; }
   void Echouer(const std::string& AMessage) override { throw EExceptionSerialisableAvecTitre(AMessage, "Titre"); }
+  void Extraire(int32_t AIndice, TSortie<std::string>& ATexte) override { ATexte.Valeur = Notes.substr(static_cast<size_t>(AIndice)); }
   void Vider() override { Notes.clear(); }
   std::string Notes;
 };
@@ -46,7 +48,7 @@ public:
 TEST(ServiceInvocable, DispositionDesParametresSelonLesReglesX64) {
   TRef<IInfoServiceInvocable> I = TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceEssaiInvocable>();
   EXPECT_EQ(I->GetNomService(), "IServiceEssaiInvocable");
-  EXPECT_EQ(I->GetNombreMethodes(), 9);
+  EXPECT_EQ(I->GetNombreMethodes(), 10);
   EXPECT_EQ(I->GetMethode(1).Nom, "_AddRef");
   TInfoMethodeServiceInvocable& C = *I->ChercherMethode("calculer");
   EXPECT_TRUE(C.ResultatParRegistre());
@@ -121,6 +123,10 @@ TEST_F(AppelEnProcessus, UnAppelFaitLAllerEtRetour) {
   EXPECT_EQ(FProxy->Joindre(L, G), G.EnChaine() + ",x,yz");
   EXPECT_EQ(FProxy->Joindre({}, G), G.EnChaine());
   EXPECT_DOUBLE_EQ(FProxy->Moyenne(1.5, 2, 2.5f), 2.0);
+  TSortie<std::string> LExtrait{"ancien"};
+  FProxy->Extraire(1, LExtrait);
+  EXPECT_EQ(LExtrait.Valeur, "abc");
+  EXPECT_EQ(FRequetes.back(), (TypeOctets{1, 0, 0, 0}));  // an output does not travel to the service
   FProxy->Vider();
   EXPECT_EQ(FService->Notes, "");
   // The proxy answers for its service and gives its description.
