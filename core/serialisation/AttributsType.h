@@ -35,8 +35,6 @@ private:
 TRef<IComparateurNonType> ComparateurDeFonction(TypeFoncComparaisonNonType AFonction);
 
 enum TypeModeSerialisation : uint8_t { mSerialise, mDeserialise };
-// Writes the value at AContenu (mSerialise) or reads into it (mDeserialise).
-using TSerialiseur_ = void (*)(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
 
 struct TBaseComparer : TClasseNonInstanciable {
   static int32_t ComparerAnsiChar(const void* A, const void* B);
@@ -87,20 +85,8 @@ struct TStringReprDecl : TClasseNonInstanciable {
   static bool FromStrinRepr(void*, const std::string&) { return false; }
 };
 
-// The attributes, one specialisation per type that declares one:
-//   template <> struct DefaultComparer<TypeVersion> { using Decl = TComparateurVersionDecl; };
-template <class T>
-struct DefaultComparer {
-  using Decl = void;
-};
-template <class T>
-struct DefaultSerializer {
-  using Decl = void;
-};
-template <class T>
-struct DefaultStringRepr {
-  using Decl = void;
-};
+// The attributes DefaultComparer<T>, DefaultSerializer<T> and DefaultStringRepr<T> are
+// declared with the type descriptions (InfoType.h).
 
 // The comparer or serialiser the attribute of T names; nil when T has none.
 template <class T>

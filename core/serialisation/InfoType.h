@@ -1,13 +1,18 @@
 // Run-time descriptions of value types, from which formatters write and read a value they
 // only know by its address: integers, enumerations (with their value names), floats, sets,
-// class references, 64-bit integers, strings and dynamic arrays (std::vector).
-// InfoType<T>() gives the description of T, built once.
+// class references, 64-bit integers, strings, dynamic arrays (std::vector), static arrays
+// (std::array, TTableauIndexe) and records described with QV_ENREGISTREMENT, with their
+// fields. InfoType<T>() gives the description of T, built once.
 #pragma once
 
 #include <boost/describe/enumerators.hpp>
+#include <boost/describe/members.hpp>
 #include <boost/mp11/algorithm.hpp>
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <new>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -15,8 +20,44 @@
 
 #include "core/base/Classe.h"
 #include "core/base/Ensemble.h"
+#include "core/base/Guid.h"
+#include "core/base/Interface.h"
 
 namespace qv {
+
+struct IComparateurNonType;
+struct IFormatter;
+enum TypeModeSerialisation : uint8_t;
+// Writes the value at AContenu (mSerialise) or reads into it (mDeserialise).
+using TSerialiseur_ = void (*)(TypeModeSerialisation AMode, void* AContenu, IFormatter& AFormateur);
+// The string form of a type: its conversion to text and, when it has one, from text.
+struct TClassStringReprDecl {
+  std::string (*ToStringRepr)(const void* AValeur) = nullptr;
+  bool (*FromStrinRepr)(void* AValeur, const std::string& ATexte) = nullptr;
+};
+
+// The attributes through which a type names its own comparer, serialiser and string form,
+// one specialisation per type that declares one (see AttributsType.h):
+//   template <> struct DefaultComparer<TypeVersion> { using Decl = TComparateurVersionDecl; };
+template <class T>
+struct DefaultComparer {
+  using Decl = void;
+};
+template <class T>
+struct DefaultSerializer {
+  using Decl = void;
+};
+template <class T>
+struct DefaultStringRepr {
+  using Decl = void;
+};
+
+struct TInfoType;
+struct TInfoChampEnregistrement {
+  std::string Nom;
+  size_t Offset = 0;
+  const TInfoType* Type = nullptr;  // nil: a type without description
+};
 
 enum TypeGenreType : uint8_t {
   tkUnknown, tkInteger, tkChar, tkEnumeration, tkFloat, tkString, tkSet, tkClass, tkMethod, tkWChar, tkLString,
@@ -45,6 +86,23 @@ struct TInfoType {
   size_t (*NbElements)(const void* ATableau) = nullptr;
   void (*Redimensionner)(void* ATableau, size_t ANb) = nullptr;
   void* (*AdresseElement)(void* ATableau, size_t AIndice) = nullptr;
+  // Every type: its size and alignment in memory.
+  size_t Taille = 0;
+  size_t Alignement = 0;
+  // Records: the fields in declaration order.
+  std::vector<TInfoChampEnregistrement> Champs;
+  // Static arrays (one dimension): Element, the number of elements and the index type
+  // (nil for an index counted from 0).
+  size_t NombreElements = 0;
+  const TInfoType* Indice = nullptr;
+  // Every described type: its zero value made in raw storage, destroyed, copied over another.
+  void (*Construire)(void* AAdresse) = nullptr;
+  void (*Detruire)(void* AAdresse) = nullptr;
+  void (*Copier)(const void* ASource, void* ADestination) = nullptr;
+  // The attributes declared on the type (nil without).
+  TRef<IComparateurNonType> (*AttributComparateur)() = nullptr;
+  TSerialiseur_ (*AttributSerialiseur)() = nullptr;
+  const TClassStringReprDecl* AttributStringRepr = nullptr;
 
   // The ordinal of an enumeration value name, compared without regard to case; -1 when
   // none matches (a name of 256 characters or more matches nothing).
@@ -58,9 +116,41 @@ template <class T, class = void>
 struct TDescripteurType;  // specialised below for each kind of type
 
 template <class T>
+concept TypeDecrit = requires { TDescripteurType<T>::Decrire(); };
+
+namespace detail {
+template <class T>
+TInfoType AvecAttributs(TInfoType L) {
+  L.Taille = sizeof(T);
+  L.Alignement = alignof(T);
+  L.Construire = [](void* A) { new (A) T(); };
+  L.Detruire = [](void* A) { static_cast<T*>(A)->~T(); };
+  L.Copier = [](const void* S, void* D) { *static_cast<T*>(D) = *static_cast<const T*>(S); };
+  if constexpr (!std::is_void_v<typename DefaultComparer<T>::Decl>)
+    L.AttributComparateur = [] { return DefaultComparer<T>::Decl::GetComparateur(); };
+  if constexpr (!std::is_void_v<typename DefaultSerializer<T>::Decl>)
+    L.AttributSerialiseur = [] { return DefaultSerializer<T>::Decl::GetSerialiseur(); };
+  if constexpr (!std::is_void_v<typename DefaultStringRepr<T>::Decl>) {
+    static const TClassStringReprDecl LRepr{&DefaultStringRepr<T>::Decl::ToStringRepr,
+                                            &DefaultStringRepr<T>::Decl::FromStrinRepr};
+    L.AttributStringRepr = &LRepr;
+  }
+  return L;
+}
+}  // namespace detail
+
+template <class T>
 const TInfoType& InfoType() {
-  static const TInfoType LInfo = TDescripteurType<T>::Decrire();
+  static const TInfoType LInfo = detail::AvecAttributs<T>(TDescripteurType<T>::Decrire());
   return LInfo;
+}
+// The description of T, or nil when T has none.
+template <class T>
+const TInfoType* InfoTypeSiDecrit() {
+  if constexpr (TypeDecrit<T>)
+    return &InfoType<T>();
+  else
+    return nullptr;
 }
 
 namespace detail {
@@ -148,6 +238,26 @@ struct TDescripteurType<bool> {
   }
 };
 template <>
+struct TDescripteurType<char> {
+  static TInfoType Decrire() {
+    TInfoType L = detail::Ordinal<uint8_t>(tkChar, "AnsiChar");
+    return L;
+  }
+};
+template <>
+struct TDescripteurType<char16_t> {
+  static TInfoType Decrire() { return detail::Ordinal<uint16_t>(tkWChar, "Char"); }
+};
+template <>
+struct TDescripteurType<TGUID> {
+  static TInfoType Decrire() {
+    TInfoType L;
+    L.Genre = tkRecord;
+    L.Nom = "TGUID";
+    return L;
+  }
+};
+template <>
 struct TDescripteurType<TClasse> {
   static TInfoType Decrire() {
     TInfoType L;
@@ -193,6 +303,56 @@ struct TDescripteurType<std::vector<T>> {
     L.NbElements = [](const void* A) { return static_cast<const std::vector<T>*>(A)->size(); };
     L.Redimensionner = [](void* A, size_t N) { static_cast<std::vector<T>*>(A)->resize(N); };
     L.AdresseElement = [](void* A, size_t I) -> void* { return &(*static_cast<std::vector<T>*>(A))[I]; };
+    return L;
+  }
+};
+
+// A static array indexed by an enumeration: one element per value of E.
+template <class E, class T>
+struct TTableauIndexe {
+  static constexpr size_t Nombre = boost::mp11::mp_size<boost::describe::describe_enumerators<E>>::value;
+  std::array<T, Nombre> Elements{};
+  T& operator[](E AIndice) { return Elements[static_cast<size_t>(AIndice)]; }
+  const T& operator[](E AIndice) const { return Elements[static_cast<size_t>(AIndice)]; }
+  friend bool operator==(const TTableauIndexe&, const TTableauIndexe&) = default;
+};
+
+namespace detail {
+template <class T>
+TInfoType TableauStatique(size_t ANombre, const TInfoType* AIndice) {
+  TInfoType L;
+  L.Genre = tkArray;
+  L.Element = InfoTypeSiDecrit<T>();
+  L.NombreElements = ANombre;
+  L.Indice = AIndice;
+  L.Nom = "array of " + (L.Element ? L.Element->Nom : std::string("?"));
+  return L;
+}
+}  // namespace detail
+
+template <class T, size_t N>
+struct TDescripteurType<std::array<T, N>> {
+  static TInfoType Decrire() { return detail::TableauStatique<T>(N, nullptr); }
+};
+template <class E, class T>
+struct TDescripteurType<TTableauIndexe<E, T>> {
+  static TInfoType Decrire() { return detail::TableauStatique<T>(TTableauIndexe<E, T>::Nombre, &InfoType<E>()); }
+};
+
+// Records declared with QV_ENREGISTREMENT (Enregistrement.h).
+template <class R>
+struct TDescripteurType<R, std::enable_if_t<boost::describe::has_describe_members<R>::value>> {
+  static TInfoType Decrire() {
+    TInfoType L;
+    L.Genre = tkRecord;
+    L.Nom = NomEnregistrementDecrit(static_cast<R*>(nullptr));
+    const R LModele{};
+    const auto* LDebut = reinterpret_cast<const unsigned char*>(&LModele);
+    boost::mp11::mp_for_each<boost::describe::describe_members<R, boost::describe::mod_public>>([&](auto D) {
+      using TChamp = std::remove_cvref_t<decltype(LModele.*D.pointer)>;
+      const auto* LAdresse = reinterpret_cast<const unsigned char*>(&(LModele.*D.pointer));
+      L.Champs.push_back({D.name, static_cast<size_t>(LAdresse - LDebut), InfoTypeSiDecrit<TChamp>()});
+    });
     return L;
   }
 };
