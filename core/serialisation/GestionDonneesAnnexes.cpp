@@ -1,5 +1,7 @@
 #include "core/serialisation/GestionDonneesAnnexes.h"
 
+#include "core/base/Langues.h"
+
 #include "core/base/Exceptions.h"
 
 namespace qv {
@@ -26,8 +28,6 @@ std::vector<TRef<T>> SansNil(const std::vector<TRef<T>>& AListe) {
     if (X) L.push_back(X);
   return L;
 }
-
-thread_local std::vector<uint16_t> GLanguesThread;
 
 }  // namespace
 
@@ -89,12 +89,9 @@ void TTransactionBackendServicesComposee::Terminer(bool ASucces) {
 
 // ---- Language preferences
 
-std::vector<uint16_t> LanguesPrefereesThread(bool) { return GLanguesThread; }
-void DefinirLanguesPrefereesThread(const std::vector<uint16_t>& ALangues) { GLanguesThread = ALangues; }
-
 void TGestionDonneesAnnexesPreferencesLinguistiques::EcrireDonneesAnnexes(IFormatter& F, uint32_t AAutorisations) {
   if (NotificationNonControlee(AAutorisations)) return;
-  const std::vector<uint16_t> L = LanguesPrefereesThread(true);
+  const std::vector<uint16_t> L = GetLanguesUIPrefereesThread();
   F.EcrireEntier(static_cast<int32_t>(L.size()));
   for (uint16_t Langue : L) F.EcrireWord(Langue);
 }
@@ -110,7 +107,7 @@ TRef<ITransactionBackendServices> TGestionDonneesAnnexesPreferencesLinguistiques
 }
 
 void TTransactionBackendServicesPreferencesLinguistiques::Debuter(IJournalInvocationsServices*) {
-  FLanguesPrecedentes = LanguesPrefereesThread(false);
+  FLanguesPrecedentes = GetLanguesUIPrefereesThread();
   DefinirLanguesPrefereesThread(FLangues);
 }
 

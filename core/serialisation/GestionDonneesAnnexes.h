@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/serialisation/ExtensionsApplication.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/ObjetSerialisable.h"
@@ -71,12 +72,6 @@ private:
   TypeTransactionsBackendServices FTransactions;
 };
 
-// The preferred user-interface languages of the current thread, as 16-bit language
-// identifiers (with their fall-backs when asked); the language module replaces this list
-// when it is loaded.
-std::vector<uint16_t> LanguesPrefereesThread(bool AAvecReplis);
-void DefinirLanguesPrefereesThread(const std::vector<uint16_t>& ALangues);
-
 class TGestionDonneesAnnexesPreferencesLinguistiques : public TAvecInterfaces<TObjetSerialisable, IGestionDonneesAnnexes> {
   QV_CLASSE_SERIALISABLE(TGestionDonneesAnnexesPreferencesLinguistiques, TObjetSerialisable)
   explicit TGestionDonneesAnnexesPreferencesLinguistiques(bool = true) : TAvecInterfaces(true) {}
@@ -102,11 +97,6 @@ struct ITransactionBase : IInterface {
   QV_INTERFACE("{C3A1E5D7-9B2F-4C68-8E40-1F7A6B5D3C29}");
   virtual void Abandonner() = 0;
   virtual void Valider() = 0;
-};
-struct IConsultationEtatModeExclusif : IInterface {
-  QV_INTERFACE("{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
-  virtual bool GetModeExclusifServeur() = 0;
-  virtual bool GetModeExclusifClient() = 0;
 };
 struct IBaseDonneesAnnexes : IInterface {
   QV_INTERFACE("{2F6B8D1A-4C3E-4F75-A09B-6E5D7C8B9A14}");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/Langues.h"
+
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ContexteSerialisation.h"
 
@@ -62,9 +64,9 @@ TEST(GestionDonneesAnnexes, LanguesDuThreadAppelant) {
   DefinirLanguesPrefereesThread({0x0407});
   TRef<ITransactionBackendServices> T = G->LireDonneesAnnexes(*F, 0);
   T->Debuter(nullptr);
-  EXPECT_EQ(LanguesPrefereesThread(false), (std::vector<uint16_t>{0x040C, 0x0409}));
+  EXPECT_EQ(GetLanguesUIPrefereesThread(), (std::vector<uint16_t>{0x040C, 0x0409}));
   T->Terminer(false);
-  EXPECT_EQ(LanguesPrefereesThread(false), (std::vector<uint16_t>{0x0407}));
+  EXPECT_EQ(GetLanguesUIPrefereesThread(), (std::vector<uint16_t>{0x0407}));
 }
 
 class TBaseTemoin : public TAvecInterfaces<TObjetInterfacable, IBaseDonneesAnnexes, IConsultationEtatModeExclusif, ISessionCourante> {
