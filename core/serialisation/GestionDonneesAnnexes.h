@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/serialisation/ExtensionsApplication.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Formater.h"
+#include "core/serialisation/ExtensionsApplication.h"
 #include "core/serialisation/ObjetSerialisable.h"
 
 namespace qv {
