@@ -1,5 +1,7 @@
 #include "platform/MagasinParametres.h"
 
+#include "platform/RemplacementFichier.h"
+
 #include <fcntl.h>
 #include <libxml/parser.h>
 #include <sys/stat.h>
@@ -43,10 +45,6 @@ xmlNode* Enfant(xmlNode* AParent, const char* AElement, const std::string& AAttr
   for (xmlNode* N = AParent ? AParent->children : nullptr; N; N = N->next)
     if (N->type == XML_ELEMENT_NODE && xmlStrEqual(N->name, X(AElement)) && Attribut(N, AAttribut.c_str()) == AValeur) return N;
   return nullptr;
-}
-
-[[noreturn]] void Lever(const std::string& AAction, const std::string& ANom) {
-  throw std::runtime_error(AAction + " " + ANom + " : " + std::strerror(errno));
 }
 
 }  // namespace
@@ -97,40 +95,6 @@ void TMagasinParametres::EcrireValeur(const std::string& ACle, const std::string
   xmlFree(LTexte);
   fs::create_directories(fs::path(FNomFichier).parent_path());
   RemplacerFichierSurement(FNomFichier, LContenu);
-}
-
-void RemplacerFichierSurement(const std::string& ANomFichier, const std::string& AContenu) {
-  const fs::path LChemin(ANomFichier);
-  const fs::path LDossier = LChemin.has_parent_path() ? LChemin.parent_path() : fs::path(".");
-  std::string LTemporaire = (LDossier / ("." + LChemin.filename().string() + ".XXXXXX")).string();
-  const int F = ::mkstemp(LTemporaire.data());
-  if (F < 0) Lever("Création impossible de", LTemporaire);
-  size_t LEcrit = 0;
-  while (LEcrit < AContenu.size()) {
-    const ssize_t R = ::write(F, AContenu.data() + LEcrit, AContenu.size() - LEcrit);
-    if (R < 0 && errno == EINTR) continue;
-    if (R <= 0) {
-      ::close(F);
-      ::unlink(LTemporaire.c_str());
-      Lever("Écriture impossible de", LTemporaire);
-    }
-    LEcrit += static_cast<size_t>(R);
-  }
-  if (::fchmod(F, 0600) != 0 || ::fsync(F) != 0) {
-    ::close(F);
-    ::unlink(LTemporaire.c_str());
-    Lever("Écriture impossible de", LTemporaire);
-  }
-  ::close(F);
-  if (::rename(LTemporaire.c_str(), ANomFichier.c_str()) != 0) {
-    ::unlink(LTemporaire.c_str());
-    Lever("Remplacement impossible de", ANomFichier);
-  }
-  const int D = ::open(LDossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (D >= 0) {
-    ::fsync(D);
-    ::close(D);
-  }
 }
 
 }  // namespace qv::platform

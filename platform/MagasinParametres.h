@@ -27,8 +27,4 @@ private:
   std::string FNomFichier;
 };
 
-// Writes AContenu to ANomFichier through a temporary file of the same folder: fsync, rename,
-// fsync of the folder. Raises std::runtime_error on failure (the old file is untouched).
-void RemplacerFichierSurement(const std::string& ANomFichier, const std::string& AContenu);
-
 }  // namespace qv::platform

@@ -7,7 +7,7 @@
 
 #include "core/base/Chaines.h"
 #include "core/base/LigneDeCommande.h"
-#include "platform/MagasinParametres.h"
+#include "platform/RemplacementFichier.h"
 
 namespace qv {
 

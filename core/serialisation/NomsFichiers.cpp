@@ -1,5 +1,7 @@
 #include "core/serialisation/NomsFichiers.h"
 
+#include "platform/RemplacementFichier.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,13 +27,11 @@ std::string NumerosVersion(const TypeVersion& AVersion, size_t ANombre, const ch
 }
 
 // Closes a descriptor and removes a temporary file unless told the file was kept.
-struct TFichierTemporaire {
-  std::string Nom;
+// Closes the descriptor it holds.
+struct TDescripteur {
   int Fd = -1;
-  bool Garde = false;
-  ~TFichierTemporaire() {
+  ~TDescripteur() {
     if (Fd >= 0) ::close(Fd);
-    if (!Garde && !Nom.empty()) ::unlink(Nom.c_str());
   }
 };
 
@@ -73,38 +73,16 @@ void AjouterVersionNomFichier(const TypeVersion& AVersion, std::string& ANomFich
 }
 
 bool CopierFichier(const std::string& ANomExistant, const std::string& ANouveauNom, bool AEcraser) {
-  TFichierTemporaire LSource;
+  TDescripteur LSource;
   LSource.Fd = ::open(ANomExistant.c_str(), O_RDONLY | O_CLOEXEC);
   struct stat LEtat {};
   if (LSource.Fd < 0 || ::fstat(LSource.Fd, &LEtat) != 0 || !S_ISREG(LEtat.st_mode)) return false;
-  LSource.Garde = true;
   if (!AEcraser && ::access(ANouveauNom.c_str(), F_OK) == 0) return false;
 
   // Written beside the target, then put in its place in one step.
-  const std::filesystem::path LCible(ANouveauNom);
-  TFichierTemporaire LTemporaire;
-  std::string LModele = (LCible.parent_path() / ("." + LCible.filename().string() + ".XXXXXX")).string();
-  LTemporaire.Fd = ::mkostemp(LModele.data(), O_CLOEXEC);
-  if (LTemporaire.Fd < 0) return false;
-  LTemporaire.Nom = LModele;
-  if (!CopierContenu(LSource.Fd, LTemporaire.Fd) || ::fchmod(LTemporaire.Fd, LEtat.st_mode & 07777) != 0 ||
-      ::fsync(LTemporaire.Fd) != 0)
-    return false;
-  if (AEcraser) {
-    if (::rename(LModele.c_str(), ANouveauNom.c_str()) != 0) return false;
-  } else {
-    // link refuses an existing target, even one created meanwhile.
-    if (::link(LModele.c_str(), ANouveauNom.c_str()) != 0) return false;
-    ::unlink(LModele.c_str());
-  }
-  LTemporaire.Garde = true;
-  const std::string LDossier = LCible.parent_path().empty() ? "." : LCible.parent_path().string();
-  const int LFdDossier = ::open(LDossier.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (LFdDossier >= 0) {
-    ::fsync(LFdDossier);
-    ::close(LFdDossier);
-  }
-  return true;
+  platform::TRemplacementFichier LRemplacement(ANouveauNom);
+  return LRemplacement.EstOuvert() && CopierContenu(LSource.Fd, LRemplacement.Descripteur()) &&
+         LRemplacement.Valider(LEtat.st_mode & 07777, AEcraser);
 }
 
 std::string DossierSocketsServeur() {
