@@ -1,0 +1,40 @@
+// Certificates made by the openssl tool for the tests: a temporary folder holding a
+// self-signed RSA-2048 certificate, its key and a PFX of both.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "core/base/FichiersEssai_test.h"
+#include "core/crypto/OutilExterne_test.h"
+
+namespace qv::test {
+
+struct TCertificatEssai {
+  std::filesystem::path Dossier;
+  std::string Cle, Certificat, Pfx;  // file names
+  TypeOctets OctetsPfx;
+  std::string MotDePasse = "essai";
+};
+
+// AUsages: the keyUsage extension value ("digitalSignature,keyEncipherment").
+inline TCertificatEssai CreerCertificatEssai(const std::filesystem::path& ADossier, const std::string& ANom,
+                                             const std::string& AUsages, const std::string& ASujet = "") {
+  TCertificatEssai L;
+  L.Dossier = ADossier;
+  std::filesystem::create_directories(ADossier);
+  L.Cle = (ADossier / (ANom + ".key")).string();
+  L.Certificat = (ADossier / (ANom + ".crt")).string();
+  L.Pfx = (ADossier / (ANom + ".pfx")).string();
+  const std::string LSujet = ASujet.empty() ? "/C=FR/O=Essais/CN=" + ANom : ASujet;
+  ExecuterOutil("openssl req -x509 -newkey rsa:2048 -nodes -days 30 -set_serial 0x0102030400 -subj '" + LSujet +
+                "' -keyout " + L.Cle + " -out " + L.Certificat + " -addext 'keyUsage=critical," + AUsages +
+                "' -addext 'extendedKeyUsage=serverAuth' 2>/dev/null");
+  ExecuterOutil("openssl pkcs12 -export -inkey " + L.Cle + " -in " + L.Certificat + " -passout pass:" +
+                L.MotDePasse + " -name " + ANom + " -out " + L.Pfx);
+  const std::string LPfx = LireFichier(L.Pfx);
+  L.OctetsPfx.assign(LPfx.begin(), LPfx.end());
+  return L;
+}
+
+}  // namespace qv::test
