@@ -22,6 +22,7 @@
 
 #include "core/base/ErreurSysteme.h"
 #include "core/base/Formater.h"
+#include "core/crypto/FichierAtomique.h"
 
 namespace qv {
 
@@ -177,32 +178,10 @@ std::string ContenuFichier(const TContexteCertificat& AContexte) {
   return std::string(LDonnees, static_cast<size_t>(LTaille));
 }
 
-// Written beside, then renamed over: a reader sees the old file or the new one, never half.
 void EcrireFichierPrive(const std::string& ANom, const std::string& AContenu) {
-  constexpr std::string_view KFormat = "Échec de l'ajout d'un certificat dans un magasin de certificats [0x%0:.8x] : %1:s";
-  const std::string LTemporaire = ANom + ".tmp";
-  unlink(LTemporaire.c_str());
-  const int LFd = open(LTemporaire.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-  if (LFd < 0) LeverErreurErrno(KFormat, errno);
-  size_t LEcrit = 0;
-  while (LEcrit < AContenu.size()) {
-    const ssize_t N = write(LFd, AContenu.data() + LEcrit, AContenu.size() - LEcrit);
-    if (N <= 0) {
-      const int LErreur = errno;
-      close(LFd);
-      unlink(LTemporaire.c_str());
-      LeverErreurErrno(KFormat, LErreur);
-    }
-    LEcrit += static_cast<size_t>(N);
-  }
-  const bool LOk = fsync(LFd) == 0;
-  const int LErreur = errno;
-  close(LFd);
-  if (!LOk || rename(LTemporaire.c_str(), ANom.c_str()) != 0) {
-    const int LErreurFinale = LOk ? errno : LErreur;
-    unlink(LTemporaire.c_str());
-    LeverErreurErrno(KFormat, LErreurFinale);
-  }
+  // Readable by the owner only: the file may hold a private key.
+  if (const int LErreur = EcrireFichierAtomique(ANom, AContenu.data(), AContenu.size(), 0600))
+    LeverErreurErrno("Échec de l'ajout d'un certificat dans un magasin de certificats [0x%0:.8x] : %1:s", LErreur);
 }
 
 std::string FichierDe(const std::string& ADossier, const TypeEmpreinteSha1& AEmpreinte) {

@@ -25,7 +25,10 @@ TRef<IChiffreur> ChiffreurDeBlocCle(const TypeOctets& ABloc) {
   if (ABloc.size() < KTailleBlocCle) throw Exception("Erreur de déchiffrement");
   const TypeEmpreinteMd5 LMd5 = CalculerMd5(ABloc.data(), 32);
   if (std::memcmp(&LMd5, ABloc.data() + 32, 16) != 0) throw Exception("Erreur de déchiffrement");
-  TRef<IChiffreur> LChiffreur = TChiffreurAES128::CreateDepuisOctets(TypeOctets(ABloc.begin(), ABloc.begin() + 16), KModeCBC);
+  // The key bytes themselves (CreateDepuisOctets would take their MD5).
+  TGUID LCle;
+  std::memcpy(&LCle, ABloc.data(), sizeof(LCle));
+  TRef<IChiffreur> LChiffreur = TChiffreurAES128::CreateDepuisCle(LCle, KModeCBC);
   LChiffreur->SetIV(TypeOctets(ABloc.begin() + 16, ABloc.begin() + 32));
   return LChiffreur;
 }
