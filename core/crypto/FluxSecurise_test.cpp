@@ -157,3 +157,22 @@ TEST_F(FluxSecurise, FilesAndCertificateVariant) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// The seed of the fuzz target was written by Python and the openssl tool with the built-in pair.
+TEST(FluxSecuriseOutil, ReadsAStreamWrittenByPython) {
+  DefinirFichierCleRsaInterne("");
+  const std::string LGraine =
+      test::LireFichier(fs::path(__FILE__).parent_path() / "../../fuzz/corpus/formats_securises/flux_valide");
+  ASSERT_FALSE(LGraine.empty());
+  const TypeCleRsaInterne LCle = CleRsaInterne();
+  TFluxSecuriseDechiffrementRSAInterne LLecteur(LCle.ExposantPrive, LCle.Modulo);
+  std::string LAttendu;
+  for (int I = 0; I < 20; ++I) LAttendu += "donnees de graine ";
+  EXPECT_EQ(LLecteur.DechiffrerDepuisContenu(TypeOctets(LGraine.begin() + 1, LGraine.end()))->EnChaine(), LAttendu);
+}
+
+}  // namespace
+}  // namespace qv
