@@ -1,4 +1,5 @@
 #include "core/crypto/Certificat.h"
+#include "core/crypto/ContexteCertificat.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,17 +26,6 @@
 #include "core/crypto/FichierAtomique.h"
 
 namespace qv {
-
-struct TContexteCertificat {
-  X509* Certificat = nullptr;
-  EVP_PKEY* Cle = nullptr;
-  std::string Dossier;  // the store folder the certificate was read from, empty for none
-  std::map<uint32_t, TypeOctets> Proprietes;
-  ~TContexteCertificat() {
-    X509_free(Certificat);
-    EVP_PKEY_free(Cle);
-  }
-};
 
 struct TStockageMagasin {
   std::string Dossier;                                 // folder store
