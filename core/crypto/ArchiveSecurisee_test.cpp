@@ -12,25 +12,10 @@
 namespace qv {
 namespace {
 
+using test::AttendreErreur;
 using test::ExecuterOutil;
+using test::TPersistanceEssai;
 namespace fs = std::filesystem;
-
-class TPersistanceEssai : public TAvecInterfaces<TObjetInterfacable, IPersistanceEmpreinteCertificats> {
-public:
-  explicit TPersistanceEssai(std::string A) : TAvecInterfaces(true), FEmpreinte(std::move(A)) {}
-  std::string GetEmpreinteCertificatChiffrement() override { return FEmpreinte; }
-  std::string FEmpreinte;
-};
-
-template <class E = Exception, class F>
-void AttendreErreur(F AAction, const std::string& AMessage) {
-  try {
-    AAction();
-    ADD_FAILURE() << "pas d'erreur, attendu : " << AMessage;
-  } catch (const E& LErreur) {
-    EXPECT_EQ(LErreur.what(), AMessage);
-  }
-}
 
 void Ecrire(const fs::path& ANom, const TypeOctets& A) {
   std::ofstream(ANom, std::ios::binary).write(reinterpret_cast<const char*>(A.data()), static_cast<std::streamsize>(A.size()));

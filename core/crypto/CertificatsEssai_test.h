@@ -5,7 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "core/base/FichiersEssai_test.h"
+#include "core/crypto/GestionChiffrementRSACertificat.h"
 #include "core/crypto/OutilExterne_test.h"
 
 namespace qv::test {
@@ -35,6 +38,25 @@ inline TCertificatEssai CreerCertificatEssai(const std::filesystem::path& ADossi
   const std::string LPfx = LireFichier(L.Pfx);
   L.OctetsPfx.assign(LPfx.begin(), LPfx.end());
   return L;
+}
+
+// The configured thumbprint of the enciphering certificate, set by the test.
+class TPersistanceEssai : public TAvecInterfaces<TObjetInterfacable, IPersistanceEmpreinteCertificats> {
+public:
+  explicit TPersistanceEssai(std::string AEmpreinte = "") : TAvecInterfaces(true), Empreinte(std::move(AEmpreinte)) {}
+  std::string GetEmpreinteCertificatChiffrement() override { return Empreinte; }
+  std::string Empreinte;
+};
+
+// AAction raises E with exactly AMessage.
+template <class E = Exception, class F>
+void AttendreErreur(F AAction, const std::string& AMessage) {
+  try {
+    AAction();
+    ADD_FAILURE() << "pas d'erreur, attendu : " << AMessage;
+  } catch (const E& LErreur) {
+    EXPECT_EQ(LErreur.what(), AMessage);
+  }
 }
 
 }  // namespace qv::test

@@ -6,26 +6,19 @@
 
 #include "core/base/FichiersEssai_test.h"
 #include "core/crypto/Chiffreur.h"
+#include "core/crypto/CertificatsEssai_test.h"
 #include "core/crypto/LecteurSecurise_test.h"
 
 namespace qv {
 namespace {
 
+using test::AttendreErreur;
 using test::ExecuterOutil;
+using test::TPersistanceEssai;
 namespace fs = std::filesystem;
 
 TFluxMemoire Flux(const TypeOctets& A) {
   return TFluxMemoire(std::string_view(reinterpret_cast<const char*>(A.data()), A.size()));
-}
-
-template <class E = Exception, class F>
-void AttendreErreur(F AAction, const std::string& AMessage) {
-  try {
-    AAction();
-    ADD_FAILURE() << "pas d'erreur, attendu : " << AMessage;
-  } catch (const E& LErreur) {
-    EXPECT_EQ(LErreur.what(), AMessage);
-  }
 }
 
 // Writers and reader over a key pair made by the tool, set as the program's own pair.

@@ -11,25 +11,10 @@
 namespace qv {
 namespace {
 
+using test::AttendreErreur;
 using test::ExecuterOutil;
+using test::TPersistanceEssai;
 namespace fs = std::filesystem;
-
-class TPersistanceEssai : public TAvecInterfaces<TObjetInterfacable, IPersistanceEmpreinteCertificats> {
-public:
-  TPersistanceEssai() : TAvecInterfaces(true) {}
-  std::string GetEmpreinteCertificatChiffrement() override { return Empreinte; }
-  std::string Empreinte;
-};
-
-template <class E = Exception, class F>
-void AttendreErreur(F AAction, const std::string& AMessage) {
-  try {
-    AAction();
-    ADD_FAILURE() << "pas d'erreur, attendu : " << AMessage;
-  } catch (const E& LErreur) {
-    EXPECT_EQ(LErreur.what(), AMessage);
-  }
-}
 
 // A user store "MY" holding one certificate; the manager of the server on top of it.
 class GestionChiffrementRSA : public ::testing::Test {

@@ -12,6 +12,16 @@ namespace {
 // Size of the copy buffer between zlib and the result.
 constexpr size_t KTailleTampon = 1 << 20;
 constexpr size_t KPasMax = 1u << 30;  // zlib counts in 32 bits
+
+// Hands zlib the next piece of the input once it has used the previous one.
+void Alimenter(z_stream& AFlux, const Bytef*& ASource, size_t& ARestant) {
+  if (AFlux.avail_in != 0 || ARestant == 0) return;
+  const size_t LPas = std::min(ARestant, KPasMax);
+  AFlux.next_in = const_cast<Bytef*>(ASource);
+  AFlux.avail_in = static_cast<uInt>(LPas);
+  ASource += LPas;
+  ARestant -= LPas;
+}
 }  // namespace
 
 TypeOctets CompresserZlib(const void* ADonnees, size_t ATaille) {
@@ -23,13 +33,7 @@ TypeOctets CompresserZlib(const void* ADonnees, size_t ATaille) {
   size_t LRestant = ATaille;
   int LEtat = Z_OK;
   do {
-    if (LFlux.avail_in == 0 && LRestant > 0) {
-      const size_t LPas = std::min(LRestant, KPasMax);
-      LFlux.next_in = const_cast<Bytef*>(LSource);
-      LFlux.avail_in = static_cast<uInt>(LPas);
-      LSource += LPas;
-      LRestant -= LPas;
-    }
+    Alimenter(LFlux, LSource, LRestant);
     LFlux.next_out = LTampon.data();
     LFlux.avail_out = static_cast<uInt>(LTampon.size());
     LEtat = deflate(&LFlux, LRestant == 0 ? Z_FINISH : Z_NO_FLUSH);
@@ -49,13 +53,7 @@ TypeOctets DecompresserZlib(const void* ADonnees, size_t ATaille, size_t ATaille
   size_t LRestant = ATaille;
   int LEtat = Z_OK;
   for (;;) {
-    if (LFlux.avail_in == 0 && LRestant > 0) {
-      const size_t LPas = std::min(LRestant, KPasMax);
-      LFlux.next_in = const_cast<Bytef*>(LSource);
-      LFlux.avail_in = static_cast<uInt>(LPas);
-      LSource += LPas;
-      LRestant -= LPas;
-    }
+    Alimenter(LFlux, LSource, LRestant);
     LFlux.next_out = LTampon.data();
     LFlux.avail_out = static_cast<uInt>(LTampon.size());
     LEtat = inflate(&LFlux, Z_NO_FLUSH);
