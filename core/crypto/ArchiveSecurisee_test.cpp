@@ -30,12 +30,8 @@ class ArchiveSecurisee : public ::testing::Test {
 protected:
   void SetUp() override {
     FDossier = fs::temp_directory_path() / ("qv_archive_" + std::to_string(getpid()));
-    fs::remove_all(FDossier);
-    fs::create_directories(FDossier / "utilisateur" / "MY");
-    DefinirRacinesMagasins({(FDossier / "machine").string(), (FDossier / "utilisateur").string()});
-    FCertificat = test::CreerCertificatEssai(FDossier / "outils", "archive", "keyEncipherment");
-    auto LImport = ImporterPfx(FCertificat.OctetsPfx, FCertificat.MotDePasse, false, false);
-    const auto LEmpreinte = OuvrirMagasinCertificats("MY", false)->Ajouter(LImport->Certificats().at(0), "")->GetEmpreinte();
+    TypeEmpreinteSha1 LEmpreinte;
+    FCertificat = test::PreparerMagasinUtilisateur(FDossier, LEmpreinte);
     FGestion = Creer<TGestionChiffrementRSACertificatServeur>(
         Creer<TPersistanceEssai>(EmpreinteSha1EnChaine(LEmpreinte)), true, false);
     FTous = TypeProduitsVexorSystemes::Tout();

@@ -40,6 +40,18 @@ inline TCertificatEssai CreerCertificatEssai(const std::filesystem::path& ADossi
   return L;
 }
 
+// A fresh folder ADossier as the root of the stores, with an empty user store "MY" that then
+// receives a new certificate of the tool (key encipherment) with its key.
+inline TCertificatEssai PreparerMagasinUtilisateur(const std::filesystem::path& ADossier, TypeEmpreinteSha1& AEmpreinte) {
+  std::filesystem::remove_all(ADossier);
+  std::filesystem::create_directories(ADossier / "utilisateur" / "MY");
+  DefinirRacinesMagasins({(ADossier / "machine").string(), (ADossier / "utilisateur").string()});
+  TCertificatEssai L = CreerCertificatEssai(ADossier / "outils", "chiffrement", "keyEncipherment");
+  auto LImport = ImporterPfx(L.OctetsPfx, L.MotDePasse, false, false);
+  AEmpreinte = OuvrirMagasinCertificats("MY", false)->Ajouter(LImport->Certificats().at(0), "")->GetEmpreinte();
+  return L;
+}
+
 // The configured thumbprint of the enciphering certificate, set by the test.
 class TPersistanceEssai : public TAvecInterfaces<TObjetInterfacable, IPersistanceEmpreinteCertificats> {
 public:

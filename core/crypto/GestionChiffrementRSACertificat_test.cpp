@@ -21,12 +21,7 @@ class GestionChiffrementRSA : public ::testing::Test {
 protected:
   void SetUp() override {
     FRacine = fs::temp_directory_path() / ("qv_gestion_rsa_" + std::to_string(getpid()));
-    fs::remove_all(FRacine);
-    fs::create_directories(FRacine / "utilisateur" / "MY");
-    DefinirRacinesMagasins({(FRacine / "machine").string(), (FRacine / "utilisateur").string()});
-    FCertificat = test::CreerCertificatEssai(FRacine / "outils", "chiffrement", "keyEncipherment");
-    auto LImport = ImporterPfx(FCertificat.OctetsPfx, FCertificat.MotDePasse, false, false);
-    FEmpreinte = OuvrirMagasinCertificats("MY", false)->Ajouter(LImport->Certificats().at(0), "")->GetEmpreinte();
+    FCertificat = test::PreparerMagasinUtilisateur(FRacine, FEmpreinte);
     FPersistance = Creer<TPersistanceEssai>();
     FGestion = Creer<TGestionChiffrementRSACertificatServeur>(FPersistance, true, false);
   }
