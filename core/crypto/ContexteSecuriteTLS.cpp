@@ -176,9 +176,20 @@ public:
     });
   }
 
-  // Suspends the handshake the first time (a new identification answers); afterwards the
-  // exchange goes on without a certificate.
-  int RepondreDemandeCertificat() { return FCertificatRepondu ? 0 : -1; }
+  // Suspends the handshake the first time (a new identification answers); afterwards gives
+  // the new identification's certificate, or none.
+  int RepondreDemandeCertificat(X509** ACertificat, EVP_PKEY** ACle) {
+    if (!FCertificatRepondu) return -1;
+    TRef<ICertificat> LCertificat = FIdentification->GetCertificat();
+    if (!LCertificat) return 0;
+    const TPtrContexteCertificat LContexte = LCertificat->GetContexte();
+    EVP_PKEY* LCle = AcquerirClePrivee(LContexte, 0);
+    X509_up_ref(LContexte->Certificat);
+    EVP_PKEY_up_ref(LCle);
+    *ACertificat = LContexte->Certificat;
+    *ACle = LCle;
+    return 1;
+  }
 
   TypeOctets ExtraireDonneesRecues() override { return std::exchange(FDonneesRecues, {}); }
   TypeOctets ExtraireDonneesAEmettre() override { return std::exchange(FAEmettre, {}); }
@@ -287,12 +298,6 @@ private:
     }
     FIdentification = FIdentification->IdentificationAvecCertificatClient(LAutorites);
     FCertificatRepondu = true;
-    if (TRef<ICertificat> LCertificat = FIdentification->GetCertificat()) {
-      const TPtrContexteCertificat LContexte = LCertificat->GetContexte();
-      if (SSL_use_certificate(FSsl, LContexte->Certificat) != 1 ||
-          SSL_use_PrivateKey(FSsl, AcquerirClePrivee(LContexte, 0)) != 1)
-        LeverErreurSsl(FSsl);
-    }
     Negocier();
   }
 
@@ -345,9 +350,13 @@ private:
   TypeOctets FDonneesRecues;
 };
 
-int RappelCertificatClient(SSL* ASsl, X509**, EVP_PKEY**) {
+int RappelCertificatClient(SSL* ASsl, X509** ACertificat, EVP_PKEY** ACle) {
   auto* LContexte = static_cast<TContexteSecuriteTLS*>(SSL_get_app_data(ASsl));
-  return LContexte ? LContexte->RepondreDemandeCertificat() : 0;
+  try {
+    return LContexte ? LContexte->RepondreDemandeCertificat(ACertificat, ACle) : 0;
+  } catch (...) {
+    return 0;  // no exception through the library: the exchange goes on without
+  }
 }
 
 }  // namespace

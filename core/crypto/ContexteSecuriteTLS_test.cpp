@@ -47,41 +47,59 @@ protected:
     fs::create_directories(FDossier);
     const std::string D = FDossier.string() + "/";
     std::ofstream(D + "ext.cnf") << "subjectAltName=DNS:localhost\n";
+    std::ofstream(D + "client.cnf") << "extendedKeyUsage=clientAuth\n";
     ExecuterOutil("cd " + D + " && openssl req -x509 -newkey rsa:2048 -nodes -subj '/CN=Autorite essai' -days 2 "
                   "-keyout ca.key -out ca.crt -addext basicConstraints=critical,CA:TRUE "
                   "-addext keyUsage=critical,keyCertSign 2>/dev/null && "
                   "openssl req -new -newkey rsa:2048 -nodes -subj /CN=localhost -keyout srv.key -out srv.csr 2>/dev/null && "
                   "openssl x509 -req -in srv.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 2 -extfile ext.cnf "
-                  "-out srv.crt 2>/dev/null");
+                  "-out srv.crt 2>/dev/null && "
+                  "openssl req -new -newkey rsa:2048 -nodes -subj /CN=client -keyout cli.key -out cli.csr 2>/dev/null && "
+                  "openssl x509 -req -in cli.csr -CA ca.crt -CAkey ca.key -CAcreateserial -days 2 -extfile client.cnf "
+                  "-out cli.crt 2>/dev/null && "
+                  "openssl pkcs12 -export -inkey cli.key -in cli.crt -passout pass:p -out cli.pfx");
     FPort = PortLibre();
-    const std::string LAccepte = "127.0.0.1:" + std::to_string(FPort);
-    const std::string LCert = D + "srv.crt", LCle = D + "srv.key";
-    std::vector<const char*> LArguments = {"openssl", "s_server", "-accept", LAccepte.c_str(), "-cert", LCert.c_str(),
-                                           "-key", LCle.c_str(), "-www", "-quiet", nullptr};
+    FServeur = Lancer(FPort, {});
+    FPortExigeant = PortLibre();
+    // This one asks for a client certificate from the test's authority (without requiring it).
+    FServeurExigeant = Lancer(FPortExigeant, {"-verify", "1", "-CAfile", D + "ca.crt"});
+  }
+
+  static pid_t Lancer(int APort, std::vector<std::string> AOptions) {
+    const std::string D = FDossier.string() + "/";
+    std::vector<std::string> LTextes = {"openssl", "s_server", "-accept", "127.0.0.1:" + std::to_string(APort),
+                                        "-cert", D + "srv.crt", "-key", D + "srv.key", "-www", "-quiet"};
+    LTextes.insert(LTextes.end(), AOptions.begin(), AOptions.end());
+    std::vector<char*> LArguments;
+    for (auto& T : LTextes) LArguments.push_back(T.data());
+    LArguments.push_back(nullptr);
     posix_spawn_file_actions_t LActions;
     posix_spawn_file_actions_init(&LActions);
     posix_spawn_file_actions_addopen(&LActions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&LActions, 2, "/dev/null", O_WRONLY, 0);
-    posix_spawnp(&FServeur, "openssl", &LActions, nullptr, const_cast<char* const*>(LArguments.data()), environ);
+    pid_t LPid = 0;
+    posix_spawnp(&LPid, "openssl", &LActions, nullptr, LArguments.data(), environ);
     posix_spawn_file_actions_destroy(&LActions);
+    return LPid;
   }
   static void TearDownTestSuite() {
-    if (FServeur > 0) {
-      kill(FServeur, SIGTERM);
-      waitpid(FServeur, nullptr, 0);
+    for (const pid_t LPid : {FServeur, FServeurExigeant}) {
+      if (LPid <= 0) continue;
+      kill(LPid, SIGTERM);
+      waitpid(LPid, nullptr, 0);
     }
     fs::remove_all(FDossier);
   }
   void SetUp() override { DefinirParametresTLS({(FDossier / "ca.crt").string(), {}, false}); }
   void TearDown() override { DefinirParametresTLS({}); }
 
-  static int Connecter() {
+  static int Connecter(int APort = 0) {
     for (int LEssai = 0; LEssai < 100; ++LEssai) {
       const int S = socket(AF_INET, SOCK_STREAM, 0);
       sockaddr_in A{};
       A.sin_family = AF_INET;
       A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-      A.sin_port = htons(static_cast<uint16_t>(FPort));
+      A.sin_port = htons(static_cast<uint16_t>(APort ? APort : FPort));
       if (connect(S, reinterpret_cast<sockaddr*>(&A), sizeof(A)) == 0) return S;
       close(S);
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -91,6 +109,7 @@ protected:
 
   // Moves bytes until AFin holds or the peer goes quiet; received bytes are fed APas at a
   // time. Counts the calls that reported an incomplete record.
+public:
   static int Pomper(int ASocket, IContexteSecuriteTLS& AContexte, const std::function<bool()>& AFin, size_t APas = 65536) {
     int LIncomplets = 0;
     for (int LTour = 0; LTour < 200 && !AFin(); ++LTour) {
@@ -114,6 +133,8 @@ protected:
   static inline fs::path FDossier;
   static inline int FPort = 0;
   static inline pid_t FServeur = 0;
+  static inline int FPortExigeant = 0;
+  static inline pid_t FServeurExigeant = 0;
 };
 
 TEST_F(ContexteTLS, HandshakeExchangeAndCloseWithOpensslServer) {
@@ -146,6 +167,46 @@ TEST_F(ContexteTLS, HandshakeExchangeAndCloseWithOpensslServer) {
   LRecu.append(LReste.begin(), LReste.end());
   EXPECT_TRUE(LRecu.starts_with("HTTP/1.0 200 ok")) << LRecu.substr(0, 100);
   close(S);
+}
+
+// The page of the server: whether it saw a client certificate.
+std::string PageServeur(int ASocket, IContexteSecuriteTLS& AContexte) {
+  const std::string LRequete = "GET / HTTP/1.0\r\n\r\n";
+  AContexte.Chiffrer(TypeOctets(LRequete.begin(), LRequete.end()));
+  std::string LRecu;
+  auto Recevoir = [&] {
+    const TypeOctets L = AContexte.ExtraireDonneesRecues();
+    LRecu.append(L.begin(), L.end());
+  };
+  ContexteTLS::Pomper(ASocket, AContexte, [&] {
+    Recevoir();
+    return AContexte.GetEtat() == ectFerme;
+  });
+  Recevoir();
+  return LRecu;
+}
+
+TEST_F(ContexteTLS, ClientCertificateOnDemand) {
+  const fs::path LMagasins = FDossier / "magasins";
+  fs::create_directories(LMagasins / "utilisateur" / "MY");
+  DefinirRacinesMagasins({(LMagasins / "machine").string(), (LMagasins / "utilisateur").string()});
+  for (const bool LAvecCertificat : {false, true}) {
+    if (LAvecCertificat) {
+      const std::string LPfx = test::EnTexte(ExecuterOutil("cat " + (FDossier / "cli.pfx").string()));
+      auto LImport = ImporterPfx(TypeOctets(LPfx.begin(), LPfx.end()), "p", false, false);
+      OuvrirMagasinCertificats("MY", false)->Ajouter(LImport->Certificats().at(0), "");
+    }
+    const int S = Connecter(FPortExigeant);
+    ASSERT_GE(S, 0);
+    auto LContexte = CreerContexteSecuriteTLS(CreerIdentificationTLSClient("localhost", false, nullptr, KTlsFlagsClientSmtp));
+    LContexte->Demarrer();
+    Pomper(S, *LContexte, [&] { return LContexte->GetEtat() == ectEtabli; });
+    ASSERT_EQ(LContexte->GetEtat(), ectEtabli) << LAvecCertificat;
+    const std::string LPage = PageServeur(S, *LContexte);
+    EXPECT_EQ(LPage.find("no client certificate available") == std::string::npos, LAvecCertificat) << LPage.substr(0, 2000);
+    close(S);
+  }
+  DefinirRacinesMagasins({});
 }
 
 TEST_F(ContexteTLS, WrongHostNameFailsUnlessExempted) {
