@@ -64,6 +64,11 @@ bool TRemplacementFichier::Valider(mode_t AMode, bool AEcraser) {
   return true;
 }
 
+int EcrireFichierAtomique(const std::string& ANomFichier, const void* AOctets, size_t ATaille, mode_t AMode) {
+  TRemplacementFichier L(ANomFichier);
+  return L.EstOuvert() && L.Ecrire(AOctets, ATaille) && L.Valider(AMode) ? 0 : (errno ? errno : EIO);
+}
+
 void RemplacerFichierSurement(const std::string& ANomFichier, const std::string& AContenu, mode_t AMode) {
   TRemplacementFichier L(ANomFichier);
   auto Lever = [&](const char* AAction, const std::string& ANom) {

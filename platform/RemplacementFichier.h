@@ -34,7 +34,9 @@ private:
   bool FValide = false;
 };
 
-// The whole content at once; raises std::runtime_error naming the step that failed.
+// The whole content at once: 0 on success, else the errno of the failed step.
+int EcrireFichierAtomique(const std::string& ANomFichier, const void* AOctets, size_t ATaille, mode_t AMode);
+// The same, raising std::runtime_error naming the step that failed.
 void RemplacerFichierSurement(const std::string& ANomFichier, const std::string& AContenu, mode_t AMode = 0600);
 
 }  // namespace qv::platform

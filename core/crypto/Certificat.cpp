@@ -23,7 +23,7 @@
 
 #include "core/base/ErreurSysteme.h"
 #include "core/base/Formater.h"
-#include "core/crypto/FichierAtomique.h"
+#include "platform/RemplacementFichier.h"
 
 namespace qv {
 
@@ -170,7 +170,7 @@ std::string ContenuFichier(const TContexteCertificat& AContexte) {
 
 void EcrireFichierPrive(const std::string& ANom, const std::string& AContenu) {
   // Readable by the owner only: the file may hold a private key.
-  if (const int LErreur = EcrireFichierAtomique(ANom, AContenu.data(), AContenu.size(), 0600))
+  if (const int LErreur = platform::EcrireFichierAtomique(ANom, AContenu.data(), AContenu.size(), 0600))
     LeverErreurErrno("Échec de l'ajout d'un certificat dans un magasin de certificats [0x%0:.8x] : %1:s", LErreur);
 }
 

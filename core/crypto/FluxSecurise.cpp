@@ -9,7 +9,7 @@
 #include "core/base/ErreurSysteme.h"
 #include "core/base/Formater.h"
 #include "core/crypto/Empreintes.h"
-#include "core/crypto/FichierAtomique.h"
+#include "platform/RemplacementFichier.h"
 #include "core/crypto/GestionChiffrementRSACertificat.h"
 #include "core/crypto/Zlib.h"
 #include "core/serialisation/BinaryFormatter.h"
@@ -81,7 +81,7 @@ void TFluxSecuriseChiffrement::ChiffrerDansFichier(const std::string& AFichier, 
                                                    bool AAvecCompression) {
   TFluxMemoire LFlux;
   ChiffrerDansStream(LFlux, AFluxAChiffre, AAvecCompression);
-  if (const int LErreur = EcrireFichierAtomique(AFichier, LFlux.Octets().data(), LFlux.Octets().size(), 0600))
+  if (const int LErreur = platform::EcrireFichierAtomique(AFichier, LFlux.Octets().data(), LFlux.Octets().size(), 0600))
     throw EWriteError(FormaterMessageErreurSysteme(KFormatErreurSysteme, static_cast<uint32_t>(LErreur), AFichier));
 }
 
