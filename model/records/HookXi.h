@@ -10,18 +10,11 @@
 #include <vector>
 
 #include "core/base/ObjetInterfacable.h"
+#include "model/records/BTreeNode.h"
 
 namespace qv {
 
 class TCustomXi;
-struct Node;
-
-// A position in a leaf of a counted B+ tree.
-struct LeafNodeRef {
-  Node* node = nullptr;
-  int32_t index = -1;
-  bool found = false;
-};
 
 using TypeNumeros = std::span<const uint32_t>;
 

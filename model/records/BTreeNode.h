@@ -1,0 +1,102 @@
+// Nodes of the counted B+ tree behind the ordered sets of article numbers: every element
+// lies in a leaf, leaves are chained, inner nodes hold separators (the first element of the
+// subtree on their right) and every node counts the elements below it, for ranks.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace qv {
+
+struct Node {
+  Node** children;  // nil for a leaf
+  int32_t size;     // elements in the subtree
+  int32_t keysCount;
+  Node* pParent;
+  Node* pLeft;
+  Node* pRight;
+
+  uint32_t* keys() { return reinterpret_cast<uint32_t*>(this + 1); }
+  const uint32_t* keys() const { return reinterpret_cast<const uint32_t*>(this + 1); }
+  bool EstFeuille() const { return children == nullptr; }
+  int32_t IndiceEnfant(const Node* AEnfant) const;
+};
+
+// A position in a leaf.
+struct LeafNodeRef {
+  Node* node = nullptr;
+  int32_t index = -1;
+  bool found = false;
+
+  uint32_t Value() const { return IsValid() ? node->keys()[index] : 0; }
+  bool Next();
+  bool NextRealRef();
+  bool IsValid() const { return node && index >= 0 && index < node->keysCount; }
+  bool AfterLastElemFromInnerNode() const { return node && node->pRight && index >= node->keysCount; }
+  bool IsMaxElem() const { return node && !node->pRight && index >= node->keysCount; }
+  // The 1-based rank of the position in the whole tree.
+  int32_t GetOrder() const;
+};
+
+using NodeComparer = std::function<int32_t(uint32_t A, uint32_t B)>;
+
+struct TreeParams {
+  std::function<void*()> allocInner, allocLeaf;
+  std::function<void(void*)> releaseInner, releaseLeaf;
+  int32_t innerSize = 0, leafSize = 0, minkeys = 0, maxkeys = 0;
+  NodeComparer comparer;
+
+  int32_t Comparer(uint32_t A, uint32_t B) const {
+    if (comparer) return comparer(A, B);
+    return A < B ? -1 : (A > B ? 1 : 0);
+  }
+  Node* NewNode(bool AInterne) const;
+  void FreeNode(Node*& ANode) const;
+  void InsertAt(const LeafNodeRef& APos, Node*& ARoot, uint32_t AValeur) const;
+  void RemoveAt(const LeafNodeRef& APos, Node*& ARoot) const;
+
+private:
+  void Scinder(Node* ANode, Node*& ARoot) const;
+  void Reequilibrer(Node* ANode, const Node* ARoot) const;
+  void EmprunterGauche(Node* ANode, Node* AGauche, Node* AParent, int32_t AIndice) const;
+  void EmprunterDroite(Node* ANode, Node* ADroite, Node* AParent, int32_t AIndice) const;
+  void Fusionner(Node* AGauche, Node* ADroite, Node* AParent, int32_t AIndiceSeparateur) const;
+};
+
+// The equal element (found) or the insertion place; ASearcher(key) compares a key with the
+// target (negative: the key is before it).
+template <class S>
+LeafNodeRef FindRef(Node* ARoot, S&& ASearcher) {
+  Node* N = ARoot;
+  while (!N->EstFeuille()) {
+    int32_t LBas = 0, LHaut = N->keysCount;
+    while (LBas < LHaut) {
+      const int32_t M = (LBas + LHaut) >> 1;
+      if (ASearcher(N->keys()[M]) <= 0)
+        LBas = M + 1;
+      else
+        LHaut = M;
+    }
+    N = N->children[LBas];
+  }
+  int32_t LBas = 0, LHaut = N->keysCount;
+  while (LBas < LHaut) {
+    const int32_t M = (LBas + LHaut) >> 1;
+    if (ASearcher(N->keys()[M]) < 0)
+      LBas = M + 1;
+    else
+      LHaut = M;
+  }
+  return {N, LBas, LBas < N->keysCount && ASearcher(N->keys()[LBas]) == 0};
+}
+
+LeafNodeRef FindNThRef(Node* ARoot, int32_t AN);
+LeafNodeRef FindNThRefForInsert(Node* ARoot, int32_t AN, bool AApresDernier);
+LeafNodeRef FindLastRefForInsert(Node* ARoot);
+uint32_t FindNThElement(Node* ARoot, int32_t AN);
+std::vector<uint32_t> GetItems(const Node* ARoot);
+uint32_t GetMin(Node* ARoot);
+uint32_t GetMax(Node* ARoot);
+
+}  // namespace qv
