@@ -91,6 +91,36 @@ LeafNodeRef FindRef(Node* ARoot, S&& ASearcher) {
   return {N, LBas, LBas < N->keysCount && ASearcher(N->keys()[LBas]) == 0};
 }
 
+// The first element that does not compare below the target (found when it compares
+// equal), or the place after the last element; with equal keys, the first of them.
+template <class S>
+LeafNodeRef FindFirstRef(Node* ARoot, S&& ASearcher) {
+  Node* N = ARoot;
+  while (!N->EstFeuille()) {
+    int32_t LBas = 0, LHaut = N->keysCount;
+    while (LBas < LHaut) {
+      const int32_t M = (LBas + LHaut) >> 1;
+      if (ASearcher(N->keys()[M]) < 0)
+        LBas = M + 1;
+      else
+        LHaut = M;
+    }
+    N = N->children[LBas];
+  }
+  int32_t LBas = 0, LHaut = N->keysCount;
+  while (LBas < LHaut) {
+    const int32_t M = (LBas + LHaut) >> 1;
+    if (ASearcher(N->keys()[M]) < 0)
+      LBas = M + 1;
+    else
+      LHaut = M;
+  }
+  LeafNodeRef L{N, LBas, false};
+  L.NextRealRef();
+  L.found = L.IsValid() && ASearcher(L.Value()) == 0;
+  return L;
+}
+
 LeafNodeRef FindNThRef(Node* ARoot, int32_t AN);
 LeafNodeRef FindNThRefForInsert(Node* ARoot, int32_t AN, bool AApresDernier);
 LeafNodeRef FindLastRefForInsert(Node* ARoot);

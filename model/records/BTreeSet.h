@@ -50,6 +50,10 @@ public:
   LeafNodeRef Chercher(S&& ASearcher) const {
     return FindRef(root, std::forward<S>(ASearcher));
   }
+  template <class S>
+  LeafNodeRef ChercherPremier(S&& ASearcher) const {
+    return FindFirstRef(root, std::forward<S>(ASearcher));
+  }
   void InsererA(uint32_t AValeur, const LeafNodeRef& APosition);
   void RetirerA(uint32_t AValeur, const LeafNodeRef& APosition);
 

@@ -1,0 +1,193 @@
+#include "model/records/IndexComparaison.h"
+
+#include <gtest/gtest.h>
+
+#include "core/base/OptionsLibrairies.h"
+#include "core/serialisation/Enregistrement.h"
+
+namespace qv {
+namespace essai_index {
+struct TypeFiche {
+  uint32_t Cle = 0;
+  std::string Nom;
+  bool Actif = false;
+  uint32_t Groupe = 0;
+};
+QV_ENREGISTREMENT(TypeFiche, Cle, Nom, Actif, Groupe)
+}  // namespace essai_index
+
+namespace {
+using namespace essai_index;
+using TTable = TXi<TypeFiche>;
+
+class IndexComparaison : public ::testing::Test {
+protected:
+  void SetUp() override {
+    FOptions = GOptionsLibrairies;
+    GOptionsLibrairies.xi.verifindexes = true;  // every change checks the order
+  }
+  void TearDown() override { GOptionsLibrairies = FOptions; }
+
+  TIndexComparaison_* Index(const std::vector<std::string>& AChamps, TypeModeIndex AMode) {
+    return Creer<TIndexComparaison_>(FXi.get(), FXi->ComparateurChamps(AChamps), std::move(AMode));
+  }
+  uint32_t Ajouter(uint32_t ACle, std::string ANom = "", bool AActif = true, uint32_t AGroupe = 0) {
+    return FXi->Ajouter({ACle, std::move(ANom), AActif, AGroupe});
+  }
+  static std::vector<uint32_t> Parcourir(TIndexXi& AIndex) {
+    TypeParcoursIndex P;
+    std::vector<uint32_t> L;
+    for (ParcoursIndexComplet(P, AIndex); ParcoursIndexSuivant(P);) L.push_back(P.Numero);
+    return L;
+  }
+
+  TypeOptionsLibrairies FOptions;
+  std::unique_ptr<TTable, TLibererObjet> FXi{Creer<TTable>()};
+};
+
+TEST_F(IndexComparaison, UniqueRefuseNonUniqueOrdonneParNumero) {
+  TIndexComparaison_* U = Index({"Nom"}, ProcModeIndex(true));
+  TIndexComparaison_* N = Index({"Cle"}, ProcModeIndex(false));
+  EXPECT_EQ(Ajouter(5, "a"), 1u);
+  EXPECT_EQ(Ajouter(5, "a"), 0u);
+  EXPECT_EQ(FXi->CodeResultat(), KResultatCreationRefusee);
+  EXPECT_EQ(FXi->HookRefus(), U);
+  EXPECT_EQ(Ajouter(9, "b"), 2u);
+  EXPECT_EQ(Ajouter(1, "c"), 3u);
+  EXPECT_FALSE(FXi->Modifier(3, {1, "a"}));
+  EXPECT_EQ(FXi->CodeResultat(), KResultatModificationRefusee);
+  // Equal keys come out in number order whatever the order they got their key in.
+  FXi->Modifier(2, {5, "b"});
+  FXi->Modifier(3, {5, "c"});
+  Ajouter(5, "d");
+  FXi->Modifier(1, {6, "a"});
+  FXi->Modifier(1, {5, "a"});
+  const TypeFiche LCle{5, "", false, 0};
+  EXPECT_EQ(N->NumerosDeCle(&LCle, 0), (std::vector<uint32_t>{1, 2, 3, 4}));
+  EXPECT_EQ(N->NombreDeCle(&LCle, 0), 4);
+  EXPECT_EQ(Parcourir(*U), (std::vector<uint32_t>{1, 2, 3, 4}));
+  FXi->Modifier(1, {5, "z"});
+  EXPECT_EQ(Parcourir(*U), (std::vector<uint32_t>{2, 3, 4, 1}));
+  EXPECT_EQ(U->Rang(1), 4);
+  EXPECT_EQ(U->Rang(2), 1);
+  EXPECT_EQ(U->Rang(3), 2);  // from the cache's next position
+  EXPECT_EQ(U->NiemeNumero(4), 1u);
+  EXPECT_EQ(U->NiemeNumero(5), 0u);
+}
+
+TEST_F(IndexComparaison, FiltreSurChampBooleen) {
+  for (const char* LNom : {"Actif", "!Actif"}) {
+    FXi.reset(Creer<TTable>());
+    const bool LInverse = LNom[0] == '!';
+    Ajouter(1, "a", !LInverse);
+    Ajouter(2, "b", LInverse);  // not indexed
+    TIndexComparaison_* I = Index({"Cle"}, FiltreChampBooleen(*FXi, LNom, false));
+    EXPECT_EQ(I->Rang(2), 0);
+    EXPECT_EQ(I->Nombre(), 1);
+    FXi->Modifier(2, {2, "b", !LInverse, 0});
+    EXPECT_EQ(I->Rang(2), 2);
+    FXi->Modifier(1, {1, "a", LInverse, 0});
+    EXPECT_EQ(I->Numeros(), std::vector<uint32_t>{2});
+    EXPECT_EQ(I->NumerosTries(std::vector<uint32_t>{2, 1, 2, 7}, true), std::vector<uint32_t>{2});
+  }
+  EXPECT_THROW(FiltreChampBooleen(*FXi, "Inconnu", false), EArgumentInvalide);
+}
+
+TEST_F(IndexComparaison, CleSurLePremierChamp) {
+  TIndexComparaison_* I = Index({"Groupe", "Nom"}, ProcModeIndex(true));
+  Ajouter(1, "z", true, 2);
+  Ajouter(2, "b", true, 1);
+  Ajouter(3, "a", true, 2);
+  Ajouter(4, "c", true, 3);
+  const TypeFiche LCle{0, "x", false, 2};
+  LeafNodeRef L;
+  ASSERT_TRUE(I->ChercherCle(&LCle, 1, L));
+  EXPECT_EQ(L.Value(), 3u);
+  EXPECT_EQ(I->NumerosDeCle(&LCle, 1), (std::vector<uint32_t>{3, 1}));
+  EXPECT_EQ(I->NumeroDeCle(&LCle, 0), 0u);
+  TypeParcoursIndex P;
+  ASSERT_TRUE(ParcoursIndexSurCle(P, *I, &LCle, 1));
+  TypeFiche LLu;
+  std::vector<std::string> LNoms;
+  while (ParcoursIndexSuivantArticle(P, &LLu)) LNoms.push_back(LLu.Nom);
+  EXPECT_EQ(LNoms, (std::vector<std::string>{"a", "z", "c"}));  // the caller stops when the key changes
+  const TypeFiche LAbsent{0, "", false, 9};
+  EXPECT_FALSE(ParcoursIndexSurCle(P, *I, &LAbsent, 1));
+  EXPECT_FALSE(ParcoursIndexSuivant(P));
+}
+
+TEST_F(IndexComparaison, RollbackRestaureChaqueIndex) {
+  TIndexComparaison_* U = Index({"Nom"}, ProcModeIndex(true));
+  TIndexComparaison_* N = Index({"Cle"}, ProcModeIndex(false));
+  TIndexComparaison_* F = Index({"Groupe"}, FiltreChampBooleen(*FXi, "Actif", false));
+  for (uint32_t I = 1; I <= 200; ++I) Ajouter(I % 7, "n" + std::to_string(I), I % 3 != 0, I % 5);
+  auto Etat = [&] { return std::vector{U->Numeros(), N->Numeros(), F->Numeros(), FXi->Numeros()}; };
+  const auto LAvant = Etat();
+  for (int LCas = 0; LCas < 2; ++LCas) {
+    auto T = FXi->TransactionImbriquee();
+    for (uint32_t I = 1; I <= 200; I += 3) FXi->Modifier(I, {I % 4, "m" + std::to_string(I), I % 2 == 0, I % 6});
+    for (uint32_t I = 2; I <= 200; I += 7) FXi->SupprimerArticle(I);
+    Ajouter(3, "nouveau");
+    if (LCas == 1) FXi->Vider();
+    Ajouter(4, "apres");
+    EXPECT_EQ(U->NombreDeCle(&FXi->Contenu(FXi->ProchainNumero() - 1), 0), 1);
+    T.Rollback();
+    EXPECT_EQ(Etat(), LAvant);
+    EXPECT_EQ(U->EnAttente().Len() + N->EnAttente().Len(), 0);
+  }
+}
+
+TEST_F(IndexComparaison, UniciteActiveeEtDesactivee) {
+  TIndexComparaison_* I = Index({"Cle"}, ProcModeIndex(false));
+  Ajouter(1, "a");
+  Ajouter(1, "b");
+  Ajouter(2, "c");
+  EXPECT_EQ(I->Doublons(), (TypeTableauDoublons{{1, 2}}));
+  EXPECT_THROW(ActiverUnicite(*I, nullptr), EExceptionDetectionDoublon);
+  EXPECT_FALSE(I->EstUnique());
+  EXPECT_THROW(DesactiverUnicite(*I), Exception);
+  ActiverUnicite(*I, [this](const TypeTableauDoublons& D) { FXi->SupprimerArticle(D[0][1]); });
+  EXPECT_TRUE(I->EstUnique());
+  EXPECT_EQ(IndexUniques(*FXi), std::vector<TIndexComparaison_*>{I});
+  EXPECT_EQ(Ajouter(2, "d"), 0u);
+  DesactiverUnicite(*I);
+  EXPECT_EQ(Ajouter(2, "d"), 2u);
+  const auto* LCle = FXi->InfosChamps().GetInfoChamp("Cle");
+  EXPECT_EQ(ChercherIndexSurChamps(*FXi, {LCle}), I);
+  TIndexComparaisonInterne_* R = CreerIndexReferencement(*FXi, FXi->ComparateurChamps({"Nom", "Cle"}));
+  EXPECT_EQ(ChercherIndexSurChamps(*FXi, {LCle, FXi->InfosChamps().GetInfoChamp("Nom")}), R);
+}
+
+TEST_F(IndexComparaison, CorrigerRefusAjouteDupl) {
+  TIndexComparaison_* I = Index({"Nom"}, ProcModeIndex(true));
+  for (std::string L : {"f.txt", "f_dupl.txt", "f_dupl_dupl.txt", "g"}) Ajouter(0, L);
+  TypeFiche A{0, "f.txt", false, 0};
+  EXPECT_TRUE(I->CorrigerRefus(&A));
+  EXPECT_EQ(A.Nom, "f_dupl_dupl_dupl.txt");
+  TypeFiche B{0, "g", false, 0};
+  EXPECT_TRUE(I->CorrigerRefus(&B));
+  EXPECT_EQ(B.Nom, "g_dupl");
+  for (int K = 0; K < 5; ++K) Ajouter(0, "h" + std::string(static_cast<size_t>(K) * 5, ' '));
+  TIndexComparaison_* J = Index({"Cle"}, ProcModeIndex(false));
+  TypeFiche C{0, "h", false, 0};
+  EXPECT_FALSE(J->CorrigerRefus(&C));  // no string key
+}
+
+TEST_F(IndexComparaison, VerifierTriDetecteUnDesordre) {
+  TIndexComparaison_* I = Index({"Cle"}, ProcModeIndex(false));
+  Ajouter(1);
+  Ajouter(2);
+  EXPECT_EQ(I->Numeros(), (std::vector<uint32_t>{1, 2}));
+  // A record changed behind the index's back.
+  static_cast<TypeFiche*>(FXi->GetPtrContenuDeNumero(1))->Cle = 3;
+  try {
+    I->VerifierTri();
+    FAIL();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "Erreur de tri !");
+  }
+  static_cast<TypeFiche*>(FXi->GetPtrContenuDeNumero(1))->Cle = 1;
+}
+
+}  // namespace
+}  // namespace qv
