@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <random>
+
 #include "core/base/OptionsLibrairies.h"
 #include "core/serialisation/Enregistrement.h"
 
@@ -187,6 +191,101 @@ TEST_F(IndexComparaison, VerifierTriDetecteUnDesordre) {
     EXPECT_EQ(E.Message(), "Erreur de tri !");
   }
   static_cast<TypeFiche*>(FXi->GetPtrContenuDeNumero(1))->Cle = 1;
+}
+
+// Random writes in nested levels against a plain model: a std::map per open level.
+TEST(IndexComparaisonAleatoire, TableEtIndexSuiventLeModele) {
+  using TModele = std::map<uint32_t, TypeFiche>;
+  std::unique_ptr<TTable, TLibererObjet> LXi(Creer<TTable>());
+  auto Creer3 = [&](std::vector<std::string> AChamps, TypeModeIndex AMode) {
+    return Creer<TIndexComparaison_>(LXi.get(), LXi->ComparateurChamps(AChamps), std::move(AMode));
+  };
+  TIndexComparaison_* U = Creer3({"Nom"}, ProcModeIndex(true));
+  TIndexComparaison_* N = Creer3({"Cle"}, ProcModeIndex(false));
+  TIndexComparaison_* F = Creer3({"Groupe", "Cle"}, FiltreChampBooleen(*LXi, "Actif", false));
+  TModele LModele;
+  std::vector<TModele> LNiveaux;
+  std::vector<TypeTransactionXi> LTransactions;
+  std::mt19937 LGen(12345);
+  auto Au = [&](uint32_t ABorne) { return static_cast<uint32_t>(LGen() % ABorne); };
+  auto Ordre = [&](auto AGarder, auto AAvant) {
+    std::vector<uint32_t> L;
+    for (const auto& [K, V] : LModele)
+      if (AGarder(V)) L.push_back(K);
+    std::stable_sort(L.begin(), L.end(), [&](uint32_t A, uint32_t B) { return AAvant(LModele[A], LModele[B]); });
+    return L;
+  };
+  auto Verifier = [&] {
+    ASSERT_EQ(LXi->NombreArticles(), LModele.size());
+    std::vector<uint32_t> LNumeros;
+    for (const auto& [K, V] : LModele) {
+      LNumeros.push_back(K);
+      const TypeFiche& L = LXi->Contenu(K);
+      ASSERT_TRUE(L.Cle == V.Cle && L.Nom == V.Nom && L.Actif == V.Actif && L.Groupe == V.Groupe) << K;
+    }
+    ASSERT_EQ(LXi->Numeros(), LNumeros);
+    ASSERT_EQ(U->Numeros(), Ordre([](auto&) { return true; }, [](auto& A, auto& B) { return A.Nom < B.Nom; }));
+    ASSERT_EQ(N->Numeros(), Ordre([](auto&) { return true; }, [](auto& A, auto& B) { return A.Cle < B.Cle; }));
+    const auto LFiltres = Ordre([](auto& A) { return A.Actif; }, [](auto& A, auto& B) {
+      return std::tie(A.Groupe, A.Cle) < std::tie(B.Groupe, B.Cle);
+    });
+    ASSERT_EQ(F->Numeros(), LFiltres);
+    for (size_t R = 0; R < LFiltres.size(); R += 1 + LFiltres.size() / 7) {
+      ASSERT_EQ(F->Rang(LFiltres[R]), static_cast<int32_t>(R + 1));
+      ASSERT_EQ(F->NiemeNumero(static_cast<int32_t>(R + 1)), LFiltres[R]);
+    }
+  };
+  auto ProchainAttendu = [&] {
+    uint32_t L = 1;
+    while (LModele.count(L)) ++L;
+    return L;
+  };
+  for (int LOp = 0; LOp < 100000; ++LOp) {
+    const uint32_t LChoix = Au(100);
+    const TypeFiche LFiche{Au(20), "k" + std::to_string(Au(400)), Au(3) != 0, Au(4)};
+    const bool LNomPris = std::any_of(LModele.begin(), LModele.end(), [&](auto& P) { return P.second.Nom == LFiche.Nom; });
+    if (LChoix < 40) {
+      const uint32_t LAttendu = LNomPris ? 0 : ProchainAttendu();
+      ASSERT_EQ(LXi->Ajouter(LFiche), LAttendu);
+      if (LAttendu) LModele[LAttendu] = LFiche;
+    } else if (LChoix < 60 && !LModele.empty()) {
+      auto It = std::next(LModele.begin(), static_cast<long>(Au(static_cast<uint32_t>(LModele.size()))));
+      const bool LRefus = LNomPris && It->second.Nom != LFiche.Nom;
+      ASSERT_EQ(LXi->Modifier(It->first, LFiche), !LRefus);
+      if (!LRefus) It->second = LFiche;
+    } else if (LChoix < 80 && !LModele.empty()) {
+      std::vector<uint32_t> L;
+      for (uint32_t K = 1 + Au(3); K > 0; --K) {
+        const uint32_t C = std::next(LModele.begin(), static_cast<long>(Au(static_cast<uint32_t>(LModele.size()))))->first;
+        if (std::find(L.begin(), L.end(), C) == L.end()) L.push_back(C);
+      }
+      ASSERT_TRUE(LXi->SupprimerArticles(L));
+      for (uint32_t C : L) LModele.erase(C);
+    } else if (LChoix < 81) {
+      LXi->Vider();
+      LModele.clear();
+    } else if (LChoix < 88 && LNiveaux.size() < 5) {
+      LTransactions.push_back(LXi->TransactionImbriquee());
+      LNiveaux.push_back(LModele);
+    } else if (LChoix < 94 && !LNiveaux.empty()) {
+      LTransactions.back().Commit();
+      LTransactions.pop_back();
+      LNiveaux.pop_back();
+    } else if (!LNiveaux.empty()) {
+      LTransactions.back().Rollback();
+      LTransactions.pop_back();
+      LModele = LNiveaux.back();
+      LNiveaux.pop_back();
+      ASSERT_EQ(LXi->ProchainNumero(), ProchainAttendu());
+      Verifier();
+      if (HasFatalFailure()) return;
+    }
+  }
+  while (!LTransactions.empty()) {
+    LTransactions.back().Commit();
+    LTransactions.pop_back();
+  }
+  Verifier();
 }
 
 }  // namespace
