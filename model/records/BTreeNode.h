@@ -64,58 +64,47 @@ private:
   void Fusionner(Node* AGauche, Node* ADroite, Node* AParent, int32_t AIndiceSeparateur) const;
 };
 
-// The equal element (found) or the insertion place; ASearcher(key) compares a key with the
-// target (negative: the key is before it).
-template <class S>
-LeafNodeRef FindRef(Node* ARoot, S&& ASearcher) {
-  Node* N = ARoot;
-  while (!N->EstFeuille()) {
-    int32_t LBas = 0, LHaut = N->keysCount;
-    while (LBas < LHaut) {
-      const int32_t M = (LBas + LHaut) >> 1;
-      if (ASearcher(N->keys()[M]) <= 0)
-        LBas = M + 1;
-      else
-        LHaut = M;
-    }
-    N = N->children[LBas];
-  }
-  int32_t LBas = 0, LHaut = N->keysCount;
+// The first key of a node for which AAvant is false (keys are in order).
+template <class P>
+int32_t PremierIndiceNonAvant(const Node* ANode, P&& AAvant) {
+  int32_t LBas = 0, LHaut = ANode->keysCount;
   while (LBas < LHaut) {
     const int32_t M = (LBas + LHaut) >> 1;
-    if (ASearcher(N->keys()[M]) < 0)
+    if (AAvant(ANode->keys()[M]))
       LBas = M + 1;
     else
       LHaut = M;
   }
-  return {N, LBas, LBas < N->keysCount && ASearcher(N->keys()[LBas]) == 0};
+  return LBas;
+}
+
+// The leaf place of the first key that does not compare below the target; ASearcher(key)
+// compares a key with the target (negative: the key is before it). AApresEgaux: inner nodes
+// send an equal separator right (the equal element itself), else left (the first of equals).
+template <class S>
+LeafNodeRef DescendreVersFeuille(Node* ARoot, S&& ASearcher, bool AApresEgaux) {
+  Node* N = ARoot;
+  while (!N->EstFeuille())
+    N = N->children[PremierIndiceNonAvant(N, [&](uint32_t K) {
+      const int32_t C = ASearcher(K);
+      return C < 0 || (AApresEgaux && C == 0);
+    })];
+  return {N, PremierIndiceNonAvant(N, [&](uint32_t K) { return ASearcher(K) < 0; }), false};
+}
+
+// The equal element (found) or the insertion place.
+template <class S>
+LeafNodeRef FindRef(Node* ARoot, S&& ASearcher) {
+  LeafNodeRef L = DescendreVersFeuille(ARoot, ASearcher, true);
+  L.found = L.index < L.node->keysCount && ASearcher(L.Value()) == 0;
+  return L;
 }
 
 // The first element that does not compare below the target (found when it compares
 // equal), or the place after the last element; with equal keys, the first of them.
 template <class S>
 LeafNodeRef FindFirstRef(Node* ARoot, S&& ASearcher) {
-  Node* N = ARoot;
-  while (!N->EstFeuille()) {
-    int32_t LBas = 0, LHaut = N->keysCount;
-    while (LBas < LHaut) {
-      const int32_t M = (LBas + LHaut) >> 1;
-      if (ASearcher(N->keys()[M]) < 0)
-        LBas = M + 1;
-      else
-        LHaut = M;
-    }
-    N = N->children[LBas];
-  }
-  int32_t LBas = 0, LHaut = N->keysCount;
-  while (LBas < LHaut) {
-    const int32_t M = (LBas + LHaut) >> 1;
-    if (ASearcher(N->keys()[M]) < 0)
-      LBas = M + 1;
-    else
-      LHaut = M;
-  }
-  LeafNodeRef L{N, LBas, false};
+  LeafNodeRef L = DescendreVersFeuille(ARoot, ASearcher, false);
   L.NextRealRef();
   L.found = L.IsValid() && ASearcher(L.Value()) == 0;
   return L;

@@ -101,32 +101,22 @@ void BTreeSet::Commit() {
 void BTreeSet::Rollback() {
   NotifierChangement();
   std::unique_ptr<TJournalRollbackTree> LJournal = std::move(FJournal);
-  LJournal->AbandonnerApresBackup();
-  TTransaction* LNiveau = LJournal->TransactionCourante();
-  for (TOpRollback LOp = LJournal->Op(); LOp != LNiveau->PrevOp;) {
-    TOpRollback LNext = LOp->Next;
-    switch (LOp->Genre) {
-      case opInsert:
-        FParams.InsertAt(FindNThRef(root, LOp->Position()), root, LOp->Item<uint32_t>());
-        break;
+  const bool LReste = LJournal->RejouerNiveau([this, &LJournal](TypeOpRollback& AOp) {
+    switch (AOp.Genre) {
+      case opInsert: FParams.InsertAt(FindNThRef(root, AOp.Position()), root, AOp.Item<uint32_t>()); break;
       case opDel:
-        FParams.RemoveAt(FindNThRef(root, LOp->Position()), root);
+        FParams.RemoveAt(FindNThRef(root, AOp.Position()), root);
         AbaisserRacine();
         break;
       case opRestore:
         FParams.FreeNode(root);
-        root = static_cast<Node*>(LOp->DonneesSauvees());
-        LJournal->BackupAdopte(LOp);
+        root = static_cast<Node*>(AOp.DonneesSauvees());
+        LJournal->BackupAdopte(&AOp);
         break;
       default: break;
     }
-    LJournal->ReleaseOp(LOp);
-    LOp = LNext;
-  }
-  LJournal->SetOp(LNiveau->PrevOp);
-  if (LJournal->NbTrans() == 1) return;
-  LJournal->TerminerTrans();
-  FJournal = std::move(LJournal);
+  });
+  if (LReste) FJournal = std::move(LJournal);
 }
 
 }  // namespace qv

@@ -47,22 +47,13 @@ public:
 
   void Rollback() {
     std::unique_ptr<TJournalRollbackCollection> LJournal = std::move(FJournal);
-    LJournal->AbandonnerApresBackup();
-    TTransaction* LNiveau = LJournal->TransactionCourante();
-    TOpRollback LOp = LJournal->Op();
-    while (LOp != LNiveau->PrevOp) {
-      TOpRollback LNext = LOp->Next;
-      if (LOp->Genre == opRestore)
-        AdopterBackup(*LJournal, LOp);
+    const bool LReste = LJournal->RejouerNiveau([this, &LJournal](TypeOpRollback& AOp) {
+      if (AOp.Genre == opRestore)
+        AdopterBackup(*LJournal, &AOp);
       else
-        AppliquerOp(LOp->Genre, *LOp);
-      LJournal->ReleaseOp(LOp);
-      LOp = LNext;
-    }
-    LJournal->SetOp(LNiveau->PrevOp);
-    if (LJournal->NbTrans() == 1) return;
-    LJournal->TerminerTrans();
-    FJournal = std::move(LJournal);
+        AppliquerOp(AOp.Genre, AOp);
+    });
+    if (LReste) FJournal = std::move(LJournal);
   }
 
   void Inserer(int32_t APos, T AItem) {

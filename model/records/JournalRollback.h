@@ -72,6 +72,24 @@ public:
   void AddOp(TypeGenreRollback AGenre, int32_t APos1, int32_t APos2);
   void AbandonnerApresBackup();
   void ReleaseOp(TOpRollback AOp) { Liberer(AOp); }
+  // Rolls the innermost level back: AAppliquer replays each of its operations, newest first
+  // (after those newer than its backup are dropped), and each record goes back to the
+  // allocator. False when it was the outermost level (the journal can then go).
+  template <class F>
+  bool RejouerNiveau(F&& AAppliquer) {
+    AbandonnerApresBackup();
+    TTransaction* LNiveau = FTransactionCourante;
+    for (TOpRollback LOp = FOp; LOp != LNiveau->PrevOp;) {
+      TOpRollback LNext = LOp->Next;
+      AAppliquer(*LOp);
+      ReleaseOp(LOp);
+      LOp = LNext;
+    }
+    FOp = LNiveau->PrevOp;
+    if (FNbTrans == 1) return false;
+    TerminerTrans();
+    return true;
+  }
 
   TOpRollback Op() const { return FOp; }
   void SetOp(TOpRollback AOp) { FOp = AOp; }
