@@ -1,5 +1,7 @@
 #include "model/records/CustomXi.h"
 
+#include "model/records/DbgXi.h"
+
 #include <gtest/gtest.h>
 
 #include "core/base/OptionsLibrairies.h"
@@ -262,6 +264,27 @@ TEST_F(CustomXi, IndexCreationAvecTrous) {
   for (I.PositionnerDebut(LRang, LPos, LCompteur, LNumero); LNumero; I.PositionnerSuivant(LRang, LPos, LCompteur, LNumero))
     LParcours.push_back(LNumero);
   EXPECT_EQ(LParcours, LNumeros);
+}
+
+TEST_F(CustomXi, TextesDeDebogage) {
+  Remplir(3);
+  FXi->SupprimerArticle(2);
+  std::vector<std::string> L;
+  TDbgXi::TracerContenuTable(*FXi, L, [](const void* C) { return static_cast<const TypeEssai*>(C)->Nom; });
+  EXPECT_EQ(L, (std::vector<std::string>{"Trace du contenu de la table", "Numero 1 = n10", "Numero 2 = NIL",
+                                         "Numero 3 = n30"}));
+  EXPECT_EQ(TDbgXi::TestNumeroArticle(*FXi, 2), "Test NumeroArticle OK : FItems Assigné ? = 0");
+  EXPECT_EQ(TDbgXi::TestNumeroArticle(*FXi, 1),
+            "Test NumeroArticle OK : FItems Assigné ? = 1\r\nTest Assigned AXi.GetPtrContenu(LArticleXi) = 1");
+  EXPECT_EQ(TDbgXi::TestNumeroArticle(*FXi, 4),
+            "Test NumeroArticle KO : AXi.FTranslationNum = 0 - AXi.FNombreArticles 2 - AXi.FTableauTrous.Count 1");
+  L.clear();
+  EXPECT_EQ(TDbgXi::DebugGetPtrContenuArticle_(nullptr, 1, L), nullptr);
+  EXPECT_EQ(TDbgXi::DebugGetPtrContenuArticle_(FXi.get(), 3, L), &FXi->Contenu(3));
+  EXPECT_EQ(L, (std::vector<std::string>{"DebugGetPtrContenuArticle_", "AXi = NIL", "DebugGetPtrContenuArticle_"}));
+  EXPECT_EQ(TDbgXi::EvaluationNomsChamps(*FXi), "Cle;Nom;");
+  FXi->Modifier(3, {30, "a;b\\c"});
+  EXPECT_EQ(TDbgXi::EvaluationIndex(*FXi, nullptr, 2, 5), "3;30;a\\;b\\\\c;\r\n");
 }
 
 }  // namespace

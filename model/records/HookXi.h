@@ -54,7 +54,7 @@ public:
   ~TIndexXi() override;
 
   TObjet* DebuterTransaction() override { return nullptr; }
-  std::string ToString() const;
+  virtual std::string ToString() const;
 
   virtual void PositionnerDebut(int32_t& ARang, LeafNodeRef& APosition, int32_t& ACompteur, uint32_t& ANumero) = 0;
   virtual void PositionnerSuivant(int32_t& ARang, LeafNodeRef& APosition, int32_t& ACompteur, uint32_t& ANumero) = 0;

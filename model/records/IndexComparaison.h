@@ -138,6 +138,7 @@ private:
 class TIndexComparaisonInterne_ : public TIndexComparaison_ {
 public:
   using TIndexComparaison_::TIndexComparaison_;
+  std::string ToString() const override { return "IndexReferencement : " + TIndexComparaison_::ToString(); }
 };
 
 // The index of a record type T, looked up with key records of type T.
