@@ -99,6 +99,9 @@ public:
   void ValiderTransaction(TObjet* AEtat) override;
   bool CorrigerRefus(void* AContenu) override;
 
+  std::string ToString() const override {
+    return FComparateurChamps ? ClassName() + " " + FComparateurChamps->ToString() : TIndexXi::ToString();
+  }
   const TListeTrieeParNumeros& Liste() const { return *FListe; }
   const BTreeSet& EnAttente() const { return *FEnAttente; }
   void PlacerEnAttente();

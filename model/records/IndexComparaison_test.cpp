@@ -160,7 +160,7 @@ TEST_F(IndexComparaison, UniciteActiveeEtDesactivee) {
   EXPECT_EQ(ChercherIndexSurChamps(*FXi, {LCle}), I);
   TIndexComparaisonInterne_* R = CreerIndexReferencement(*FXi, FXi->ComparateurChamps({"Nom", "Cle"}));
   EXPECT_EQ(ChercherIndexSurChamps(*FXi, {LCle, FXi->InfosChamps().GetInfoChamp("Nom")}), R);
-  EXPECT_EQ(R->ToString(), "IndexReferencement : TIndexComparaisonInterne_");
+  EXPECT_EQ(R->ToString().rfind("IndexReferencement : TIndexComparaisonInterne_ [", 0), 0u) << R->ToString();
 }
 
 TEST_F(IndexComparaison, CorrigerRefusAjouteDupl) {
