@@ -288,6 +288,11 @@ protected:
   // Milliseconds of a monotonic clock; tests may move it.
   virtual int64_t TickCountCourant() const;
   const TEncodeurDecodeurSfv& Encodeur() const { return *FEncodeur; }
+  // Drops every cache entry of one isolation level.
+  void OublierNiveau(int32_t ANiveauIsolation) {
+    std::lock_guard LVerrou(FSectionCritique);
+    OublierCache("", ANiveauIsolation);
+  }
 
 private:
   bool LireFichier(const std::string& AChemin, int32_t ANiveau, TypeFichierSfv& AFichier, int32_t& AIdent, int32_t& ARevision,
