@@ -79,7 +79,8 @@ public:
   bool InterdireEcriture(bool AAttendre);
   void AutoriserEcriture();
   bool EcritureInterdite();
-  // Returns once everything committed so far is in the main file.
+  // Returns once everything committed so far is in the main file; never call it while
+  // holding an interdiction, which keeps the persistence thread from writing.
   void AttendreThreadPersistance();
   void PurgerFichiersRecup(int32_t AAgeMax);
 

@@ -124,9 +124,7 @@ print("ok", end="")
   EXPECT_EQ(Python(LScript, FNom + ".rec"), "ok");
   {
     auto S = Ouvrir();  // copies the images at once
-    ASSERT_TRUE(S->InterdireEcriture(true));
     S->AttendreThreadPersistance();
-    S->AutoriserEcriture();
     ASSERT_TRUE(S->InterdireEcriture(true));
     EXPECT_EQ(S->LireContenu(1, 1), TypeOctetsSfv(10, 0xAB));
     EXPECT_EQ(S->GetRevision(1, 1), 1);
