@@ -424,27 +424,20 @@ void TMonoFichierTransactionnel::DechargerSection() {
 }
 
 void TMonoFichierTransactionnel::LireBlocs(const std::vector<std::pair<uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier) {
-  std::lock_guard LVerrou(FSectionCritique2);
-  std::vector<bool> LFaits(ARefs.size(), false);
-  auto LCopierSection = [&](int32_t ASection) {
-    for (size_t I = 0; I < ARefs.size(); ++I) {
-      if (LFaits[I] || ARefs[I].second / KBlocsParSectionMft != ASection) continue;
-      const int32_t LIndice = ARefs[I].second % KBlocsParSectionMft;
-      if (LIndice >= FNbBlocsSection) LeverDepassement();
-      std::memcpy(ARefs[I].first, FPtrSection + static_cast<size_t>(LIndice) * KTailleBlocMft, KTailleBlocMft);
-      LFaits[I] = true;
-    }
-  };
-  if (FPtrSection) LCopierSection(FNoSection);
-  for (size_t I = 0; I < ARefs.size(); ++I) {
-    if (LFaits[I]) continue;
-    if (ARefs[I].second < 0 || ARefs[I].second >= ANbBlocsFichier) LeverDepassement();
-    ChargerSection(ARefs[I].second / KBlocsParSectionMft, ANbBlocsFichier);
-    LCopierSection(FNoSection);
-  }
+  TransfererBlocs(ARefs, ANbBlocsFichier, false);
 }
 
 void TMonoFichierTransactionnel::EcrireBlocs(const std::vector<std::pair<const uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier) {
+  std::vector<std::pair<uint8_t*, int32_t>> LRefs;
+  LRefs.reserve(ARefs.size());
+  for (const auto& R : ARefs) LRefs.emplace_back(const_cast<uint8_t*>(R.first), R.second);
+  TransfererBlocs(LRefs, ANbBlocsFichier, true);
+}
+
+// Blocks of the section already mapped first, then section by section in list order, so
+// that each section is mapped once; a written section is flushed before the next.
+void TMonoFichierTransactionnel::TransfererBlocs(const std::vector<std::pair<uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier,
+                                                 bool AEcrire) {
   std::lock_guard LVerrou(FSectionCritique2);
   std::vector<bool> LFaits(ARefs.size(), false);
   auto LCopierSection = [&](int32_t ASection) {
@@ -453,10 +446,14 @@ void TMonoFichierTransactionnel::EcrireBlocs(const std::vector<std::pair<const u
       if (LFaits[I] || ARefs[I].second / KBlocsParSectionMft != ASection) continue;
       const int32_t LIndice = ARefs[I].second % KBlocsParSectionMft;
       if (LIndice >= FNbBlocsSection) LeverDepassement();
-      std::memcpy(FPtrSection + static_cast<size_t>(LIndice) * KTailleBlocMft, ARefs[I].first, KTailleBlocMft);
+      uint8_t* LVue = FPtrSection + static_cast<size_t>(LIndice) * KTailleBlocMft;
+      if (AEcrire)
+        std::memcpy(LVue, ARefs[I].first, KTailleBlocMft);
+      else
+        std::memcpy(ARefs[I].first, LVue, KTailleBlocMft);
       LFaits[I] = LEcrit = true;
     }
-    if (LEcrit && msync(FPtrSection, static_cast<size_t>(FNbBlocsSection) * KTailleBlocMft, MS_SYNC) != 0)
+    if (AEcrire && LEcrit && msync(FPtrSection, static_cast<size_t>(FNbBlocsSection) * KTailleBlocMft, MS_SYNC) != 0)
       LeverErreurSysteme("msync");
   };
   if (FPtrSection) LCopierSection(FNoSection);

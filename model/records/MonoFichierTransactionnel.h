@@ -103,6 +103,7 @@ private:
   void DechargerSection();
   void LireBlocs(const std::vector<std::pair<uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier);
   void EcrireBlocs(const std::vector<std::pair<const uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier);
+  void TransfererBlocs(const std::vector<std::pair<uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier, bool AEcrire);
   void FermerFichier();
 
   // Commit and persisting.
