@@ -299,6 +299,43 @@ TEST_F(MonoFichier, UnSeulProprietaireDuFichier) {
   EXPECT_THROW(std::make_unique<TStore>(TypeModeMft::mftServeur, "p", FNom, 0), EArgumentInvalide);
 }
 
+TEST_F(MonoFichier, AuPlus128ThreadsAvecInterdictions) {
+  auto S = Ouvrir();
+  std::mutex LVerrou;
+  std::condition_variable LFin;
+  int LNbTenues = 0;
+  bool LLiberer = false;
+  std::vector<std::thread> LThreads;
+  for (int I = 0; I < 128; ++I)
+    LThreads.emplace_back([&] {
+      S->InterdireEcriture(true);
+      std::unique_lock L(LVerrou);
+      ++LNbTenues;
+      LFin.notify_all();
+      LFin.wait(L, [&] { return LLiberer; });
+      L.unlock();
+      S->AutoriserEcriture();
+    });
+  {
+    std::unique_lock L(LVerrou);
+    LFin.wait(L, [&] { return LNbTenues == 128; });
+  }
+  EXPECT_TRUE(S->EcritureInterdite());
+  try {
+    S->InterdireEcriture(true);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "La mémoire allouée pour les informations de partage de fichier est insuffisante.");
+  }
+  {
+    std::lock_guard L(LVerrou);
+    LLiberer = true;
+  }
+  LFin.notify_all();
+  for (auto& T : LThreads) T.join();
+  EXPECT_FALSE(S->EcritureInterdite());
+}
+
 // A child commits in a loop and reports each commit once Commit returned; it is killed at a
 // random moment, often while the persistence thread copies. The reopened store shows at
 // least the last reported commit, and every commit whole.
