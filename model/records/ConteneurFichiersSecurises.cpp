@@ -120,8 +120,15 @@ void TConteneurFichiersSecurises::AjouterFichierSansGestionTransaction(const Typ
     FMonoFichier->Commit();
     // Committed changes of that mode are persisted elsewhere: there is nothing to wait for.
     if (FModeMonoFichier != TypeModeMft::mftCommitsAPart) {
+      // The caller's interdiction is lent to the persistence thread, and is held again
+      // whatever happens so that the caller's own release stays balanced.
       FMonoFichier->AutoriserEcriture();
-      FMonoFichier->AttendreThreadPersistance();
+      try {
+        FMonoFichier->AttendreThreadPersistance();
+      } catch (...) {
+        FMonoFichier->InterdireEcriture(true);
+        throw;
+      }
       FMonoFichier->InterdireEcriture(true);
     }
     FCumulTaille = 0;
