@@ -140,10 +140,16 @@ TEST(SingletonDictionnaireExtensions, LeRegistreEstLieAuPremierThreadQuiLUtilise
 }
 
 TEST(SingletonDictionnaireExtensions, LaPassePrecoceLibereLeRegistreQuiRenaitVide) {
-  TSingletonDictionnaireExtensions::AjouterExtensions({IHorloge::IID}, EnInterface(Creer<THorloge>()));
-  TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
-  EXPECT_EQ(THorloge::Vivantes, 0);
-  EXPECT_TRUE(TSingletonDictionnaireExtensions::GetDictionnaireExtensions().EstVide());
+  // In a process of its own: the pass also frees the meta-information the other tests use.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        TSingletonDictionnaireExtensions::AjouterExtensions({IHorloge::IID}, EnInterface(Creer<THorloge>()));
+        TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
+        const bool LLibere = THorloge::Vivantes == 0;
+        std::exit(LLibere && TSingletonDictionnaireExtensions::GetDictionnaireExtensions().EstVide() ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
