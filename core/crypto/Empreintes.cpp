@@ -5,8 +5,8 @@
 
 #include <openssl/err.h>
 
+#include "core/base/Encodages.h"
 #include "core/base/Formater.h"
-#include "core/base/Utf16.h"
 #include "core/crypto/ContexteCryptographique.h"
 
 namespace qv {
@@ -69,19 +69,6 @@ std::string Base64(const uint8_t* AOctets, size_t ATaille) {
   const int LLongueur = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(LTexte.data()), AOctets, static_cast<int>(ATaille));
   LTexte.resize(static_cast<size_t>(LLongueur));
   return LTexte;
-}
-
-// Characters 0x80-0x9F of Windows-1252, by code point; the five unassigned places hold 0.
-constexpr char16_t KWindows1252[32] = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-uint8_t CaractereWindows1252(char32_t ACar) {
-  if (ACar < 0x80 || (ACar >= 0xA0 && ACar <= 0xFF)) return static_cast<uint8_t>(ACar);
-  for (int I = 0; I < 32; ++I)
-    if (KWindows1252[I] != 0 && KWindows1252[I] == ACar) return static_cast<uint8_t>(0x80 + I);
-  return '?';
 }
 
 }  // namespace
@@ -204,16 +191,8 @@ TypeEmpreinteSha256 ChaineEnEmpreinteSha256(std::string_view AChaine) {
 }
 
 std::string ChaineEnBase64(std::string_view AChaine) {
-  const std::u16string LUnites = EnUtf16(AChaine);
-  std::string LAnsi;
-  LAnsi.reserve(LUnites.size());
-  for (size_t I = 0; I < LUnites.size(); ++I) {
-    // A surrogate pair is one character, outside the code page: one "?".
-    const bool LPaire = LUnites[I] >= 0xD800 && LUnites[I] <= 0xDBFF && I + 1 < LUnites.size() &&
-                        LUnites[I + 1] >= 0xDC00 && LUnites[I + 1] <= 0xDFFF;
-    LAnsi.push_back(static_cast<char>(CaractereWindows1252(LUnites[I])));
-    if (LPaire) ++I;
-  }
+  // In the system's ANSI code page; a character outside it becomes one "?".
+  const std::string LAnsi = EncodageDePage(0)->Encoder(AChaine);
   return Base64(reinterpret_cast<const uint8_t*>(LAnsi.data()), LAnsi.size());
 }
 

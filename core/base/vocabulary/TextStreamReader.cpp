@@ -3,23 +3,13 @@
 #include "core/base/Encodage.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Chaines.h"
+#include "core/base/Encodages.h"
 
 namespace qv {
 
 namespace {
-// Characters 0x80-0x9F of Windows-1252; the five unassigned places map to themselves.
-constexpr char16_t CWindows1252[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 // The largest stream read as text at once.
 constexpr int64_t CTailleMaxTexte = int64_t{1} << 30;
-
-std::string DepuisAnsi(std::string_view AOctets) {
-  std::u32string L;
-  L.reserve(AOctets.size());
-  for (unsigned char C : AOctets) L += C >= 0x80 && C < 0xA0 ? CWindows1252[C - 0x80] : C;
-  return EnUtf8(L);
-}
 
 std::string DepuisUtf16(std::string_view AOctets, bool AGrosBoutiste) {
   if (AOctets.size() % 2 != 0) throw EEncodingError("Texte UTF-16 tronqué");
@@ -67,7 +57,7 @@ std::string DecoderTexte(std::string_view AOctets, TypeEncodageTexte AEncodingSi
     case TypeEncodageTexte::Utf16BE: return DepuisUtf16(AOctets, true);
     case TypeEncodageTexte::Ansi: break;
   }
-  return DepuisAnsi(AOctets);
+  return EncodageDePage(0)->Decoder(AOctets);
 }
 
 TTextStreamReader::TTextStreamReader(TFlux& AStream, TypeEncodageTexte AEncodingSiPasBOM)
