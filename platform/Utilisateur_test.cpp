@@ -14,7 +14,8 @@ TEST(Utilisateur, NomEtSession) {
   const std::string LHoteCourt = std::string(LHote).substr(0, std::string(LHote).find('.'));
   EXPECT_EQ(NomUtilisateurWindows(NameSamCompatible), LHoteCourt + "\\" + LNom);
   EXPECT_EQ(IdentifiantSessionSysteme(), getsid(0));
-  EXPECT_GT(IdentifiantSessionSysteme(), 0);
+  // A session led from outside our pid namespace (a container) reads as 0.
+  EXPECT_GE(IdentifiantSessionSysteme(), 0);
 }
 
 }  // namespace
