@@ -21,17 +21,6 @@ const uint8_t KSignature[16] = {0x17, 0x26, 0xDE, 0x62, 0x26, 0x09, 0x4E, 0x48,
                                 0x87, 0x5E, 0xE7, 0x89, 0x19, 0x94, 0xA1, 0x7D};
 constexpr int32_t KVersion = 1;
 
-// A platform failure raised in the system's own template, under the name of the call the
-// other processes of the protocol know it by.
-template <class F>
-auto Appel(const char* ANomAppel, F AFonction) {
-  try {
-    return AFonction();
-  } catch (const platform::EAppelSysteme& E) {
-    LeverErreurSysteme(ANomAppel, static_cast<uint32_t>(E.Code()));
-  }
-}
-
 // Opens the main file and takes a lock on it: AType F_WRLCK keeps every other store out,
 // F_RDLCK lets other servers share it and keeps stores of their own out.
 int OuvrirVerrouille(const std::string& ANomFichier, short AType) {
@@ -52,7 +41,9 @@ class TInfoPartageAutonomeMft : public TInfoPartageMft {
 public:
   TInfoPartageAutonomeMft() { FRec = &FRecLocal; }
   std::string GetNomFileMapping() const override { return {}; }
-  std::unique_ptr<TMutexPartage> CreerAccesInfoPartage() override { return Appel("CreateMutex", [] { return TMutexPartage::Anonyme(); }); }
+  std::unique_ptr<TMutexPartage> CreerAccesInfoPartage() override {
+    return AppelPlateforme("CreateMutex", [] { return TMutexPartage::Anonyme(); });
+  }
   std::unique_ptr<TEvenementPartage> CreerEvtAutoriserEcriture() override { return Evenement(false); }
   std::unique_ptr<TEvenementPartage> CreerEvtAutoriserLecture() override { return Evenement(true); }
   std::unique_ptr<TEvenementPartage> CreerEvtLectureDemandee() override { return Evenement(false); }
@@ -61,7 +52,7 @@ public:
 
 private:
   static std::unique_ptr<TEvenementPartage> Evenement(bool AManuel) {
-    return Appel("CreateEvent", [&] { return TEvenementPartage::Anonyme(AManuel); });
+    return AppelPlateforme("CreateEvent", [&] { return TEvenementPartage::Anonyme(AManuel); });
   }
 
   TypeRecInfoPartageMft FRecLocal{};
@@ -75,14 +66,15 @@ public:
 
   std::string GetNomFileMapping() const override { return FPrefixePartage + "/MonoFichier"; }
   std::unique_ptr<TMutexPartage> CreerAccesInfoPartage() override {
-    return Appel(FCreer ? "CreateMutex" : "OpenMutex", [&] { return TMutexPartage::Nomme(FPrefixePartage + "/Mutex", FCreer); });
+    return AppelPlateforme(FCreer ? "CreateMutex" : "OpenMutex",
+                           [&] { return TMutexPartage::Nomme(FPrefixePartage + "/Mutex", FCreer); });
   }
   std::unique_ptr<TEvenementPartage> CreerEvtAutoriserEcriture() override { return Evenement("/EvtAutoriserEcriture", false); }
   std::unique_ptr<TEvenementPartage> CreerEvtAutoriserLecture() override { return Evenement("/EvtAutoriserLecture", true); }
   std::unique_ptr<TEvenementPartage> CreerEvtLectureDemandee() override { return Evenement("/EvtLectureDemandee", false); }
 
   void Initialiser() override {
-    FZone = Appel(FCreer ? "CreateFileMapping" : "OpenFileMapping",
+    FZone = AppelPlateforme(FCreer ? "CreateFileMapping" : "OpenFileMapping",
                   [&] { return TZonePartagee::Nommee(FPrefixePartage + "/InfoPartage", sizeof(TypeRecInfoPartageMft), FCreer); });
     auto* LRec = static_cast<TypeRecInfoPartageMft*>(FZone->Adresse());
     // A record found empty was left by a server that died before writing it.
@@ -98,7 +90,7 @@ public:
 
 protected:
   std::unique_ptr<TEvenementPartage> Evenement(const char* ASuffixe, bool AManuel) {
-    return Appel(FCreer ? "CreateEvent" : "OpenEvent",
+    return AppelPlateforme(FCreer ? "CreateEvent" : "OpenEvent",
                  [&] { return TEvenementPartage::Nomme(FPrefixePartage + ASuffixe, AManuel, FCreer); });
   }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/ErreurSysteme.h"
 #include "platform/ObjetsNommes.h"
 
 namespace qv {
@@ -42,6 +43,17 @@ static_assert(sizeof(TypeRecInfoPartageMft) == 1064);
 static_assert(offsetof(TypeRecInfoPartageMft, LectureInterdite) == 28);
 static_assert(offsetof(TypeRecInfoPartageMft, IdThreadPersistance) == 32);
 static_assert(offsetof(TypeRecInfoPartageMft, Interdictions) == 40);
+
+// A failure of the platform layer raised in the system's template, under the name of the
+// call it stands for.
+template <class F>
+auto AppelPlateforme(const char* ANomAppel, F AFonction) {
+  try {
+    return AFonction();
+  } catch (const platform::EAppelSysteme& E) {
+    LeverErreurSysteme(ANomAppel, static_cast<uint32_t>(E.Code()));
+  }
+}
 
 // Read and written only under the lock that CreerAccesInfoPartage gives.
 class TInfoPartageMft {

@@ -46,16 +46,6 @@ uint32_t IdThreadCourant() { return platform::IdThreadSysteme(); }
 using platform::TEvenementPartage;
 using platform::TZonePartagee;
 
-// A platform failure raised in the system's template.
-template <class F>
-auto AppelPlateforme(const char* ANomAppel, F AFonction) {
-  try {
-    return AFonction();
-  } catch (const platform::EAppelSysteme& E) {
-    LeverErreurSysteme(ANomAppel, static_cast<uint32_t>(E.Code()));
-  }
-}
-
 // What a server publishes of its main file under the name of the file's mapping.
 struct TypePublicationFichierMft {
   uint64_t Peripherique;
@@ -310,7 +300,8 @@ void TMonoFichierTransactionnel::CreerFileMapping() {
   if (fstat(FFichier, &LEtat) != 0) LeverErreurSysteme("fstat");
   const std::string LChemin = std::filesystem::absolute(FNomFichier).string();
   if (LChemin.size() >= sizeof(TypePublicationFichierMft::Chemin)) LeverErreurSysteme("CreateFileMapping", ENAMETOOLONG);
-  auto LZone = AppelPlateforme("CreateFileMapping", [&] { return TZonePartagee::Nommee(LNom, sizeof(TypePublicationFichierMft), true); });
+  auto LZone = AppelPlateforme("CreateFileMapping",
+                               [&] { return TZonePartagee::Nommee(LNom, sizeof(TypePublicationFichierMft), true); });
   auto* LPublication = static_cast<TypePublicationFichierMft*>(LZone->Adresse());
   LPublication->Peripherique = static_cast<uint64_t>(LEtat.st_dev);
   LPublication->Inode = static_cast<uint64_t>(LEtat.st_ino);
@@ -322,8 +313,9 @@ void TMonoFichierTransactionnel::CreerFileMapping() {
 
 // Under FSectionCritique2.
 void TMonoFichierTransactionnel::OuvrirFileMappingClient() {
-  auto LZone = AppelPlateforme("OpenFileMapping",
-                               [&] { return TZonePartagee::Nommee(FInfoPartage->GetNomFileMapping(), sizeof(TypePublicationFichierMft), false); });
+  auto LZone = AppelPlateforme("OpenFileMapping", [&] {
+    return TZonePartagee::Nommee(FInfoPartage->GetNomFileMapping(), sizeof(TypePublicationFichierMft), false);
+  });
   const auto* LPublication = static_cast<const TypePublicationFichierMft*>(LZone->Adresse());
   const std::string LChemin(LPublication->Chemin, strnlen(LPublication->Chemin, sizeof LPublication->Chemin));
   const int LFd = open(LChemin.c_str(), O_RDONLY | O_CLOEXEC);
@@ -1068,6 +1060,10 @@ void TMonoFichierTransactionnel::AccorderInterdiction() {
     ++FNbInterdictionsEcriture;
     if (FFichierLecture < 0) OuvrirFileMappingClient();
     if (FInfoBlocs_m0.empty() || FRevision_m0 != LRevision) {
+      // A view beyond the end of the file would fault on its first read.
+      struct stat LEtat {};
+      if (fstat(FFichierLecture, &LEtat) != 0) LeverErreurSysteme("fstat");
+      if (LNbBlocs < 1 || static_cast<int64_t>(LNbBlocs) * KTailleBlocMft > LEtat.st_size) LeverAltere();
       ChargerEntete(LNbBlocs);
       FRevision_m1 = FRevision_m0;
       FNbBlocs_m1 = LNbBlocs;

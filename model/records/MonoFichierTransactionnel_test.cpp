@@ -352,7 +352,7 @@ TEST_F(MonoFichier, AuPlus128ThreadsAvecInterdictions) {
 }
 
 // A child commits in a loop and reports each commit once Commit returned; it is killed at a
-// random moment after its opening, often while the persistence thread copies. The reopened
+// random moment after a few commits, often while the persistence thread copies. The reopened
 // store shows at least the last reported commit, and every commit whole.
 TEST_F(MonoFichier, ArretBrutalPendantLesCommitsEtLaPersistance) {
   std::mt19937 LAleatoire(12345);
@@ -382,10 +382,14 @@ TEST_F(MonoFichier, ArretBrutalPendantLesCommitsEtLaPersistance) {
       }
     }
     close(LTube[1]);
-    // The random moment counts from the opening, whose length depends on the machine's load.
+    // The random moment follows a few commits, however long the machine's load makes the
+    // opening and each commit.
     int32_t LValeur = -1;
-    ASSERT_EQ(read(LTube[0], &LValeur, sizeof(LValeur)), static_cast<ssize_t>(sizeof(LValeur)));
-    std::this_thread::sleep_for(std::chrono::milliseconds(30 + LAleatoire() % 300));
+    for (uint32_t LAttendus = 2 + LAleatoire() % 3; LAttendus > 0; --LAttendus) {
+      ASSERT_EQ(read(LTube[0], &LValeur, sizeof(LValeur)), static_cast<ssize_t>(sizeof(LValeur)));
+      LDernier = std::max(LDernier, LValeur);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(LAleatoire() % 150));
     kill(LEnfant, SIGKILL);
     while (read(LTube[0], &LValeur, sizeof(LValeur)) == sizeof(LValeur)) LDernier = std::max(LDernier, LValeur);
     close(LTube[0]);
