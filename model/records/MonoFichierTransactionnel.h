@@ -2,7 +2,8 @@
 // every identifier's content in one file of 4,096-byte blocks. The writer thread's changes
 // stay pending until Commit, which writes the images of every block to change into a
 // recovery file flushed to disk; a persistence thread copies them into the main file later,
-// and a recovery file left by a crash is copied again at the next opening.
+// and a recovery file left by a crash is copied again at the next opening. A server process
+// may share the file with client processes, which read what it has persisted.
 #pragma once
 
 #include <cstdint>
@@ -62,6 +63,8 @@ int32_t NbBlocsEnteteMft(int64_t AN);
 class TMonoFichierTransactionnel : public TSystemeFichiersVirtuel {
 public:
   // ADelaiDechargement: minutes of idleness before the main file is closed (0: never).
+  // mftServeur and mftClient share the store between processes through objects named from
+  // APrefixePartage; a client ignores ANomFichier, reads the server's file and never writes.
   TMonoFichierTransactionnel(TypeModeMft AMode, std::string APrefixePartage, std::string ANomFichier,
                              int32_t ADelaiDechargement);
   ~TMonoFichierTransactionnel() override;
