@@ -145,14 +145,14 @@ class TParametresBase
 protected:
   // The pattern of every setter: nothing when the value is the same; hooks and snapshots;
   // the new value; the change transmitted when it may not stay local.
-  template <class T>
-  void Changer(T& AChamp, const T& AValeur, int32_t AOperation, TRef<ICustomParametre> (*ACreerParametre)(const T&, const std::string&),
-               const std::string& ANomParametre, bool AForcer = false) {
+  // ACreerParametre(value) makes the named parameter that carries the new value.
+  template <class T, class F>
+  void Changer(T& AChamp, const T& AValeur, int32_t AOperation, F&& ACreerParametre, bool AForcer = false) {
     if (AChamp == AValeur) return;
     NotifierModification();
     AChamp = AValeur;
     if (ModificationAutorisee()) return;
-    const TRef<ICustomParametre> LParametre[] = {ACreerParametre(AValeur, ANomParametre)};
+    const TRef<ICustomParametre> LParametre[] = {TRef<ICustomParametre>(ACreerParametre(AValeur))};
     TransmettreModification(AOperation, LParametre, AForcer);
   }
   // IFSElements is reached through the IFSRollbackTransaction branch.
