@@ -41,6 +41,9 @@ public:
   void NotifierParametreBase(TParametresBase* AParametreBase, uint8_t AOperation, const std::string& ANomParametre,
                              void* AArg) override;
 
+  // The subscriptions to the event tree stay reachable beside those to the tables.
+  using TPublisherParametresBase::Abonner;
+  using TPublisherParametresBase::Desabonner;
   // ATable nil: every table. False, and nothing added, when already subscribed there.
   bool Abonner(TypeCallbackNotificationXi ACallback, TXiClientServeur_* ATable);
   bool Desabonner(TypeCallbackNotificationXi ACallback, TXiClientServeur_* ATable);

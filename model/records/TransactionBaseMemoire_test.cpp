@@ -51,7 +51,7 @@ protected:
   void Remplir() {
     B().FEleves->Ajouter(TypeEleve{0, 10});
     const uint32_t LSalle = B().FSalles->Ajouter(TypeSalle{0, 30});
-    B().FGroupes->Ajouter(TypeGroupe{0, B().FSalles->IdentDeNumero(LSalle)});
+    B().FGroupes->Ajouter(TypeGroupe{0, LSalle});
   }
   // Changes every table and both sets.
   void ToutChanger(int32_t AValeur) {
