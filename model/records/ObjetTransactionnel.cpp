@@ -65,21 +65,9 @@ void TObjetTransactionnel::Rollback() {
   LibererSauvegarde(S);
 }
 
-void TListeObjetsTransactionnels::Initialiser() {
+void TListeObjetsTransactionnels::Pour(void (TObjetTransactionnel::*AOperation)()) {
   for (TObjetTransactionnel* L : FObjets)
-    if (L) L->Initialiser();
-}
-void TListeObjetsTransactionnels::InitTransaction() {
-  for (TObjetTransactionnel* L : FObjets)
-    if (L) L->InitTransaction();
-}
-void TListeObjetsTransactionnels::Commit() {
-  for (TObjetTransactionnel* L : FObjets)
-    if (L) L->Commit();
-}
-void TListeObjetsTransactionnels::Rollback() {
-  for (TObjetTransactionnel* L : FObjets)
-    if (L) L->Rollback();
+    if (L) (L->*AOperation)();
 }
 
 }  // namespace qv

@@ -57,12 +57,13 @@ public:
   void Ajouter(TObjetTransactionnel* AObjet) { FObjets.push_back(AObjet); }
   size_t Nombre() const { return FObjets.size(); }
   // Each runs the operation of that name on every item in list order, nil items skipped.
-  void Initialiser();
-  void InitTransaction();
-  void Commit();
-  void Rollback();
+  void Initialiser() { Pour(&TObjetTransactionnel::Initialiser); }
+  void InitTransaction() { Pour(&TObjetTransactionnel::InitTransaction); }
+  void Commit() { Pour(&TObjetTransactionnel::Commit); }
+  void Rollback() { Pour(&TObjetTransactionnel::Rollback); }
 
 private:
+  void Pour(void (TObjetTransactionnel::*AOperation)());
   std::vector<TObjetTransactionnel*> FObjets;
 };
 

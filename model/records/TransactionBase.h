@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "core/base/Interface.h"
@@ -24,6 +25,8 @@ enum TypeCasSimuRollback : uint8_t {
 enum TypeEvenementTransaction : uint8_t { evtTransactionDebut, evtTransactionCommit, evtTransactionRollback };
 
 struct ITransactionBase;
+// The serialised form of one modification command, declared with the commands.
+struct TypeCommandeSerialisee;
 using TEvenementTransaction = TypeMethode<void(ITransactionBase*, TypeEvenementTransaction)>;
 
 // Information a level keeps and tells of its outcome; the level owns it.
@@ -79,6 +82,26 @@ struct IBaseTrans : IInterface {
   virtual bool EstEnTransactionLocale() = 0;
   // The subscribers of TEvenementTransaction.
   virtual TGestionnaireInvocateursMultiples& GetGestionnaireInvocateurs() = 0;
+};
+
+// A level of a base with a file: it gathers the commands of its changes.
+struct ITransactionZurUriz : ITransactionBase {
+  QV_INTERFACE("{4EFC033F-B288-4A2A-9452-AB8150493605}");
+  // Handed to the parent on commit; to the file and the clients at the outermost level.
+  virtual void AjouterCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes) = 0;
+  // The command flows held back during the level are played when it ends.
+  virtual void MarquerCommandesRetenues() = 0;
+};
+
+// The transaction object of a base with a file.
+struct IZurUrizTrans : IBaseTrans {
+  QV_INTERFACE("{4BED4A90-2294-434F-B03A-3D1026A57E8B}");
+  // A local level is counted while it is open.
+  virtual void ForcerNotifieurInterlocuteur() = 0;
+  virtual void LibererNotifieurInterlocuteur() = 0;
+  virtual void EcrireEtDiffuserCommandes(const std::vector<TypeCommandeSerialisee>& ACommandes, bool AForcer) = 0;
+  virtual void Enregistrer() = 0;
+  virtual void ExecuterCommandesRetenues() = 0;
 };
 
 }  // namespace qv

@@ -38,13 +38,14 @@ void TTransactionBaseMemoire::VerifierFinTransaction() {
   throw Exception("GestionOubliFinTransaction");
 }
 
-void TTransactionBaseMemoire::Rollback() {
+template <class F>
+void TTransactionBaseMemoire::Fermer(F AFermeture) {
   VerifierOuverte();
   // Terminer lets the transaction object drop its reference to this level.
   TRef<ITransactionBase> LGarde(this);
   try {
     VerifierFinTransaction();
-    Annuler();
+    AFermeture();
   } catch (...) {
     Terminer();
     throw;
@@ -52,18 +53,15 @@ void TTransactionBaseMemoire::Rollback() {
   Terminer();
 }
 
+void TTransactionBaseMemoire::Rollback() {
+  Fermer([this] { Annuler(); });
+}
+
 void TTransactionBaseMemoire::Commit() {
-  VerifierOuverte();
-  TRef<ITransactionBase> LGarde(this);
-  try {
-    VerifierFinTransaction();
+  Fermer([this] {
     Valider();
     ApresValidation();
-  } catch (...) {
-    Terminer();
-    throw;
-  }
-  Terminer();
+  });
 }
 
 void TTransactionBaseMemoire::Valider() {

@@ -48,6 +48,9 @@ protected:
 private:
   void VerifierFinTransaction();
   void VerifierOuverte() const;
+  // The end of the level, whatever its outcome: checks, AFermeture, then Terminer.
+  template <class F>
+  void Fermer(F AFermeture);
 
   int32_t FNiveau = 0;
   // Not counted: the transaction object holds its current level, which would make a cycle.
