@@ -23,7 +23,7 @@ private:
   void* FBuffer;
 };
 
-std::string NomClasse(const TXiClientServeur_* ATable) { return ATable ? ATable->ClassName() : "NIL"; }
+std::string NomClasse(const TXiClientServeur_* ATable) { return ATable ? ATable->NomTable() : "NIL"; }
 
 }  // namespace
 

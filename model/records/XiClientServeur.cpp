@@ -34,7 +34,7 @@ std::string MessageReferencementInvalide(const TReferencements& ARefs) {
 std::string MessageCreationImpossible(const TXiClientServeur_* ATable) {
   const std::string LEntete = "Erreur : création de l'article impossible";
   if (!GOptionsLibrairies.debug || !ATable) return LEntete;
-  return LEntete + "\n\r" + ATable->ClassName();
+  return LEntete + "\n\r" + ATable->NomTable();
 }
 
 std::string Hexa(const uint8_t* AOctets, int32_t ATaille) {
@@ -83,6 +83,10 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
 
 TRef<IChiffreur> TComparateurChaineChiffreeXi::GetChiffreur() { return FXi->Chiffreur(); }
 
+std::string TXiClientServeur_::NomTable() const {
+  return Classe().Type() == typeid(*this) ? Classe().Nom() : ClassName();
+}
+
 // Creation ---------------------------------------------------------------------------------
 
 TXiClientServeur_::TXiClientServeur_(const TypeDescripteurArticle& ADescripteur) : TAvecInterfaces(ADescripteur) {
@@ -109,7 +113,7 @@ TXiClientServeur_::~TXiClientServeur_() {
 
 void TXiClientServeur_::CopierEtat(TEtatXi& ADestination) const {
   TCustomXi::CopierEtat(ADestination);
-  static_cast<TEtatXiClientServeur&>(ADestination).FCompteurIdent = FCompteurIdent;
+  static_cast<TEtatXiClientServeur&>(ADestination).FCompteurIdent = FCompteurIdent - (FIdentEnAttente ? 1 : 0);
 }
 
 void TXiClientServeur_::RestaurerEtat(const TEtatXi& ASource) {
@@ -191,7 +195,7 @@ std::string TXiClientServeur_::DebugNumeroEnIdent(uint32_t ANumero) {
       LLignes.push_back("LPtrContenu = NIL");
       TDbgXi::TracerContenuTable(*this, LLignes, [this](const void* C) { return std::to_string(IdentDeArticle(C)); });
     } else if (IdentDeArticle(LContenu) == 0) {
-      LLignes.push_back("TBufferXi.GetNumeroAOffset_ = 0 (" + ClassName() + ")");
+      LLignes.push_back("TBufferXi.GetNumeroAOffset_ = 0 (" + NomTable() + ")");
       for (const TInfoChamp* C : InfosChamps().GetListeChamps()) {
         if (C->Size() <= 0) continue;
         LLignes.push_back(Formater("  Contenu.%s =%s",
@@ -236,19 +240,34 @@ uint32_t TXiClientServeur_::Ajouter(const void* ARecord) {
   // The caller's ident is overwritten: the record is copied so that it stays untouched.
   void* LCopie = AllouerBufferTmp();
   uint32_t LNumero = 0;
-  const bool LAvecIdent = FIndexParIdent_ != nullptr;
   try {
     CopierContenu(ARecord, LCopie);
-    if (LAvecIdent) AffecterIdent(LCopie, NouvelIdent());
-    LNumero = AjouterArticle(LCopie);
+    LNumero = AjouterArticleAvecNouvelIdent(LCopie);
   } catch (...) {
     LibererBufferTmp(LCopie);
     throw;
   }
   LibererBufferTmp(LCopie);
-  if (LNumero != 0) return LNumero;
-  if (LAvecIdent) --FCompteurIdent;
-  throw EExceptionCreationImpossible(this);
+  if (LNumero == 0) throw EExceptionCreationImpossible(this);
+  return LNumero;
+}
+
+uint32_t TXiClientServeur_::AjouterArticleAvecNouvelIdent(void* ARecord) {
+  if (!FIndexParIdent_) return AjouterArticle(ARecord);
+  const uint32_t LAvant = FCompteurIdent;
+  AffecterIdent(ARecord, NouvelIdent());
+  // The level's snapshot, taken inside the insertion, must hold the counter from before.
+  FIdentEnAttente = true;
+  uint32_t LNumero = 0;
+  try {
+    LNumero = AjouterArticle(ARecord);
+  } catch (...) {
+    FIdentEnAttente = false;
+    throw;
+  }
+  FIdentEnAttente = false;
+  if (LNumero == 0) FCompteurIdent = LAvant;
+  return LNumero;
 }
 
 void TXiClientServeur_::VerifierAvantModification(uint32_t ANumero, const void* ARecord) const {

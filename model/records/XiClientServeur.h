@@ -142,6 +142,8 @@ class TXiClientServeur_ : public TAvecInterfaces<TCustomXi, IXiClientServeur> {
   TObjet* ObjetAssocie() const { return FObjetAssocie; }
   // The key under which the base registers the table.
   TClassXiCS ClasseTable() const { return &Classe(); }
+  // The class name in texts (without namespace).
+  std::string NomTable() const;
 
   // Set by the base of tables.
   void AffecterChiffreurBase(TRef<IChiffreurBase> AChiffreurBase) { FChiffreurBase = std::move(AChiffreurBase); }
@@ -171,6 +173,9 @@ class TXiClientServeur_ : public TAvecInterfaces<TCustomXi, IXiClientServeur> {
 
   // Writes: the entry points of every service.
   uint32_t Ajouter(const void* ARecord);
+  // Gives ARecord a new ident (when the table has idents) and inserts it; on a refusal the
+  // ident is given back and 0 returned. Also for the persistence delegates.
+  uint32_t AjouterArticleAvecNouvelIdent(void* ARecord);
   bool Modifier(uint32_t ANumero, const void* ARecord);
   bool Supprimer(TypeNumeros ANumeros);
   bool ModifierArticleControle(uint32_t ANumero, const void* ARecord, uint32_t AOptions);
@@ -237,6 +242,8 @@ private:
   TRef<IChiffreurBase> FChiffreurBase;
   TRef<IPersistanceXi> FPersistance;
   const TInfoChamp* FChampIdent = nullptr;
+  // An ident taken for the insertion under way, not yet part of the state a level saves.
+  bool FIdentEnAttente = false;
 };
 
 // The client/server table of the record type T. Business tables derive from it.
@@ -265,7 +272,7 @@ public:
     InitialiserArticle(ARecord);
     return false;
   }
-  T GetArticle(uint32_t ANumero) const { return *Contenu(ArticleDeNumero(ANumero, mlException)); }
+  T GetArticle(uint32_t ANumero) const { return *ArticleDeNumero(ANumero, mlException); }
   const T* ArticleDeNumero(uint32_t ANumero, TypeModeLectureArticle AMode) const {
     return Contenu(TCustomXi::ArticleDeNumero(ANumero, AMode));
   }
