@@ -121,6 +121,18 @@ TEST_F(Referencement, ChampsDUnTableauDeclaresUnParUn) {
   EXPECT_TRUE(Cours().EstReferenceParTable(C2, &LEquipes));
 }
 
+TEST_F(Referencement, DeclarationsRefusees) {
+  const size_t LAvant = Cours().Referencements().size();
+  EXPECT_THROW(Cours().DeclarerReferencement("Libelle", &Salles(), true), EArgumentInvalide);
+  EXPECT_THROW(Cours().DeclarerReferencement("Genre", &Salles(), true), EArgumentInvalide);
+  EXPECT_THROW(Cours().DeclarerReferencementParGenre(&InfoType<TypeGenreCible>(), false, "Cible", "Salle", true),
+               EArgumentInvalide);
+  EXPECT_THROW(Cours().DeclarerReferencementParGenre(&InfoType<TypeGenreCible>(), false, "Cible", "Absent", true),
+               EArgumentInvalide);
+  Cours().DeclarerReferencement("Absent", &Salles(), true);  // designates no field
+  EXPECT_EQ(Cours().Referencements().size(), LAvant);
+}
+
 TEST_F(Referencement, Textes) {
   TPtr<TReferencementSimple> LNiUnNiLAutre(Creer<TReferencementSimple>(&Cours(), Ref("Salle")->Champ(), nullptr, false));
   TPtr<TReferencementSimple> LParIdent(

@@ -351,25 +351,37 @@ bool TXiClientServeur_::VerifierValeursChamps(const void* AContenu, const std::v
 
 // References -------------------------------------------------------------------------------
 
+namespace {
+
+// A reference reads its field as a Cardinal and its genre as a byte: any other field would
+// be read past its bounds.
+const TInfoChamp* ChampVerifie(const TInfoChamp* AChamp, int32_t ATaille) {
+  if (AChamp && ((AChamp->TypeKind() != tkInteger && AChamp->TypeKind() != tkEnumeration) || AChamp->Size() != ATaille))
+    throw EArgumentInvalide("Type de champ incorrect pour un référencement : " + AChamp->NomChamp());
+  return AChamp;
+}
+
+}  // namespace
+
 void TXiClientServeur_::DeclarerReferencement(const std::string& ANomChamp, TXiClientServeur_* ATableDest,
                                               bool ANullAutorise) {
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp))
-    if (C) AjouterReferencement(Creer<TReferencementSimple>(this, C, ATableDest, ANullAutorise));
+    if (ChampVerifie(C, 4)) AjouterReferencement(Creer<TReferencementSimple>(this, C, ATableDest, ANullAutorise));
 }
 
 void TXiClientServeur_::DeclarerReferencementParIdent(const std::string& ANomChamp, TXiClientServeur_* ATableDest,
                                                       bool ANullAutorise) {
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp))
-    if (C) AjouterReferencement(TReferencementSimple::CreateParIdent(this, C, ATableDest, ANullAutorise));
+    if (ChampVerifie(C, 4)) AjouterReferencement(TReferencementSimple::CreateParIdent(this, C, ATableDest, ANullAutorise));
 }
 
 void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* AInfosGenre, bool AParIdent,
                                                       const std::string& ANomChamp, const std::string& ANomChampGenre,
                                                       bool ANullAutorise) {
-  const TInfoChamp* LGenre = InfosChamps().GetInfoChamp(ANomChampGenre);
+  const TInfoChamp* LGenre = ChampVerifie(InfosChamps().GetInfoChamp(ANomChampGenre), 1);
   if (!LGenre) throw EArgumentInvalide("Champ inconnu : " + ANomChampGenre);
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp)) {
-    if (!C) continue;
+    if (!ChampVerifie(C, 4)) continue;
     auto* R = Creer<TReferencementParGenre>(this, AInfosGenre, C, LGenre, ANullAutorise);
     R->SetParIdent(AParIdent);
     AjouterReferencement(R);

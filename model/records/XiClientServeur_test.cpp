@@ -320,3 +320,26 @@ TEST_F(XiClientServeur, DebugNumeroEnIdent) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+TEST(XiClientServeurChiffrement, ChainesAvecLeChiffreurDeLaBase) {
+  essai_cs::TPtr<essai_cs::TTableSalles> LXi(Creer<essai_cs::TTableSalles>());
+  EXPECT_FALSE(LXi->Chiffreur());
+  TRef<IChiffreurBase> LBase = Creer<TChiffreurBase>();
+  LBase->SetInfosChiffrement(TypeInfosChiffrementBase::Create({}, {}, true));
+  LXi->AffecterChiffreurBase(LBase);
+  ASSERT_TRUE(LXi->Chiffreur());
+  EXPECT_EQ(LXi->Chiffreur().Get(), LBase->GetChiffreur(KGenreChiffreurEcriture).Get());
+  const TypeChaineChiffree A = LXi->ChiffrerChaine("Dupont"), B = LXi->ChiffrerChaine("DUPONT"),
+                           C = LXi->ChiffrerChaine("Martin");
+  EXPECT_EQ(LXi->DechiffrerChaine(A), "Dupont");
+  EXPECT_EQ(TypeChaineChiffree::Comparer(A, B, LBase->GetChiffreur(KGenreChiffreurEcriture)), 0);
+  TRef<IComparateurNonType> LComparateur = Creer<TComparateurChaineChiffreeXi>(LXi.get());
+  EXPECT_EQ(LComparateur->Comparer(&A, &B), 0);
+  EXPECT_LT(LComparateur->Comparer(&A, &C), 0);
+}
+
+}  // namespace
+}  // namespace qv
