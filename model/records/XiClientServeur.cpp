@@ -11,24 +11,12 @@ namespace qv {
 
 namespace {
 
-// " first, second, …" after a heading, each item through AEnTexte.
-template <class C, class F>
-std::string ListeApres(const std::string& AEntete, const C& AItems, F AEnTexte) {
-  std::string L = AEntete;
-  if (AItems.empty()) return L;
-  L += " :";
-  bool LPremier = true;
-  for (const auto& X : AItems) {
-    L += (LPremier ? " " : ", ") + AEnTexte(X);
-    LPremier = false;
-  }
-  return L;
-}
-
 std::string MessageReferencementInvalide(const TReferencements& ARefs) {
-  const std::string LEntete = "Erreur de référencement";
-  if (!GOptionsLibrairies.debug) return LEntete;
-  return ListeApres(LEntete, ARefs, [](const TReferencement* R) { return R->ToString(); });
+  std::string L = "Erreur de référencement";
+  if (!GOptionsLibrairies.debug) return L;
+  L += " :";
+  for (size_t I = 0; I < ARefs.size(); ++I) L += (I ? ", " : " ") + ARefs[I]->ToString();
+  return L;
 }
 
 std::string MessageCreationImpossible(const TXiClientServeur_* ATable) {
@@ -69,16 +57,15 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
     : EOperationImpossibleCS("Tentative de suppression d'un article référencé"),
       FTable(ATable),
       FNumeroArticle(ANumeroArticle) {
-  if (!GOptionsLibrairies.debug || !ATable) return;
-  std::vector<std::string> LTextes;
+  if (!GOptionsLibrairies.debug || !ATable || AReferencements.empty()) return;
+  std::string LMessage = Message() + " :";
   for (TReferencement* R : AReferencements) {
     const TypeListe<uint32_t> L = R->ListeNumerosReferencant(const_cast<TXiClientServeur_*>(ATable), ANumeroArticle, true);
     if (L.IsEmpty()) continue;
+    LMessage += (FReferencementsInverses.empty() ? " " : ", ") + R->ToStringAvecNumeros(L.Items());
     FReferencementsInverses.push_back(R);
-    const std::vector<uint32_t> LNumeros = L.Items();
-    LTextes.push_back(R->ToStringAvecNumeros(LNumeros));
   }
-  SetMessage(ListeApres(Message(), LTextes, [](const std::string& S) { return S; }));
+  SetMessage(LMessage);
 }
 
 TRef<IChiffreur> TComparateurChaineChiffreeXi::GetChiffreur() { return FXi->Chiffreur(); }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 
+#include "model/records/EmpreinteBaseXi.h"
 #include "model/records/XiClientServeurEssai_test.h"
 
 namespace qv {
@@ -314,6 +315,18 @@ TEST_F(XiClientServeur, DebugNumeroEnIdent) {
   const std::string L = Salles().DebugNumeroEnIdent(1);
   EXPECT_EQ(L, "Entrée DebugNumeroEnIdent numero=1\r\n  Index par idents :\r\n"
                "  rang 1, numdurang = 1, numviaarticle = 1, ident = 1");
+  // An article inserted behind the table's back has no ident.
+  TTableEquipes& LEquipes = *FBase.FEquipes;
+  const TypeEquipe LSansIdent{0, {0, 0}};
+  const uint32_t N = LEquipes.AjouterArticle(&LSansIdent);
+  const std::string LZero = LEquipes.DebugNumeroEnIdent(N);
+  EXPECT_NE(LZero.find("\r\nTBufferXi.GetNumeroAOffset_ = 0 (TTableEquipes)\r\n  Contenu.Ident = $00 $00 $00 $00\r\n"),
+            std::string::npos)
+      << LZero;
+  EXPECT_NE(LZero.find("ident = 0"), std::string::npos) << LZero;
+  const std::string LEtoiles(24, '*');
+  EXPECT_EQ(ContenuIdentsBaseXi({&LEquipes}),
+            "TTableEquipes\r\n0\r\n" + LEtoiles + "\r\n" + LZero + "\r\n" + LEtoiles + "\r\nFin de TTableEquipesTTableEquipes\r\n");
   const std::string LManquant = Salles().DebugNumeroEnIdent(5);
   EXPECT_NE(LManquant.find("\r\nLPtrContenu = NIL\r\nTrace du contenu de la table"), std::string::npos) << LManquant;
 }
