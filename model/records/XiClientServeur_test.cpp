@@ -274,8 +274,9 @@ TEST_F(XiClientServeur, IdentLibreDepuis) {
 TEST_F(XiClientServeur, DelegueDePersistance) {
   const uint32_t S = FBase.Salle("S");
   auto* LDelegue = Creer<TPersistanceEssai>(&Cours());
-  Cours().SetDelegueModifications(TRef<IPersistanceXi>(LDelegue));
-  EXPECT_EQ(Cours().GetDelegueModifications().Get(), static_cast<IPersistanceXi*>(LDelegue));
+  const TRef<IPersistanceXi> LTenu(LDelegue);
+  Cours().SetDelegueModifications(LDelegue);
+  EXPECT_EQ(Cours().GetDelegueModifications(), static_cast<IPersistanceXi*>(LDelegue));
   const uint32_t C = FBase.Cours({0, S, 0, 0, gcSalle, 0, "c"});
   EXPECT_EQ(Cours().IdentDeNumero(C), 1u);
   EXPECT_THROW(FBase.Cours({0, 9, 0, 0, gcSalle, 0, "c"}), EExceptionReferencementInvalide);
