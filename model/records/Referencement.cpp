@@ -23,7 +23,7 @@ private:
   void* FBuffer;
 };
 
-std::string NomClasse(const TXiClientServeur_* ATable) { return ATable ? ATable->ClassName() : "NIL"; }
+std::string NomClasse(const TXiClientServeur_* ATable) { return ATable ? ATable->NomTable() : "NIL"; }
 
 }  // namespace
 
@@ -230,8 +230,12 @@ bool TReferencementParGenre::EstAutoReference() const {
 }
 
 void TReferencementParGenre::Initialiser() {
-  for (TXiClientServeur_* T : FTables)
-    if (T) T->AjouterReferencant(this);
+  // Once per table, however many genre values designate it: the table's questions go over
+  // its referencing references, and a repeated one would count its articles twice.
+  for (size_t I = 0; I < FTables.size(); ++I)
+    if (FTables[I] && std::find(FTables.begin(), FTables.begin() + static_cast<std::ptrdiff_t>(I), FTables[I]) ==
+                          FTables.begin() + static_cast<std::ptrdiff_t>(I))
+      FTables[I]->AjouterReferencant(this);
 }
 
 bool TReferencementParGenre::MemeReference(const void* ARecord1, const void* ARecord2) const {

@@ -11,30 +11,18 @@ namespace qv {
 
 namespace {
 
-// " first, second, …" after a heading, each item through AEnTexte.
-template <class C, class F>
-std::string ListeApres(const std::string& AEntete, const C& AItems, F AEnTexte) {
-  std::string L = AEntete;
-  if (AItems.empty()) return L;
-  L += " :";
-  bool LPremier = true;
-  for (const auto& X : AItems) {
-    L += (LPremier ? " " : ", ") + AEnTexte(X);
-    LPremier = false;
-  }
-  return L;
-}
-
 std::string MessageReferencementInvalide(const TReferencements& ARefs) {
-  const std::string LEntete = "Erreur de référencement";
-  if (!GOptionsLibrairies.debug) return LEntete;
-  return ListeApres(LEntete, ARefs, [](const TReferencement* R) { return R->ToString(); });
+  std::string L = "Erreur de référencement";
+  if (!GOptionsLibrairies.debug) return L;
+  L += " :";
+  for (size_t I = 0; I < ARefs.size(); ++I) L += (I ? ", " : " ") + ARefs[I]->ToString();
+  return L;
 }
 
 std::string MessageCreationImpossible(const TXiClientServeur_* ATable) {
   const std::string LEntete = "Erreur : création de l'article impossible";
   if (!GOptionsLibrairies.debug || !ATable) return LEntete;
-  return LEntete + "\n\r" + ATable->ClassName();
+  return LEntete + "\n\r" + ATable->NomTable();
 }
 
 std::string Hexa(const uint8_t* AOctets, int32_t ATaille) {
@@ -69,19 +57,22 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
     : EOperationImpossibleCS("Tentative de suppression d'un article référencé"),
       FTable(ATable),
       FNumeroArticle(ANumeroArticle) {
-  if (!GOptionsLibrairies.debug || !ATable) return;
-  std::vector<std::string> LTextes;
+  if (!GOptionsLibrairies.debug || !ATable || AReferencements.empty()) return;
+  std::string LMessage = Message() + " :";
   for (TReferencement* R : AReferencements) {
     const TypeListe<uint32_t> L = R->ListeNumerosReferencant(const_cast<TXiClientServeur_*>(ATable), ANumeroArticle, true);
     if (L.IsEmpty()) continue;
+    LMessage += (FReferencementsInverses.empty() ? " " : ", ") + R->ToStringAvecNumeros(L.Items());
     FReferencementsInverses.push_back(R);
-    const std::vector<uint32_t> LNumeros = L.Items();
-    LTextes.push_back(R->ToStringAvecNumeros(LNumeros));
   }
-  SetMessage(ListeApres(Message(), LTextes, [](const std::string& S) { return S; }));
+  SetMessage(LMessage);
 }
 
 TRef<IChiffreur> TComparateurChaineChiffreeXi::GetChiffreur() { return FXi->Chiffreur(); }
+
+std::string TXiClientServeur_::NomTable() const {
+  return Classe().Type() == typeid(*this) ? Classe().Nom() : ClassName();
+}
 
 // Creation ---------------------------------------------------------------------------------
 
@@ -109,7 +100,7 @@ TXiClientServeur_::~TXiClientServeur_() {
 
 void TXiClientServeur_::CopierEtat(TEtatXi& ADestination) const {
   TCustomXi::CopierEtat(ADestination);
-  static_cast<TEtatXiClientServeur&>(ADestination).FCompteurIdent = FCompteurIdent;
+  static_cast<TEtatXiClientServeur&>(ADestination).FCompteurIdent = FCompteurIdent - (FIdentEnAttente ? 1 : 0);
 }
 
 void TXiClientServeur_::RestaurerEtat(const TEtatXi& ASource) {
@@ -191,7 +182,7 @@ std::string TXiClientServeur_::DebugNumeroEnIdent(uint32_t ANumero) {
       LLignes.push_back("LPtrContenu = NIL");
       TDbgXi::TracerContenuTable(*this, LLignes, [this](const void* C) { return std::to_string(IdentDeArticle(C)); });
     } else if (IdentDeArticle(LContenu) == 0) {
-      LLignes.push_back("TBufferXi.GetNumeroAOffset_ = 0 (" + ClassName() + ")");
+      LLignes.push_back("TBufferXi.GetNumeroAOffset_ = 0 (" + NomTable() + ")");
       for (const TInfoChamp* C : InfosChamps().GetListeChamps()) {
         if (C->Size() <= 0) continue;
         LLignes.push_back(Formater("  Contenu.%s =%s",
@@ -236,19 +227,34 @@ uint32_t TXiClientServeur_::Ajouter(const void* ARecord) {
   // The caller's ident is overwritten: the record is copied so that it stays untouched.
   void* LCopie = AllouerBufferTmp();
   uint32_t LNumero = 0;
-  const bool LAvecIdent = FIndexParIdent_ != nullptr;
   try {
     CopierContenu(ARecord, LCopie);
-    if (LAvecIdent) AffecterIdent(LCopie, NouvelIdent());
-    LNumero = AjouterArticle(LCopie);
+    LNumero = AjouterArticleAvecNouvelIdent(LCopie);
   } catch (...) {
     LibererBufferTmp(LCopie);
     throw;
   }
   LibererBufferTmp(LCopie);
-  if (LNumero != 0) return LNumero;
-  if (LAvecIdent) --FCompteurIdent;
-  throw EExceptionCreationImpossible(this);
+  if (LNumero == 0) throw EExceptionCreationImpossible(this);
+  return LNumero;
+}
+
+uint32_t TXiClientServeur_::AjouterArticleAvecNouvelIdent(void* ARecord) {
+  if (!FIndexParIdent_) return AjouterArticle(ARecord);
+  const uint32_t LAvant = FCompteurIdent;
+  AffecterIdent(ARecord, NouvelIdent());
+  // The level's snapshot, taken inside the insertion, must hold the counter from before.
+  FIdentEnAttente = true;
+  uint32_t LNumero = 0;
+  try {
+    LNumero = AjouterArticle(ARecord);
+  } catch (...) {
+    FIdentEnAttente = false;
+    throw;
+  }
+  FIdentEnAttente = false;
+  if (LNumero == 0) FCompteurIdent = LAvant;
+  return LNumero;
 }
 
 void TXiClientServeur_::VerifierAvantModification(uint32_t ANumero, const void* ARecord) const {
@@ -332,25 +338,37 @@ bool TXiClientServeur_::VerifierValeursChamps(const void* AContenu, const std::v
 
 // References -------------------------------------------------------------------------------
 
+namespace {
+
+// A reference reads its field as a Cardinal and its genre as a byte: any other field would
+// be read past its bounds.
+const TInfoChamp* ChampVerifie(const TInfoChamp* AChamp, int32_t ATaille) {
+  if (AChamp && ((AChamp->TypeKind() != tkInteger && AChamp->TypeKind() != tkEnumeration) || AChamp->Size() != ATaille))
+    throw EArgumentInvalide("Type de champ incorrect pour un référencement : " + AChamp->NomChamp());
+  return AChamp;
+}
+
+}  // namespace
+
 void TXiClientServeur_::DeclarerReferencement(const std::string& ANomChamp, TXiClientServeur_* ATableDest,
                                               bool ANullAutorise) {
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp))
-    if (C) AjouterReferencement(Creer<TReferencementSimple>(this, C, ATableDest, ANullAutorise));
+    if (ChampVerifie(C, 4)) AjouterReferencement(Creer<TReferencementSimple>(this, C, ATableDest, ANullAutorise));
 }
 
 void TXiClientServeur_::DeclarerReferencementParIdent(const std::string& ANomChamp, TXiClientServeur_* ATableDest,
                                                       bool ANullAutorise) {
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp))
-    if (C) AjouterReferencement(TReferencementSimple::CreateParIdent(this, C, ATableDest, ANullAutorise));
+    if (ChampVerifie(C, 4)) AjouterReferencement(TReferencementSimple::CreateParIdent(this, C, ATableDest, ANullAutorise));
 }
 
 void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* AInfosGenre, bool AParIdent,
                                                       const std::string& ANomChamp, const std::string& ANomChampGenre,
                                                       bool ANullAutorise) {
-  const TInfoChamp* LGenre = InfosChamps().GetInfoChamp(ANomChampGenre);
+  const TInfoChamp* LGenre = ChampVerifie(InfosChamps().GetInfoChamp(ANomChampGenre), 1);
   if (!LGenre) throw EArgumentInvalide("Champ inconnu : " + ANomChampGenre);
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp)) {
-    if (!C) continue;
+    if (!ChampVerifie(C, 4)) continue;
     auto* R = Creer<TReferencementParGenre>(this, AInfosGenre, C, LGenre, ANullAutorise);
     R->SetParIdent(AParIdent);
     AjouterReferencement(R);

@@ -17,6 +17,7 @@
 #include "model/records/ChampTri.h"
 #include "model/records/CustomXi.h"
 #include "model/records/IndexComparaison.h"
+#include "model/records/PersistanceXi.h"
 #include "model/records/Referencement.h"
 
 namespace qv {
@@ -75,19 +76,11 @@ private:
   TReferencements FReferencementsInverses;
 };
 
-// The persistence delegate: takes over the writes of a table and raises their failures.
-struct IPersistanceXi : IInterface {
-  QV_INTERFACE("{138BD8AB-C48E-4CFB-A310-A11BED962A40}");
-  virtual uint32_t Ajouter(const void* ARecord) = 0;
-  virtual void Modifier(uint32_t ANumero, const void* ARecord) = 0;
-  virtual void Supprimer(TypeNumeros ANumeros) = 0;
-  virtual std::string Nom() = 0;
-};
-
+// The table does not hold its delegate: the delegate clears itself before it goes.
 struct IXiClientServeur : IInterface {
   QV_INTERFACE("{A2413BD6-3364-4962-806E-9F975AB2BE78}");
-  virtual TRef<IPersistanceXi> GetDelegueModifications() = 0;
-  virtual void SetDelegueModifications(const TRef<IPersistanceXi>& APersistance) = 0;
+  virtual IPersistanceXi* GetDelegueModifications() = 0;
+  virtual void SetDelegueModifications(IPersistanceXi* APersistance) = 0;
 };
 
 // Options of ModifierArticleControle / ControlerModification.
@@ -142,6 +135,8 @@ class TXiClientServeur_ : public TAvecInterfaces<TCustomXi, IXiClientServeur> {
   TObjet* ObjetAssocie() const { return FObjetAssocie; }
   // The key under which the base registers the table.
   TClassXiCS ClasseTable() const { return &Classe(); }
+  // The class name in texts (without namespace).
+  std::string NomTable() const;
 
   // Set by the base of tables.
   void AffecterChiffreurBase(TRef<IChiffreurBase> AChiffreurBase) { FChiffreurBase = std::move(AChiffreurBase); }
@@ -171,12 +166,15 @@ class TXiClientServeur_ : public TAvecInterfaces<TCustomXi, IXiClientServeur> {
 
   // Writes: the entry points of every service.
   uint32_t Ajouter(const void* ARecord);
+  // Gives ARecord a new ident (when the table has idents) and inserts it; on a refusal the
+  // ident is given back and 0 returned. Also for the persistence delegates.
+  uint32_t AjouterArticleAvecNouvelIdent(void* ARecord);
   bool Modifier(uint32_t ANumero, const void* ARecord);
   bool Supprimer(TypeNumeros ANumeros);
   bool ModifierArticleControle(uint32_t ANumero, const void* ARecord, uint32_t AOptions);
   bool ControlerModification(uint32_t ANumero, const void* ARecord, uint32_t AOptions) const;
-  TRef<IPersistanceXi> GetDelegueModifications() override { return FPersistance; }
-  void SetDelegueModifications(const TRef<IPersistanceXi>& APersistance) override { FPersistance = APersistance; }
+  IPersistanceXi* GetDelegueModifications() override { return FPersistance; }
+  void SetDelegueModifications(IPersistanceXi* APersistance) override { FPersistance = APersistance; }
 
   // References: declaration (from DeclarerReferencements).
   void DeclarerReferencement(const std::string& ANomChamp, TXiClientServeur_* ATableDest, bool ANullAutorise);
@@ -235,8 +233,10 @@ private:
   TReferencements FReferencants;
   TObjet* FObjetAssocie = nullptr;
   TRef<IChiffreurBase> FChiffreurBase;
-  TRef<IPersistanceXi> FPersistance;
+  IPersistanceXi* FPersistance = nullptr;
   const TInfoChamp* FChampIdent = nullptr;
+  // An ident taken for the insertion under way, not yet part of the state a level saves.
+  bool FIdentEnAttente = false;
 };
 
 // The client/server table of the record type T. Business tables derive from it.
@@ -265,7 +265,7 @@ public:
     InitialiserArticle(ARecord);
     return false;
   }
-  T GetArticle(uint32_t ANumero) const { return *Contenu(ArticleDeNumero(ANumero, mlException)); }
+  T GetArticle(uint32_t ANumero) const { return *ArticleDeNumero(ANumero, mlException); }
   const T* ArticleDeNumero(uint32_t ANumero, TypeModeLectureArticle AMode) const {
     return Contenu(TCustomXi::ArticleDeNumero(ANumero, AMode));
   }
