@@ -248,5 +248,28 @@ TEST_F(BaseXi, TablesAnnexesSansReference) {
   EXPECT_EQ(B.FGroupes->NombreArticles(), 0u);
 }
 
+TEST_F(BaseXi, ArticlesInitiauxSuivisParLeRegistreDeLaBase) {
+  class TGestionnaireEleves : public TGestionnaireArticlesInitiaux {
+  public:
+    explicit TGestionnaireEleves(TTableEleves* AEleves) : FEleves(AEleves) {}
+    void CreerArticlesInitiaux(bool AVerificationSeule) override {
+      if (!AVerificationSeule && FEleves->NombreArticles() == 0) FEleves->Ajouter(TypeEleve{0, 18});
+    }
+
+  private:
+    TTableEleves* FEleves;
+  };
+  B.DeclarerGestionnaireArticlesInitiaux(&TTableEleves::ClasseStatique(), Creer<TGestionnaireEleves>(B.FEleves));
+  B.DeclarerGestionnaireArticlesInitiaux(&TTableSalles::ClasseStatique(), Creer<TGestionnaireArticlesInitiaux>());
+  auto* LSuivi = Creer<TGestionArticlesInitiauxEtCommandes>([this] { return B.ListeTables(); });
+  B.EnregistrerObjet(typeid(TGestionArticlesInitiauxEtCommandes), LSuivi, true);
+  B.CreerArticlesInitiaux(nullptr, true);
+  EXPECT_EQ(B.FEleves->NombreArticles(), 0u);
+  B.CreerArticlesInitiaux(nullptr, false);
+  EXPECT_EQ(B.FEleves->NombreArticles(), 1u);
+  EXPECT_FALSE(LSuivi->EstSansArticlesInitiaux(&TTableEleves::ClasseStatique()));
+  EXPECT_TRUE(LSuivi->EstSansArticlesInitiaux(&TTableSalles::ClasseStatique()));
+}
+
 }  // namespace
 }  // namespace qv
