@@ -52,6 +52,13 @@ int OuvrirDescripteur(const std::string& ANom, TypeModeOuvertureFichier AMode, b
   return D;
 }
 
+int OuvrirOuLever(const std::string& ANom, TypeModeOuvertureFichier AMode, bool ACreer) {
+  int LErreur = 0;
+  const int D = OuvrirDescripteur(ANom, AMode, ACreer, LErreur);
+  if (D < 0) LeverOuverture(ANom, LErreur);
+  return D;
+}
+
 }  // namespace
 
 int TFluxFichierPartage::VerrouDuMode(TypeModeOuvertureFichier AMode) {
@@ -70,66 +77,14 @@ bool TFluxFichierPartage::ModeEcriture(TypeModeOuvertureFichier AMode) {
 }
 
 TFluxFichierPartage::TFluxFichierPartage(const std::string& ANomFichier, TypeModeOuvertureFichier AMode, bool ACreer)
-    : FNomFichier(ANomFichier) {
-  int LErreur = 0;
-  FDescripteur = OuvrirDescripteur(ANomFichier, AMode, ACreer, LErreur);
-  if (FDescripteur < 0) LeverOuverture(ANomFichier, LErreur);
-}
-
-TFluxFichierPartage::TFluxFichierPartage(int ADescripteur, const std::string& ANomFichier)
-    : FNomFichier(ANomFichier), FDescripteur(ADescripteur) {}
-
-TFluxFichierPartage::~TFluxFichierPartage() {
-  if (FDescripteur >= 0) ::close(FDescripteur);
-}
-
-int64_t TFluxFichierPartage::Lire(void* ATampon, int64_t ACompte) {
-  int64_t LLu = 0;
-  while (LLu < ACompte) {
-    const ssize_t R = ::read(FDescripteur, static_cast<char*>(ATampon) + LLu, static_cast<size_t>(ACompte - LLu));
-    if (R < 0 && errno == EINTR) continue;
-    if (R < 0) throw EReadError(Formater("Erreur de lecture du fichier %s", {FNomFichier}));
-    if (R == 0) break;
-    LLu += R;
-  }
-  return LLu;
-}
-
-int64_t TFluxFichierPartage::Ecrire(const void* ATampon, int64_t ACompte) {
-  int64_t LEcrit = 0;
-  while (LEcrit < ACompte) {
-    const ssize_t R =
-        ::write(FDescripteur, static_cast<const char*>(ATampon) + LEcrit, static_cast<size_t>(ACompte - LEcrit));
-    if (R < 0 && errno == EINTR) continue;
-    if (R <= 0) throw EWriteError(Formater("Erreur d'écriture du fichier %s", {FNomFichier}));
-    LEcrit += R;
-  }
-  return LEcrit;
-}
-
-int64_t TFluxFichierPartage::Position() const { return ::lseek(FDescripteur, 0, SEEK_CUR); }
-
-void TFluxFichierPartage::SetPosition(int64_t APosition) {
-  ::lseek(FDescripteur, APosition < 0 ? 0 : APosition, SEEK_SET);
-}
-
-int64_t TFluxFichierPartage::Taille() const {
-  struct stat LStat {};
-  return ::fstat(FDescripteur, &LStat) == 0 ? LStat.st_size : 0;
-}
-
-void TFluxFichierPartage::SetTaille(int64_t ATaille) {
-  if (::ftruncate(FDescripteur, ATaille < 0 ? 0 : ATaille) != 0)
-    throw EWriteError(Formater("Erreur d'écriture du fichier %s", {FNomFichier}));
-  if (Position() > ATaille) SetPosition(ATaille);
-}
+    : TFluxFichier(OuvrirOuLever(ANomFichier, AMode, ACreer), ANomFichier) {}
 
 bool TFluxFichierPartage::EstValide() const {
   struct stat LStat {};
-  return FDescripteur >= 0 && ::fstat(FDescripteur, &LStat) == 0;
+  return Descripteur() >= 0 && ::fstat(Descripteur(), &LStat) == 0;
 }
 
-bool TFluxFichierPartage::Synchroniser() { return ::fsync(FDescripteur) == 0; }
+bool TFluxFichierPartage::Synchroniser() { return ::fsync(Descripteur()) == 0; }
 
 TFichierReseau::TFichierReseau(TFlux* AFlux, bool AProprietaire) : FFlux(AFlux), FProprietaire(AProprietaire) {
   FFormateur.reset(qv::Creer<TBinaryFormatter>(TEncodage::UTF8(), FFlux, false));

@@ -9,6 +9,7 @@
 
 #include "core/base/Enumeration.h"
 #include "core/base/Flux.h"
+#include "core/base/FluxFichier.h"
 #include "core/serialisation/BinaryFormatter.h"
 
 namespace qv {
@@ -24,24 +25,14 @@ QV_ENUMERATION(TypeModeOuvertureFichier,
 // A file stream with a sharing mode. Readers that deny writers share a lock; openers that
 // write hold it alone, so two writers, or a writer and a reader denying writers, exclude
 // each other, while plain readers always get in.
-class TFluxFichierPartage : public TFlux {
+class TFluxFichierPartage : public TFluxFichier {
 public:
   // ACreer: creates the file, or empties it once the lock is held. Raises EFOpenError
-  // (core/base/FluxFichier.h) when it cannot be opened or the lock is taken.
+  // when it cannot be opened or the lock is taken.
   TFluxFichierPartage(const std::string& ANomFichier, TypeModeOuvertureFichier AMode, bool ACreer);
-  // Takes over an open descriptor (already locked as AMode asks).
-  TFluxFichierPartage(int ADescripteur, const std::string& ANomFichier);
-  ~TFluxFichierPartage() override;
+  // Takes over an open descriptor (already locked as its mode asks).
+  TFluxFichierPartage(int ADescripteur, const std::string& ANomFichier) : TFluxFichier(ADescripteur, ANomFichier) {}
 
-  int64_t Lire(void* ATampon, int64_t ACompte) override;
-  int64_t Ecrire(const void* ATampon, int64_t ACompte) override;
-  int64_t Position() const override;
-  void SetPosition(int64_t APosition) override;
-  int64_t Taille() const override;
-  void SetTaille(int64_t ATaille) override;
-
-  const std::string& NomFichier() const { return FNomFichier; }
-  int Descripteur() const { return FDescripteur; }
   // The handle still answers (its file time can be read).
   bool EstValide() const;
   // Makes the written bytes durable; false when the system refuses.
@@ -50,10 +41,6 @@ public:
   // The lock AMode takes (LOCK_SH, LOCK_EX, or 0 for none).
   static int VerrouDuMode(TypeModeOuvertureFichier AMode);
   static bool ModeEcriture(TypeModeOuvertureFichier AMode);
-
-private:
-  std::string FNomFichier;
-  int FDescripteur = -1;
 };
 
 class TFichierReseau : public TObjet {

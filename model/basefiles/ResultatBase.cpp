@@ -9,12 +9,6 @@ namespace qv {
 
 namespace {
 
-[[noreturn]] void LeverResultat(IResultat& AResultat) {
-  std::unique_ptr<Exception> LException(AResultat.CreerException());
-  if (const auto* LSerialisable = dynamic_cast<const EExceptionSerialisable*>(LException.get())) LSerialisable->Lever();
-  throw *LException;
-}
-
 template <class T>
 TRef<IEditionResultatOperationTableau> NouveauResultatTableau(bool ATolerance) {
   TRef<IEditionResultatOperationTableau> L = InterfaceDe<IEditionResultatOperationTableau>(Creer<T>(true));
@@ -24,7 +18,7 @@ TRef<IEditionResultatOperationTableau> NouveauResultatTableau(bool ATolerance) {
 
 void RefuserArticleParDefaut(TCustomXi& ATable) {
   TRef<IResultat> LResultat = InterfaceDe<IResultat>(Creer<TResultatBaseArticleParDefaut>(nullptr, &ATable));
-  LeverResultat(*LResultat);
+  LeverExceptionDuResultat(*LResultat);
 }
 
 }  // namespace

@@ -20,12 +20,6 @@ std::vector<uint32_t> LireCardinaux(IFormatter& AFormateur) {
   return L;
 }
 
-[[noreturn]] void LeverResultat(IResultat& AResultat) {
-  std::unique_ptr<Exception> LException(AResultat.CreerException());
-  if (const auto* LSerialisable = dynamic_cast<const EExceptionSerialisable*>(LException.get())) LSerialisable->Lever();
-  throw *LException;
-}
-
 }  // namespace
 
 bool TResultatOperationTableau::EstUneAnnulation() {
@@ -53,7 +47,7 @@ bool TResultatOperationTableau::AjouterResultatElement(TRef<IResultat> AResultat
   if (LAnnulation) AjouterAnnulation(ANumero);
   if (LErreur) {
     AjouterEchec(ANumero);
-    if (AOption == OOT_AnnulerSiErreur) LeverResultat(*AResultat);
+    if (AOption == OOT_AnnulerSiErreur) LeverExceptionDuResultat(*AResultat);
   }
   return false;
 }
