@@ -204,10 +204,14 @@ TEST_F(FichierZurUriz, UnEchecPhysiqueEstRetenteUneFois) {
 
 struct TVerificateurEssai : TAvecInterfaces<TObjetInterfacable, IVerificateurFlux> {
   TVerificateurEssai() : TAvecInterfaces(true) {}
-  void VerifierEcriture(TFlux& AFlux) override { FEcritures.push_back(AFlux.Taille()); }
+  void VerifierEcriture(TFlux& AFlux) override {
+    if (FLever) throw std::runtime_error("vérificateur en panne");
+    FEcritures.push_back(AFlux.Taille());
+  }
   void VerifierAjout(const TypeOctets& AAjout, TFlux&) override { FAjouts.push_back(static_cast<int64_t>(AAjout.size())); }
   std::vector<int64_t> FEcritures;
   std::vector<int64_t> FAjouts;
+  bool FLever = false;
 };
 
 TEST_F(FichierZurUriz, LesCommandesSAjoutentEnUnBloc) {
@@ -230,6 +234,41 @@ TEST_F(FichierZurUriz, LesCommandesSAjoutentEnUnBloc) {
   FFichier->Fermer();
   TRef<IResultat> R;
   EXPECT_THROW(FFichier->EcrireCommandes({A}), EExceptionEcritureFichier);
+}
+
+// The checker sees the file before the write and the new image after it; its failures
+// never stop the write.
+TEST_F(FichierZurUriz, LeVerificateurVoitAvantEtApres) {
+  CreerEtEcrire();
+  FFichier->EcrireCommandes({test::SectionCommande("un")});
+  const int64_t LAvant = static_cast<int64_t>(Contenu().size());
+  auto* LVerificateur = Creer<TVerificateurEssai>();
+  FFichier->SetVerificateurFlux(InterfaceDe<IVerificateurFlux>(LVerificateur));
+  TRef<IResultat> R;
+  FFichier->Ecrire(R, nullptr, false, true, true, true);
+  EXPECT_EQ(LVerificateur->FEcritures, (std::vector<int64_t>{LAvant, static_cast<int64_t>(Contenu().size())}));
+  LVerificateur->FLever = true;
+  FFichier->Ecrire(R, nullptr, false, true, true, true);
+  EXPECT_FALSE(R);
+}
+
+// Written into another formatter: the same bytes as the file, or one flow of them.
+TEST_F(FichierZurUriz, EcrireDansUneCible) {
+  CreerEtEcrire();
+  const std::string LFichier = Contenu();
+  for (const bool LEnFlux : {false, true}) {
+    SCOPED_TRACE(LEnFlux);
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> LCible(Creer<TBinaryFormatter>());
+    TRef<IResultat> R;
+    FFichier->Ecrire(R, LCible.get(), LEnFlux, false, false, false);
+    const std::string LEcrit = static_cast<TFluxMemoire&>(LCible->GetStream()).EnChaine();
+    const uint32_t LTaille = static_cast<uint32_t>(LFichier.size());
+    EXPECT_EQ(LEcrit, LEnFlux ? std::string(reinterpret_cast<const char*>(&LTaille), 4) + LFichier : LFichier);
+
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> LCopie(Creer<TBinaryFormatter>());
+    FFichier->CopierDansFormateur(*LCopie, LEnFlux);
+    EXPECT_EQ(static_cast<TFluxMemoire&>(LCopie->GetStream()).EnChaine(), LEcrit);
+  }
 }
 
 TEST_F(FichierZurUriz, LaListeDesDonneesSuitLeurVie) {

@@ -247,6 +247,18 @@ TEST_F(FichierBase, UneTeteIncoherenteEstRefuseeAvecSonTexte) {
   }
 }
 
+TEST_F(FichierBase, UneValeurHorsDeSonEnumerationArreteLaLecture) {
+  auto Tete14 = [](int32_t AProduit, int32_t AGenre, int32_t APays) {
+    return Tete(4).V(AProduit).V(AGenre).V(APays).Version({2024, 1, 0, 0}).EnteteBase(0, "").Parametres().F;
+  };
+  for (const std::string& L : {Tete14(17, 0, 0), Tete14(4, 17, 0), Tete14(4, 0, 10), Tete14(-1, 0, 0)}) {
+    TFluxMemoire LFlux(L);
+    TFormateurPropre F = Formateur(LFlux);
+    TFormatFichierBase LFormat(KFormatBaseQv, *F, "x");
+    EXPECT_THROW(LFormat.LireEntete(), ERangeError);
+  }
+}
+
 TEST_F(FichierBase, UnTableauDeCleVideDonneDeNouvellesCles) {
   const std::string L =
       Tete(5).V<int32_t>(4).V<int32_t>(1).V<int32_t>(0).Version({2024, 1, 0, 0}).EnteteBase(0, "").Texte("").Texte("").Parametres().F;
