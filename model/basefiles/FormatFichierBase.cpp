@@ -107,15 +107,17 @@ void TFormatFichierBase::EcrireEnteteEtParametres(const TypeEnteteAEcrire& AEnte
   FFormateur.EcrireWord(FFormat.Signature);
   FFormateur.EcrireByte(1);
   FFormateur.EcrireByte(5);
-  auto& M = FFormateur.GetMethodesParametrees();
-  M.Ecrire(AEntete.Produit);
-  M.Ecrire(AEntete.EcritureCopie ? GAV_Client : AEntete.GenreApplication);
-  M.Ecrire(AEntete.Pays);
-  FFormateur.EcrireInteger(static_cast<int32_t>(AEntete.VersionProduit.Numeros.size()));
-  for (uint32_t N : AEntete.VersionProduit.Numeros) FFormateur.EcrireCardinal(N);
   FEntete = TypeEnteteFichierBase{};
   FEntete.Signature = FFormat.Signature;
   FEntete.ProduitEcrivain = AEntete.Produit;
+  FEntete.TypeLogicielEcrivain = AEntete.EcritureCopie ? GAV_Client : AEntete.GenreApplication;
+  FEntete.PaysDistribution = AEntete.Pays;
+  auto& M = FFormateur.GetMethodesParametrees();
+  M.Ecrire(FEntete.ProduitEcrivain);
+  M.Ecrire(FEntete.TypeLogicielEcrivain);
+  M.Ecrire(FEntete.PaysDistribution);
+  FFormateur.EcrireInteger(static_cast<int32_t>(AEntete.VersionProduit.Numeros.size()));
+  for (uint32_t N : AEntete.VersionProduit.Numeros) FFormateur.EcrireCardinal(N);
   FEntete.VersionBase = AEntete.VersionProduit;
   FEntete.InfosChiffrement = AEntete.InfosChiffrement;
   if (FFormat.GestionEnteteZurUriz) {
