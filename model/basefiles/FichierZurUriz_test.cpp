@@ -1,7 +1,10 @@
 #include "model/basefiles/FichierZurUriz.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -175,6 +178,41 @@ TEST_F(FichierZurUriz, UneEcritureQuiEchoueLaisseLAncienFichier) {
   EXPECT_TRUE(FFichier->EstValide());
   // Nothing is left beside the base.
   EXPECT_EQ(std::distance(fs::directory_iterator(FDossier), fs::directory_iterator()), 1);
+}
+
+// A process killed while it rewrites its base leaves one whole image or the other.
+TEST_F(FichierZurUriz, UnArretBrutalLaisseLAncienneOuLaNouvelleBase) {
+  CreerEtEcrire();
+  const std::string LOrigine = Contenu();
+  auto Image = [&](const std::string& AContenu) {
+    FDonnees[1]->FContenu = AContenu;
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> LCible(Creer<TBinaryFormatter>());
+    TRef<IResultat> R;
+    FFichier->Ecrire(R, LCible.get(), false, false, false, false);
+    return static_cast<TFluxMemoire&>(LCible->GetStream()).EnChaine();
+  };
+  const std::string LCourte = Image("court");
+  const std::string LLongue = Image(std::string(300000, 'L'));
+  FFichier->Fermer();
+  for (int LEssai = 0; LEssai < 4; ++LEssai) {
+    const pid_t LEnfant = ::fork();
+    ASSERT_GE(LEnfant, 0);
+    if (LEnfant == 0) {
+      if (FFichier->Ouvrir(GOF_LectureEcriture, true)) _exit(2);
+      for (int I = 0;; ++I) {
+        FDonnees[1]->FContenu = I % 2 ? std::string(300000, 'L') : "court";
+        TRef<IResultat> R;
+        FFichier->Ecrire(R, nullptr, false, false, false, true);
+      }
+    }
+    ::usleep(static_cast<useconds_t>(50000 + 150000 * LEssai));
+    ::kill(LEnfant, SIGKILL);
+    int LStatut = 0;
+    ::waitpid(LEnfant, &LStatut, 0);
+    ASSERT_TRUE(WIFSIGNALED(LStatut));
+    const std::string LSurDisque = Contenu();
+    EXPECT_TRUE(LSurDisque == LOrigine || LSurDisque == LCourte || LSurDisque == LLongue) << LSurDisque.size() << " octets";
+  }
 }
 
 TEST_F(FichierZurUriz, SansFormatDEcritureRienNEstEcrit) {
