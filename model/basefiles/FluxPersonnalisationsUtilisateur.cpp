@@ -39,9 +39,14 @@ std::string TGestionnaireFluxPersonnalisationsUtilisateur::NomFichier(const std:
                                                                       const std::string& AExtension) {
   const fs::path LBase(ANomBase);
   const fs::path LDossier = LBase.parent_path() / SansBlancs(LBase.stem().string());
+  return (LDossier / "UTILISATEURS" / NomCourt(AGenreUtilisateur, AIdentUtilisateur, AGenreClient, AExtension)).string();
+}
+
+std::string TGestionnaireFluxPersonnalisationsUtilisateur::NomCourt(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
+                                                                    uint8_t AGenreClient, const std::string& AExtension) {
   char LNom[32];
   std::snprintf(LNom, sizeof(LNom), "%02X_%08X_%02X.", AGenreUtilisateur, AIdentUtilisateur, AGenreClient);
-  return (LDossier / "UTILISATEURS" / (LNom + AExtension)).string();
+  return LNom + AExtension;
 }
 
 TGestionnaireFluxPersonnalisationsUtilisateur::TypeOctets TGestionnaireFluxPersonnalisationsUtilisateur::RecupererFlux(

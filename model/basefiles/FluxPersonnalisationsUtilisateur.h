@@ -18,6 +18,9 @@ public:
   // Tag between the main stream and its companion: the letters "FimP".
   static constexpr uint32_t KMarqueurCompagnon = 1349347654;
 
+  // GG_IIIIIIII_CC.<AExtension>: kind of user, user identifier, kind of client.
+  static std::string NomCourt(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur, uint8_t AGenreClient,
+                              const std::string& AExtension);
   // <folder of the base>/<base name without extension>/UTILISATEURS/GG_IIIIIIII_CC.<AExtension>
   static std::string NomFichier(const std::string& ANomBase, uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur,
                                 uint8_t AGenreClient, const std::string& AExtension);

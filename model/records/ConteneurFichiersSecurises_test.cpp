@@ -1,6 +1,8 @@
 #include "model/records/ConteneurFichiersSecurises.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -204,6 +206,43 @@ TEST(ConteneurFichiersSecurisesPrefixe, Md5OfTheExactName) {
       test::EnTexte(test::ExecuterOutil("python3 -c 'import hashlib; print(hashlib.md5(\"/d/Base.mft\".encode()).hexdigest().upper(), end=\"\")'"));
   EXPECT_EQ(TConteneur::PrefixePartage("/d/Base.mft"), "Global\\VexorSystemes/MFT//" + LAttendu);
   EXPECT_NE(TConteneur::PrefixePartage("/d/base.mft"), TConteneur::PrefixePartage("/d/Base.mft"));
+}
+
+// A server process adds a file; a client process of the same container name deciphers it.
+// The child is forked first, while this process has no other thread.
+TEST_F(ConteneurFichiersSecurises, ClientProcessReadsWhatTheServerAdded) {
+  int LOrdre[2], LRetour[2];
+  ASSERT_EQ(pipe(LOrdre), 0);
+  ASSERT_EQ(pipe(LRetour), 0);
+  const pid_t P = fork();
+  if (P == 0) {
+    char C = 0;
+    int LCode = 1;
+    if (read(LOrdre[0], &C, 1) == 1) {
+      try {
+        auto LClient = Ouvrir(TypeModeMft::mftClient);
+        LCode = LClient->RecupererFichier("/u/1/perso") == Octets("du serveur") ? 0 : 2;
+        LClient->AjouterFichier(Octets("du client"), "/u/2/perso", TOptions{});
+        LCode = 3;
+      } catch (const Exception& E) {
+        if (LCode == 0 && E.Message() == "Opération interdite depuis ce thread.") LCode = 10;
+      }
+    }
+    (void)!write(LRetour[1], &LCode, sizeof LCode);
+    _exit(0);
+  }
+  {
+    auto LServeur = Ouvrir(TypeModeMft::mftServeur);
+    LServeur->AjouterFichier(Octets("du serveur"), "/u/1/perso", TOptions{OFS_Compresser});
+    LServeur->AttendreThreadPersistance();
+    ASSERT_EQ(write(LOrdre[1], "g", 1), 1);
+    int LCode = -1;
+    ASSERT_EQ(read(LRetour[0], &LCode, sizeof LCode), static_cast<ssize_t>(sizeof LCode));
+    EXPECT_EQ(LCode, 10) << "the client reads, and is refused writing";
+  }
+  int LStatut = 0;
+  waitpid(P, &LStatut, 0);
+  for (const int F : {LOrdre[0], LOrdre[1], LRetour[0], LRetour[1]}) close(F);
 }
 
 }  // namespace

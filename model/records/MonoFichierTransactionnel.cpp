@@ -30,7 +30,6 @@ const uint8_t KSignatureRecup[16] = {0x73, 0x5D, 0xF7, 0x36, 0x54, 0x70, 0xF4, 0
 constexpr int32_t KVersion = 1;
 constexpr int32_t KTailleEntree = 20;
 constexpr int32_t KTailleFixeEntete = 24;
-constexpr int32_t KMaxInterdictions = 128;
 // The index by identifier is an array: identifiers beyond this cap mark a damaged file.
 constexpr int32_t KIdentMax = 1 << 24;
 // How long the destructor waits for committed changes that cannot reach the main file.
@@ -42,13 +41,17 @@ const char* const KNomJournal = "MonoFichierTransactionnel";
 [[noreturn]] void LeverInterdit() { throw Exception("Opération interdite depuis ce thread."); }
 [[noreturn]] void LeverAccesEchoue() { throw Exception("L'accès au fichier a échoué."); }
 
-uint32_t IdThreadCourant() { return static_cast<uint32_t>(gettid()); }
+uint32_t IdThreadCourant() { return platform::IdThreadSysteme(); }
 
-bool ThreadEnVie(uint32_t AIdThread, bool ADefaut) {
-  if (AIdThread == 0) return ADefaut;
-  if (AIdThread == IdThreadCourant()) return true;
-  return access(("/proc/self/task/" + std::to_string(AIdThread)).c_str(), F_OK) == 0;
-}
+using platform::TEvenementPartage;
+using platform::TZonePartagee;
+
+// What a server publishes of its main file under the name of the file's mapping.
+struct TypePublicationFichierMft {
+  uint64_t Peripherique;
+  uint64_t Inode;
+  char Chemin[4080];
+};
 
 int64_t Maintenant() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -152,7 +155,7 @@ struct TMonoFichierTransactionnel::TCommandeArret : TCommande {
 struct TMonoFichierTransactionnel::TCommandeNotifier : TCommande {
   std::promise<void> FFin;
   bool Traiter(TMonoFichierTransactionnel& M, bool&) override {
-    std::lock_guard LVerrou(M.FAccesInfoPartage);
+    std::lock_guard LVerrou(*M.FAccesInfoPartage);
     if (M.FAbandonnerAttentes) {
       FFin.set_exception(std::make_exception_ptr(Exception("L'accès au fichier a échoué.")));
       return true;
@@ -173,20 +176,41 @@ TMonoFichierTransactionnel::TMonoFichierTransactionnel(TypeModeMft AMode, std::s
       FNomFichierRecup(FNomFichier + ".rec"),
       FCommitsAPart(AMode == TypeModeMft::mftCommitsAPart),
       FDelaiDechargement(ADelaiDechargement) {
-  (void)APrefixePartage;
-  if (AMode == TypeModeMft::mftServeur || AMode == TypeModeMft::mftClient)
-    throw EArgumentInvalide("Le partage du fichier entre processus n'est pas disponible.");
+  FInfoPartage = CreerInfoPartageMft(AMode, APrefixePartage);
+  FAccesInfoPartage = FInfoPartage->CreerAccesInfoPartage();
+  FEvtAutoriserEcriture = FInfoPartage->CreerEvtAutoriserEcriture();
+  FEvtAutoriserLecture = FInfoPartage->CreerEvtAutoriserLecture();
+  FEvtLectureDemandee = FInfoPartage->CreerEvtLectureDemandee();
+  {
+    std::lock_guard LVerrou(*FAccesInfoPartage);
+    FInfoPartage->Initialiser();
+  }
+  if (AMode == TypeModeMft::mftClient) return;
   FIdThreadEcrivain = IdThreadCourant();
+  FEvtNouvelleCommande = AppelPlateforme("eventfd", [] { return TEvenementPartage::Anonyme(false); });
+  DemarrerThreadPersistance();
+}
+
+void TMonoFichierTransactionnel::DemarrerThreadPersistance() {
   std::promise<void> LInitialisation;
   auto LFinInitialisation = LInitialisation.get_future();
-  FThreadPersistance = std::thread([this, &LInitialisation] {
+  std::promise<void> LFin;
+  FFinThreadPersistance = LFin.get_future();
+  FThreadPersistance = std::thread([this, &LInitialisation, LFin = std::move(LFin)]() mutable {
     bool LSignale = false;
+    bool LEnregistre = false;
     try {
       {
-        std::lock_guard LVerrou(FAccesInfoPartage);
-        FIdThreadPersistance = IdThreadCourant();
-        FLectureInterdite = true;
-        FEnErreur = false;
+        std::lock_guard LVerrou(*FAccesInfoPartage);
+        const uint32_t LAutre = FInfoPartage->GetIdThreadPersistance();
+        if (ThreadEnVie(LAutre, false)) throw Exception("Un autre serveur utilise les mêmes informations de partage de fichier.");
+        FInfoPartage->SetIdThreadPersistance(IdThreadCourant());
+        LEnregistre = true;
+        FInfoPartage->SetLectureInterdite(true);
+        FInfoPartage->SetEnErreur(false);
+        FEvtAutoriserEcriture->Reinitialiser();
+        FEvtAutoriserLecture->Reinitialiser();
+        FEvtLectureDemandee->Reinitialiser();
       }
       InitialiserFichier();
       AutoriserLecture();
@@ -197,10 +221,19 @@ TMonoFichierTransactionnel::TMonoFichierTransactionnel(TypeModeMft AMode, std::s
       if (!LSignale) LInitialisation.set_exception(std::current_exception());
       else TLogger::Log(KNomJournal, "Fin du thread de persistance sur erreur");
     }
-    std::lock_guard LVerrou(FAccesInfoPartage);
-    FIdThreadPersistance = 0;
-    FLectureInterdite = false;
-    FEvtAutoriserLecture.notify_all();
+    if (LEnregistre) {
+      try {
+        std::lock_guard LVerrou(*FAccesInfoPartage);
+        FInfoPartage->SetIdThreadPersistance(0);
+        if (FInfoPartage->GetLectureInterdite()) {
+          FInfoPartage->SetLectureInterdite(false);
+          FEvtAutoriserLecture->Signaler();
+        }
+      } catch (...) {
+        // The shared lock itself failed: readers find this thread dead by its identifier.
+      }
+    }
+    LFin.set_value();
   });
   try {
     LFinInitialisation.get();
@@ -214,17 +247,17 @@ TMonoFichierTransactionnel::TMonoFichierTransactionnel(TypeModeMft AMode, std::s
 TMonoFichierTransactionnel::~TMonoFichierTransactionnel() {
   if (FThreadPersistance.joinable()) {
     AjouterCommande(Creer<TCommandeArret>());
-    std::unique_lock LVerrou(FAccesInfoPartage);
-    if (!FEvtAutoriserLecture.wait_for(LVerrou, KDelaiDestructionEnErreur, [&] { return FIdThreadPersistance == 0; })) {
+    if (FFinThreadPersistance.wait_for(KDelaiDestructionEnErreur) != std::future_status::ready) {
       // Committed changes that cannot reach the main file stay in the recovery file,
       // which the next opening copies.
-      FAbandonnerAttentes = true;
-      FEvtNouvelleCommande = true;
-      FReveilPersistance.notify_all();
+      {
+        std::lock_guard LVerrou(*FAccesInfoPartage);
+        FAbandonnerAttentes = true;
+      }
+      FEvtNouvelleCommande->Signaler();
       TLogger::Log(KNomJournal, "Fermeture sans persistance des modifications validées : %0:s",
                    {TValeurFormat(FNomFichierRecup)});
     }
-    LVerrou.unlock();
     FThreadPersistance.join();
   }
   FCommandesEnCours.Vider(true);
@@ -236,17 +269,7 @@ TMonoFichierTransactionnel::~TMonoFichierTransactionnel() {
 // --- Files ---------------------------------------------------------------------------------
 
 void TMonoFichierTransactionnel::OuvrirFichier() {
-  const int LFd = open(FNomFichier.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (LFd < 0) LeverErreurSysteme("open");
-  // The main file is not shared: an open file description lock keeps other stores out.
-  struct flock LVerrou {};
-  LVerrou.l_type = F_WRLCK;
-  LVerrou.l_whence = SEEK_SET;
-  if (fcntl(LFd, F_OFD_SETLK, &LVerrou) != 0) {
-    const uint32_t LCode = DerniereErreurSysteme();
-    close(LFd);
-    LeverErreurSysteme("fcntl", LCode);
-  }
+  const int LFd = FInfoPartage->OuvrirFichier(FNomFichier);
   struct stat LEtat {};
   if (fstat(LFd, &LEtat) != 0) {
     const uint32_t LCode = DerniereErreurSysteme();
@@ -261,8 +284,55 @@ void TMonoFichierTransactionnel::OuvrirFichier() {
 void TMonoFichierTransactionnel::FermerFichier() {
   std::lock_guard LVerrou(FSectionCritique2);
   DechargerSection();
+  FHFileMapping.reset();
   if (FFichier >= 0) close(FFichier);
   FFichier = -1;
+  if (FFichierLecture >= 0) close(FFichierLecture);
+  FFichierLecture = -1;
+}
+
+// Client processes find the main file through the name of its mapping: the server
+// publishes where the file lies and which file it is, for as long as it has it open.
+void TMonoFichierTransactionnel::CreerFileMapping() {
+  const std::string LNom = FInfoPartage->GetNomFileMapping();
+  if (LNom.empty() || FFichier < 0) return;
+  struct stat LEtat {};
+  if (fstat(FFichier, &LEtat) != 0) LeverErreurSysteme("fstat");
+  const std::string LChemin = std::filesystem::absolute(FNomFichier).string();
+  if (LChemin.size() >= sizeof(TypePublicationFichierMft::Chemin)) LeverErreurSysteme("CreateFileMapping", ENAMETOOLONG);
+  auto LZone = AppelPlateforme("CreateFileMapping",
+                               [&] { return TZonePartagee::Nommee(LNom, sizeof(TypePublicationFichierMft), true); });
+  auto* LPublication = static_cast<TypePublicationFichierMft*>(LZone->Adresse());
+  LPublication->Peripherique = static_cast<uint64_t>(LEtat.st_dev);
+  LPublication->Inode = static_cast<uint64_t>(LEtat.st_ino);
+  std::memset(LPublication->Chemin, 0, sizeof LPublication->Chemin);
+  std::memcpy(LPublication->Chemin, LChemin.data(), LChemin.size());
+  std::lock_guard LVerrou(FSectionCritique2);
+  FHFileMapping = std::move(LZone);
+}
+
+// Under FSectionCritique2.
+void TMonoFichierTransactionnel::OuvrirFileMappingClient() {
+  auto LZone = AppelPlateforme("OpenFileMapping", [&] {
+    return TZonePartagee::Nommee(FInfoPartage->GetNomFileMapping(), sizeof(TypePublicationFichierMft), false);
+  });
+  const auto* LPublication = static_cast<const TypePublicationFichierMft*>(LZone->Adresse());
+  const std::string LChemin(LPublication->Chemin, strnlen(LPublication->Chemin, sizeof LPublication->Chemin));
+  const int LFd = open(LChemin.c_str(), O_RDONLY | O_CLOEXEC);
+  if (LFd < 0) LeverErreurSysteme("OpenFileMapping");
+  struct stat LEtat {};
+  if (fstat(LFd, &LEtat) != 0 || static_cast<uint64_t>(LEtat.st_dev) != LPublication->Peripherique ||
+      static_cast<uint64_t>(LEtat.st_ino) != LPublication->Inode) {
+    close(LFd);
+    LeverErreurSysteme("OpenFileMapping", ENOENT);
+  }
+  FFichierLecture = LFd;
+}
+
+void TMonoFichierTransactionnel::PublierEtatFichier() {
+  std::lock_guard LVerrou(*FAccesInfoPartage);
+  FInfoPartage->SetRevisionFichier(FRevision_m0);
+  FInfoPartage->SetNbBlocsFichier(static_cast<int32_t>(FInfoBlocs_m0.size()));
 }
 
 void TMonoFichierTransactionnel::InitialiserFichier() {
@@ -291,14 +361,15 @@ void TMonoFichierTransactionnel::InitialiserFichier() {
     ChargerFichierRecup(FNomFichierRecup, true);
     ChargerEntete(FNbBlocs_m1);
   }
+  CreerFileMapping();
+  PublierEtatFichier();
   if (!LRecup) {
     FRevision_m1 = FRevision_m0;
     FNbBlocs_m1 = static_cast<int32_t>(FInfoBlocs_m0.size());
     return;
   }
   ChargerFichierRecup(FNomFichierRecup, false);
-  std::lock_guard LVerrou(FAccesInfoPartage);
-  FEvtAutoriserEcriture = true;
+  FEvtAutoriserEcriture->Signaler();
 }
 
 void TMonoFichierTransactionnel::ChargerEntete(int32_t AN) {
@@ -385,7 +456,7 @@ void TMonoFichierTransactionnel::ChargerFichierRecup(const std::string& ANomFich
     EcrireBlocs(LRefs, LNbBlocs);
     if (fsync(FFichier) != 0) LeverErreurSysteme("fsync");
   }
-  std::lock_guard LVerrou(FAccesInfoPartage);
+  std::lock_guard LVerrou(*FAccesInfoPartage);
   FRevision_m1 = LRevision;
   FNbBlocs_m1 = LNbBlocs;
   FGroupesBlocsAEcrire_m1 = std::move(LGroupes);
@@ -399,14 +470,16 @@ void TMonoFichierTransactionnel::ChargerSection(int32_t ANoSection, int32_t ANbB
   N = std::min<int64_t>(N, KBlocsParSectionMft);
   if (FPtrSection && FNoSection == ANoSection && FNbBlocsSection == N) return;
   DechargerSection();
-  if (FFichier < 0) LeverAccesEchoue();
-  void* LVue = mmap(nullptr, static_cast<size_t>(N) * KTailleBlocMft, PROT_READ | PROT_WRITE, MAP_SHARED, FFichier,
-                    static_cast<off_t>(ANoSection) * KBlocsParSectionMft * KTailleBlocMft);
+  // A client process reads the server's file and never writes it.
+  const int LFd = FFichier >= 0 ? FFichier : FFichierLecture;
+  if (LFd < 0) LeverAccesEchoue();
+  void* LVue = mmap(nullptr, static_cast<size_t>(N) * KTailleBlocMft, FFichier >= 0 ? PROT_READ | PROT_WRITE : PROT_READ,
+                    MAP_SHARED, LFd, static_cast<off_t>(ANoSection) * KBlocsParSectionMft * KTailleBlocMft);
   if (LVue == MAP_FAILED) {
     const uint32_t LCode = DerniereErreurSysteme();
     {
-      std::lock_guard LVerrou(FAccesInfoPartage);
-      FEnErreur = true;
+      std::lock_guard LVerrou(*FAccesInfoPartage);
+      if (FFichier >= 0) FInfoPartage->SetEnErreur(true);
       FFermetureFileMappingEnAttente = true;
     }
     LeverErreurSysteme("mmap", LCode);
@@ -530,7 +603,7 @@ int32_t TMonoFichierTransactionnel::GetRevision(int32_t AIdent, int32_t ANiveauI
 }
 
 int32_t TMonoFichierTransactionnel::NbBlocs() {
-  std::lock_guard LVerrou(FAccesInfoPartage);
+  std::lock_guard LVerrou(*FAccesInfoPartage);
   if (GetNiveauIsolation() == 0 && !FGroupesBlocsAEcrire_m1.empty()) return FNbBlocs_m1;
   return static_cast<int32_t>(FInfoBlocs_m0.size());
 }
@@ -761,7 +834,7 @@ void TMonoFichierTransactionnel::Commit() {
 
   // 11-12.
   EcrireFichierRecup(LRev, N1, G);
-  std::lock_guard LVerrou(FAccesInfoPartage);
+  std::lock_guard LVerrou(*FAccesInfoPartage);
   FRevision_m1 = LRev;
   FNbBlocs_m1 = N1;
   FGroupesBlocsAEcrire_m1 = std::move(G);
@@ -838,10 +911,11 @@ void TMonoFichierTransactionnel::Persister() {
     // The new table is read back from the file, which checks what was written.
     ChargerEntete(FNbBlocs_m1);
     {
-      std::lock_guard LVerrou(FAccesInfoPartage);
+      std::lock_guard LVerrou(*FAccesInfoPartage);
       FGroupesBlocsAEcrire_m1.clear();
       FRevision_m1 = FRevision_m0;
     }
+    PublierEtatFichier();
     FInitialise_m2 = false;
     FIndexParIdent_m2.clear();
     FGroupesBlocsAEcrire_m2.clear();
@@ -851,8 +925,8 @@ void TMonoFichierTransactionnel::Persister() {
   } catch (const std::exception& E) {
     TLogger::Log(KNomJournal, "Echec de l'écriture du fichier : %0:s", {TValeurFormat(std::string(E.what()))});
     {
-      std::lock_guard LVerrou(FAccesInfoPartage);
-      FEnErreur = true;
+      std::lock_guard LVerrou(*FAccesInfoPartage);
+      FInfoPartage->SetEnErreur(true);
     }
     FermerFichier();
   }
@@ -862,8 +936,8 @@ void TMonoFichierTransactionnel::RechargerFichier() {
   try {
     OuvrirFichier();
   } catch (const Exception&) {
-    std::lock_guard LVerrou(FAccesInfoPartage);
-    FEnErreur = true;
+    std::lock_guard LVerrou(*FAccesInfoPartage);
+    FInfoPartage->SetEnErreur(true);
     return;
   }
   if (FTailleFichier != static_cast<int64_t>(FNbBlocs_m1) * KTailleBlocMft &&
@@ -871,9 +945,17 @@ void TMonoFichierTransactionnel::RechargerFichier() {
     FermerFichier();
     LeverAltere();
   }
+  try {
+    CreerFileMapping();
+  } catch (const Exception&) {
+    FermerFichier();
+    std::lock_guard LVerrou(*FAccesInfoPartage);
+    FInfoPartage->SetEnErreur(true);
+    return;
+  }
   {
-    std::lock_guard LVerrou(FAccesInfoPartage);
-    FEnErreur = false;
+    std::lock_guard LVerrou(*FAccesInfoPartage);
+    FInfoPartage->SetEnErreur(false);
     FFermetureFileMappingEnAttente = false;
   }
   Persister();
@@ -881,36 +963,114 @@ void TMonoFichierTransactionnel::RechargerFichier() {
 
 // --- Interdictions ----------------------------------------------------------------------------
 
+bool TMonoFichierTransactionnel::ThreadEnVie(uint32_t AIdThread, bool ADefaut) {
+  if (AIdThread == 0) return ADefaut;
+  return platform::ThreadSystemeEnVie(AIdThread);
+}
+
+// Under FAccesInfoPartage.
+void TMonoFichierTransactionnel::AjouterInterdiction(uint32_t AIdThread) {
+  TypeInterdictionsMft L = FInfoPartage->GetInterdictionsEcriture();
+  auto It = std::find_if(L.begin(), L.end(), [&](const auto& E) { return E.IdThread == AIdThread; });
+  if (It != L.end())
+    ++It->NbInterdictions;
+  else
+    L.push_back(TypeInterdictionsThreadMft::Create(AIdThread, 1));
+  FInfoPartage->SetInterdictionsEcriture(L);
+}
+
+// Under FAccesInfoPartage; wakes the persistence thread when no interdiction is left.
+void TMonoFichierTransactionnel::RetirerInterdiction(uint32_t AIdThread) {
+  TypeInterdictionsMft L = FInfoPartage->GetInterdictionsEcriture();
+  auto It = std::find_if(L.begin(), L.end(), [&](const auto& E) { return E.IdThread == AIdThread; });
+  if (It != L.end()) {
+    if (It->NbInterdictions <= 1)
+      L.erase(It);
+    else
+      --It->NbInterdictions;
+    FInfoPartage->SetInterdictionsEcriture(L);
+  }
+  if (L.empty()) FEvtAutoriserEcriture->Signaler();
+}
+
+// Under FAccesInfoPartage: interdictions of threads that ended, in any process, are dropped.
+void TMonoFichierTransactionnel::PurgerInterdictionsThreadsMorts() {
+  TypeInterdictionsMft L = FInfoPartage->GetInterdictionsEcriture();
+  if (std::erase_if(L, [](const auto& E) { return !ThreadEnVie(E.IdThread, false); }) == 0) return;
+  FInfoPartage->SetInterdictionsEcriture(L);
+  if (L.empty()) FEvtAutoriserEcriture->Signaler();
+}
+
 bool TMonoFichierTransactionnel::InterdireEcriture(bool AAttendre) {
   const uint32_t LThread = IdThreadCourant();
   bool LDemandee = false;
+  uint32_t LPersistanceMorte = 0;
   for (;;) {
+    bool LAccordee = false;
+    uint32_t LIdPersistance = 0;
     {
-      std::unique_lock LVerrou(FAccesInfoPartage);
-      if (FFermetureFileMappingEnAttente || FEnErreur) LeverAccesEchoue();
-      if (FIdThreadPersistance == 0 && FLectureInterdite) FLectureInterdite = false;
-      if (!FLectureInterdite) {
-        auto It = std::find_if(FInterdictions.begin(), FInterdictions.end(), [&](const auto& E) { return E.first == LThread; });
-        if (It != FInterdictions.end()) {
-          ++It->second;
-        } else {
-          if (FInterdictions.size() >= KMaxInterdictions)
-            throw Exception("La mémoire allouée pour les informations de partage de fichier est insuffisante.");
-          FInterdictions.emplace_back(LThread, 1);
+      std::lock_guard LVerrou(*FAccesInfoPartage);
+      if (FFermetureFileMappingEnAttente || FInfoPartage->GetEnErreur()) LeverAccesEchoue();
+      LIdPersistance = FInfoPartage->GetIdThreadPersistance();
+      if (LIdPersistance == 0 || LIdPersistance == LPersistanceMorte) {
+        PurgerInterdictionsThreadsMorts();
+        if (!ThreadEnVie(LIdPersistance, true)) {
+          FInfoPartage->SetIdThreadPersistance(0);
+          if (FInfoPartage->GetLectureInterdite()) {
+            FInfoPartage->SetLectureInterdite(false);
+            FEvtAutoriserLecture->Signaler();
+          }
         }
-        LVerrou.unlock();
-        std::lock_guard LVerrou2(FSectionCritique2);
-        ++FNbInterdictionsEcriture;
-        return true;
       }
-      if (!LDemandee) {
+      if (!FInfoPartage->GetLectureInterdite()) {
+        AjouterInterdiction(LThread);
+        LAccordee = true;
+      } else if (!LDemandee) {
         LDemandee = true;
-        FEvtLectureDemandee = true;
-        FReveilPersistance.notify_all();
+        FEvtLectureDemandee->Signaler();
       }
-      if (!AAttendre) return false;
-      FEvtAutoriserLecture.wait_for(LVerrou, 3000ms, [&] { return !FLectureInterdite || FIdThreadPersistance == 0 || FEnErreur; });
     }
+    if (LAccordee) {
+      AccorderInterdiction();
+      return true;
+    }
+    if (!AAttendre) return false;
+    const bool LSignale = AppelPlateforme("futex_waitv", [&] { return FEvtAutoriserLecture->Attendre(3000); });
+    if (!LSignale && !ThreadEnVie(LIdPersistance, true)) LPersistanceMorte = LIdPersistance;
+  }
+}
+
+// A client process reads the server's file while it holds interdictions, reloading the
+// block table when the server has persisted since.
+void TMonoFichierTransactionnel::AccorderInterdiction() {
+  if (FMode != TypeModeMft::mftClient) {
+    std::lock_guard LVerrou2(FSectionCritique2);
+    ++FNbInterdictionsEcriture;
+    return;
+  }
+  int32_t LRevision = 0;
+  int32_t LNbBlocs = 0;
+  {
+    std::lock_guard LVerrou(*FAccesInfoPartage);
+    LRevision = FInfoPartage->GetRevisionFichier();
+    LNbBlocs = FInfoPartage->GetNbBlocsFichier();
+  }
+  try {
+    std::lock_guard LVerrou2(FSectionCritique2);
+    ++FNbInterdictionsEcriture;
+    if (FFichierLecture < 0) OuvrirFileMappingClient();
+    if (FInfoBlocs_m0.empty() || FRevision_m0 != LRevision) {
+      // A view beyond the end of the file would fault on its first read.
+      struct stat LEtat {};
+      if (fstat(FFichierLecture, &LEtat) != 0) LeverErreurSysteme("fstat");
+      if (LNbBlocs < 1 || static_cast<int64_t>(LNbBlocs) * KTailleBlocMft > LEtat.st_size) LeverAltere();
+      ChargerEntete(LNbBlocs);
+      FRevision_m1 = FRevision_m0;
+      FNbBlocs_m1 = LNbBlocs;
+    }
+  } catch (...) {
+    AutoriserEcriture();
+    throw;
   }
 }
 
@@ -918,57 +1078,56 @@ void TMonoFichierTransactionnel::AutoriserEcriture() {
   const uint32_t LThread = IdThreadCourant();
   bool LFermer = false;
   {
-    std::lock_guard LVerrou(FAccesInfoPartage);
-    LFermer = FFermetureFileMappingEnAttente || FEnErreur;
+    std::lock_guard LVerrou(*FAccesInfoPartage);
+    LFermer = FFermetureFileMappingEnAttente || FInfoPartage->GetEnErreur();
   }
   bool LFerme = false;
   {
     std::lock_guard LVerrou2(FSectionCritique2);
     if (FNbInterdictionsEcriture > 0) --FNbInterdictionsEcriture;
-    if (FNbInterdictionsEcriture == 0 && LFermer) {
+    if (FNbInterdictionsEcriture == 0 && (LFermer || FMode == TypeModeMft::mftClient)) {
+      // A client keeps no view of the server's file between its interdictions: the server
+      // resizes it only while none is held.
       DechargerSection();
+      if (FFichierLecture >= 0) close(FFichierLecture);
+      FFichierLecture = -1;
       LFerme = true;
     }
   }
-  std::lock_guard LVerrou(FAccesInfoPartage);
-  auto It = std::find_if(FInterdictions.begin(), FInterdictions.end(), [&](const auto& E) { return E.first == LThread; });
-  if (It != FInterdictions.end() && --It->second <= 0) FInterdictions.erase(It);
-  if (FInterdictions.empty()) {
-    FEvtAutoriserEcriture = true;
-    FReveilPersistance.notify_all();
-  }
+  std::lock_guard LVerrou(*FAccesInfoPartage);
+  RetirerInterdiction(LThread);
   if (LFerme) FFermetureFileMappingEnAttente = false;
 }
 
 bool TMonoFichierTransactionnel::EcritureInterdite() {
-  std::lock_guard LVerrou(FAccesInfoPartage);
-  return !FInterdictions.empty();
+  std::lock_guard LVerrou(*FAccesInfoPartage);
+  return FInfoPartage->GetEcritureInterdite();
 }
 
 bool TMonoFichierTransactionnel::TenterInterdireLecture(bool AVerifierErreur) {
-  std::lock_guard LVerrou(FAccesInfoPartage);
-  if (AVerifierErreur && FEnErreur) return false;
-  // Interdictions of threads that died are dropped first.
-  std::erase_if(FInterdictions, [](const auto& E) { return !ThreadEnVie(E.first, false); });
-  if (!FInterdictions.empty()) return false;
-  FLectureInterdite = true;
+  std::lock_guard LVerrou(*FAccesInfoPartage);
+  if (AVerifierErreur && FInfoPartage->GetEnErreur()) return false;
+  // A reader that died holding interdictions never blocks the writing.
+  PurgerInterdictionsThreadsMorts();
+  for (const auto& E : FInfoPartage->GetInterdictionsEcriture())
+    if (E.NbInterdictions != 0) return false;
+  FInfoPartage->SetLectureInterdite(true);
+  FEvtAutoriserLecture->Reinitialiser();
   return true;
 }
 
 void TMonoFichierTransactionnel::AutoriserLecture() {
-  std::lock_guard LVerrou(FAccesInfoPartage);
-  if (!FLectureInterdite) return;
-  FLectureInterdite = false;
-  FEvtAutoriserLecture.notify_all();
+  std::lock_guard LVerrou(*FAccesInfoPartage);
+  if (!FInfoPartage->GetLectureInterdite()) return;
+  FInfoPartage->SetLectureInterdite(false);
+  FEvtAutoriserLecture->Signaler();
 }
 
 // --- Persistence thread -----------------------------------------------------------------------
 
 void TMonoFichierTransactionnel::AjouterCommande(TCommande* ACommande) {
   FCommandesPersistance.Empiler(ACommande);
-  std::lock_guard LVerrou(FAccesInfoPartage);
-  FEvtNouvelleCommande = true;
-  FReveilPersistance.notify_all();
+  FEvtNouvelleCommande->Signaler();
 }
 
 bool TMonoFichierTransactionnel::TraiterCommandes(bool& AArreter) {
@@ -1003,34 +1162,25 @@ void TMonoFichierTransactionnel::ExecuterThreadPersistance() {
   int64_t LProchainePurge = Maintenant() + 600000;
   int64_t LEcheance = LDelai ? Maintenant() + LDelai : INT64_MAX;
   bool LArreter = false;
-  enum class TypeReveil { Ecriture, Lecture, Commande, Delai };
+  enum TypeReveil { Ecriture = 0, Lecture = 1, Commande = 2, Delai = -1 };
+  TEvenementPartage* const LEvenements[] = {FEvtAutoriserEcriture.get(), FEvtLectureDemandee.get(), FEvtNouvelleCommande.get()};
   for (;;) {
-    TypeReveil LReveil = TypeReveil::Delai;
-    {
-      std::unique_lock LVerrou(FAccesInfoPartage);
-      FReveilPersistance.wait_for(LVerrou, 30s, [&] { return FEvtAutoriserEcriture || FEvtLectureDemandee || FEvtNouvelleCommande; });
-      if (FEvtAutoriserEcriture) {
-        FEvtAutoriserEcriture = false;
-        LReveil = TypeReveil::Ecriture;
-      } else if (FEvtLectureDemandee) {
-        FEvtLectureDemandee = false;
-        LReveil = TypeReveil::Lecture;
-      } else if (FEvtNouvelleCommande) {
-        FEvtNouvelleCommande = false;
-        LReveil = TypeReveil::Commande;
-      }
-    }
+    const int LReveil = AppelPlateforme("futex_waitv", [&] { return TEvenementPartage::Attendre(LEvenements, 30000); });
     bool LToutes = TraiterCommandes(LArreter);
     if (LToutes && LArreter) return;
     switch (LReveil) {
-      case TypeReveil::Ecriture:
+      case Commande:
+        // A command that waits for the writing tries it at once.
+        if (LToutes) break;
+        [[fallthrough]];
+      case Ecriture:
         if (!FCommitsAPart && TenterInterdireLecture(true)) {
           Persister();
           AutoriserLecture();
           if (LDelai) LEcheance = Maintenant() + LDelai;
         }
         break;
-      case TypeReveil::Lecture:
+      case Lecture:
         if (FFichier < 0 && TenterInterdireLecture(true)) {
           RechargerFichier();
           if (FFichier >= 0) {
@@ -1039,15 +1189,12 @@ void TMonoFichierTransactionnel::ExecuterThreadPersistance() {
           }
         }
         break;
-      case TypeReveil::Commande:
-        break;
-      case TypeReveil::Delai: {
+      default: {
         bool LEnErreur = false;
         {
-          std::lock_guard LVerrou(FAccesInfoPartage);
-          std::erase_if(FInterdictions, [](const auto& E) { return !ThreadEnVie(E.first, false); });
-          if (FInterdictions.empty()) FEvtAutoriserEcriture = true;
-          LEnErreur = FEnErreur;
+          std::lock_guard LVerrou(*FAccesInfoPartage);
+          PurgerInterdictionsThreadsMorts();
+          LEnErreur = FInfoPartage->GetEnErreur();
         }
         if (!LEnErreur) {
           if (Maintenant() > LProchainePurge) {

@@ -2,17 +2,20 @@
 // every identifier's content in one file of 4,096-byte blocks. The writer thread's changes
 // stay pending until Commit, which writes the images of every block to change into a
 // recovery file flushed to disk; a persistence thread copies them into the main file later,
-// and a recovery file left by a crash is copied again at the next opening.
+// and a recovery file left by a crash is copied again at the next opening. A server process
+// may share the file with client processes, which read what it has persisted.
 #pragma once
 
-#include <condition_variable>
 #include <cstdint>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "core/base/PileObjetsEmpilables.h"
+#include "model/records/InfoPartageMft.h"
 #include "model/records/SystemeFichiersVirtuel.h"
 
 namespace qv {
@@ -21,7 +24,6 @@ inline constexpr int32_t KTailleBlocMft = 4096;
 inline constexpr int32_t KBlocsParSectionMft = 128;
 inline constexpr int64_t KTailleMaxFichierMft = 219902324736;  // 0x3333333000
 
-enum class TypeModeMft : uint8_t { mftAutonome = 0, mftServeur = 1, mftClient = 2, mftCommitsAPart = 3 };
 enum class TypeGenreGroupeBlocsMft : uint8_t { ggbAjout = 0, ggbEntete = 1, ggbGenant = 2 };
 
 struct TypeInfoBlocMft {
@@ -61,6 +63,8 @@ int32_t NbBlocsEnteteMft(int64_t AN);
 class TMonoFichierTransactionnel : public TSystemeFichiersVirtuel {
 public:
   // ADelaiDechargement: minutes of idleness before the main file is closed (0: never).
+  // mftServeur and mftClient share the store between processes through objects named from
+  // APrefixePartage; a client ignores ANomFichier, reads the server's file and never writes.
   TMonoFichierTransactionnel(TypeModeMft AMode, std::string APrefixePartage, std::string ANomFichier,
                              int32_t ADelaiDechargement);
   ~TMonoFichierTransactionnel() override;
@@ -105,6 +109,15 @@ private:
   void EcrireBlocs(const std::vector<std::pair<const uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier);
   void TransfererBlocs(const std::vector<std::pair<uint8_t*, int32_t>>& ARefs, int32_t ANbBlocsFichier, bool AEcrire);
   void FermerFichier();
+  void CreerFileMapping();
+  void OuvrirFileMappingClient();
+  void PublierEtatFichier();
+  void PurgerInterdictionsThreadsMorts();
+  void AjouterInterdiction(uint32_t AIdThread);
+  void RetirerInterdiction(uint32_t AIdThread);
+  void DemarrerThreadPersistance();
+  void AccorderInterdiction();
+  static bool ThreadEnVie(uint32_t AIdThread, bool ADefaut);
 
   // Commit and persisting.
   void VerifierThreadEcrivain() const;
@@ -142,29 +155,33 @@ private:
 
   int FFichier = -1;
   int64_t FTailleFichier = 0;
-  std::mutex FSectionCritique2;
+  // Guards the mapped section, the interdiction count of this process and a client's view
+  // of the main file; taken again by the header loading of a client.
+  std::recursive_mutex FSectionCritique2;
   int32_t FNoSection = -1;
   int32_t FNbBlocsSection = 0;
   uint8_t* FPtrSection = nullptr;
   int32_t FNbInterdictionsEcriture = 0;
+  // The main file as a client reads it, open while this process holds interdictions.
+  int FFichierLecture = -1;
+  // The server's publication of its main file, while it has it open.
+  std::unique_ptr<platform::TZonePartagee> FHFileMapping;
 
-  // Shared state, guarded by FAccesInfoPartage.
-  std::mutex FAccesInfoPartage;
-  std::condition_variable FReveilPersistance;
-  std::condition_variable FEvtAutoriserLecture;
-  std::vector<std::pair<uint32_t, int32_t>> FInterdictions;
-  bool FLectureInterdite = true;
-  bool FEnErreur = false;
+  // Shared state: the record and the events of the protocol, guarded by FAccesInfoPartage.
+  std::unique_ptr<TInfoPartageMft> FInfoPartage;
+  std::unique_ptr<platform::TMutexPartage> FAccesInfoPartage;
+  std::unique_ptr<platform::TEvenementPartage> FEvtAutoriserEcriture;
+  std::unique_ptr<platform::TEvenementPartage> FEvtAutoriserLecture;
+  std::unique_ptr<platform::TEvenementPartage> FEvtLectureDemandee;
+  std::unique_ptr<platform::TEvenementPartage> FEvtNouvelleCommande;
+  // This process's own flags, guarded by FAccesInfoPartage too.
   bool FFermetureFileMappingEnAttente = false;
-  uint32_t FIdThreadPersistance = 0;
-  bool FEvtAutoriserEcriture = false;
-  bool FEvtLectureDemandee = false;
-  bool FEvtNouvelleCommande = false;
   bool FAbandonnerAttentes = false;
 
   TPileObjetsEmpilablesPartagee FCommandesPersistance;
   TPileObjetsEmpilables FCommandesEnCours;
   std::thread FThreadPersistance;
+  std::future<void> FFinThreadPersistance;
 };
 
 }  // namespace qv

@@ -5,12 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
+#include <future>
+#include <thread>
 #include <fstream>
 #include <random>
 
 #include "core/base/FichiersEssai_test.h"
 #include "core/crypto/OutilExterne_test.h"
+#include "platform/ObjetsNommes.h"
 
 namespace qv {
 namespace {
@@ -41,6 +46,15 @@ protected:
   // The python3 verdict on a file; the script prints "ok" or what is wrong.
   static std::string Python(const std::string& AScript, const std::string& AFichier) {
     return test::EnTexte(test::ExecuterOutil("python3 -c '" + AScript + "' '" + AFichier + "'"));
+  }
+
+  // Shared objects of this test only.
+  std::string Prefixe() const { return "Global\\Essai/MFT/" + FDossier; }
+  // Every named object of the test was removed by its last user.
+  void VerifierObjetsRetires() const {
+    const std::string LDebut = platform::NomObjetPartage(Prefixe()).substr(1);
+    for (const auto& E : fs::directory_iterator("/dev/shm"))
+      EXPECT_NE(E.path().filename().string().rfind(LDebut, 0), 0u) << E.path();
   }
 
   std::string FDossier;
@@ -296,7 +310,8 @@ TEST_F(MonoFichier, PurgeDesArchives) {
 TEST_F(MonoFichier, UnSeulProprietaireDuFichier) {
   auto S = Ouvrir();
   EXPECT_THROW(Ouvrir(), Exception);
-  EXPECT_THROW(std::make_unique<TStore>(TypeModeMft::mftServeur, "p", FNom, 0), EArgumentInvalide);
+  // A server shares the file with other servers only, never with a store of its own.
+  EXPECT_THROW(std::make_unique<TStore>(TypeModeMft::mftServeur, Prefixe(), FNom, 0), Exception);
 }
 
 TEST_F(MonoFichier, AuPlus128ThreadsAvecInterdictions) {
@@ -337,8 +352,8 @@ TEST_F(MonoFichier, AuPlus128ThreadsAvecInterdictions) {
 }
 
 // A child commits in a loop and reports each commit once Commit returned; it is killed at a
-// random moment, often while the persistence thread copies. The reopened store shows at
-// least the last reported commit, and every commit whole.
+// random moment after a few commits, often while the persistence thread copies. The reopened
+// store shows at least the last reported commit, and every commit whole.
 TEST_F(MonoFichier, ArretBrutalPendantLesCommitsEtLaPersistance) {
   std::mt19937 LAleatoire(12345);
   int32_t LDernier = 0;
@@ -351,6 +366,8 @@ TEST_F(MonoFichier, ArretBrutalPendantLesCommitsEtLaPersistance) {
       close(LTube[0]);
       try {
         TStore S(TypeModeMft::mftAutonome, "", FNom, 0);
+        const int32_t LOuvert = 0;
+        if (write(LTube[1], &LOuvert, sizeof(LOuvert)) != sizeof(LOuvert)) _exit(3);
         for (int32_t I = LDernier + 1;; ++I) {
           S.InterdireEcriture(true);
           S.SetValeur<int32_t>("/compteur/@n", I);
@@ -365,10 +382,16 @@ TEST_F(MonoFichier, ArretBrutalPendantLesCommitsEtLaPersistance) {
       }
     }
     close(LTube[1]);
-    std::this_thread::sleep_for(std::chrono::milliseconds(30 + LAleatoire() % 300));
+    // The random moment follows a few commits, however long the machine's load makes the
+    // opening and each commit.
+    int32_t LValeur = -1;
+    for (uint32_t LAttendus = 2 + LAleatoire() % 3; LAttendus > 0; --LAttendus) {
+      ASSERT_EQ(read(LTube[0], &LValeur, sizeof(LValeur)), static_cast<ssize_t>(sizeof(LValeur)));
+      LDernier = std::max(LDernier, LValeur);
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(LAleatoire() % 150));
     kill(LEnfant, SIGKILL);
-    int32_t LValeur = 0;
-    while (read(LTube[0], &LValeur, sizeof(LValeur)) == sizeof(LValeur)) LDernier = LValeur;
+    while (read(LTube[0], &LValeur, sizeof(LValeur)) == sizeof(LValeur)) LDernier = std::max(LDernier, LValeur);
     close(LTube[0]);
     int LStatut = 0;
     waitpid(LEnfant, &LStatut, 0);
@@ -389,6 +412,179 @@ TEST_F(MonoFichier, ArretBrutalPendantLesCommitsEtLaPersistance) {
   }
   EXPECT_GT(LDernier, 10);
   EXPECT_EQ(Python(KVerifierPrincipal, FNom).substr(0, 2), "ok");
+}
+
+// --- Sharing between processes ---------------------------------------------------------------
+// Children are forked first, while this process has no other thread, and led through pipes.
+
+class TTube {
+public:
+  TTube() {
+    if (pipe(FFd) != 0) throw std::runtime_error("pipe");
+  }
+  ~TTube() {
+    close(FFd[0]);
+    close(FFd[1]);
+  }
+  void Ecrire(const std::string& A) {
+    const uint32_t N = static_cast<uint32_t>(A.size());
+    if (write(FFd[1], &N, 4) != 4 || write(FFd[1], A.data(), N) != static_cast<ssize_t>(N)) _exit(90);
+  }
+  std::string Lire() {
+    uint32_t N = 0;
+    if (read(FFd[0], &N, 4) != 4) return "<fin>";
+    std::string R(N, '\0');
+    for (size_t Lus = 0; Lus < N;) {
+      const ssize_t K = read(FFd[0], R.data() + Lus, N - Lus);
+      if (K <= 0) return "<fin>";
+      Lus += static_cast<size_t>(K);
+    }
+    return R;
+  }
+
+private:
+  int FFd[2];
+};
+
+// The child runs AEnfant and ends; an exception ends it with its message on ARetour.
+template <class F>
+pid_t Enfant(TTube& ARetour, F AEnfant) {
+  const pid_t P = fork();
+  if (P != 0) return P;
+  try {
+    AEnfant();
+  } catch (const std::exception& E) {
+    ARetour.Ecrire(std::string("exception: ") + E.what());
+  }
+  _exit(0);
+}
+
+int Reaper(pid_t P) {
+  int LStatut = 0;
+  waitpid(P, &LStatut, 0);
+  return LStatut;
+}
+
+std::string LireTexte(TStore& S, const std::string& AChemin) {
+  if (!S.InterdireEcriture(true)) return "<refus>";
+  std::string R;
+  if (!S.TryGetValeur<std::string>(AChemin, R)) R = "<absent>";
+  S.AutoriserEcriture();
+  return R;
+}
+
+void EcrireTexte(TStore& S, const std::string& AChemin, const std::string& AValeur) {
+  S.InterdireEcriture(true);
+  S.SetValeur<std::string>(AChemin, AValeur);
+  S.Commit();
+  S.AutoriserEcriture();
+  S.AttendreThreadPersistance();
+}
+
+TEST_F(MonoFichier, UnClientLitCeQueLeServeurAPersiste) {
+  TTube LOrdres, LRetour;
+  const pid_t P = Enfant(LRetour, [&] {
+    LOrdres.Lire();
+    TStore C(TypeModeMft::mftClient, Prefixe(), "", 0);
+    LRetour.Ecrire(LireTexte(C, "/a/@v"));
+    C.InterdireEcriture(true);
+    try {
+      C.SetValeur<std::string>("/a/@v", "du client");
+      LRetour.Ecrire("ecrit");
+    } catch (const Exception& E) {
+      LRetour.Ecrire(E.Message());
+    }
+    C.AutoriserEcriture();
+    LOrdres.Lire();
+    LRetour.Ecrire(LireTexte(C, "/a/@v") + "," + LireTexte(C, "/b/@v"));
+  });
+  {
+    TStore S(TypeModeMft::mftServeur, Prefixe(), FNom, 0);
+    EcrireTexte(S, "/a/@v", "un");
+    LOrdres.Ecrire("go");
+    EXPECT_EQ(LRetour.Lire(), "un");
+    EXPECT_EQ(LRetour.Lire(), "Opération interdite depuis ce thread.");
+    // The client reloads the block table for the new revision, which also grew the file.
+    S.InterdireEcriture(true);
+    S.SetValeur<std::string>("/a/@v", "deux");
+    S.SetValeur<TypeOctetsSfv>("/gros", TypeOctetsSfv(300000, 7));
+    S.SetValeur<std::string>("/b/@v", "trois");
+    S.Commit();
+    S.AutoriserEcriture();
+    S.AttendreThreadPersistance();
+    LOrdres.Ecrire("go");
+    EXPECT_EQ(LRetour.Lire(), "deux,trois");
+    EXPECT_EQ(WEXITSTATUS(Reaper(P)), 0);
+  }
+  VerifierObjetsRetires();
+}
+
+TEST_F(MonoFichier, ClientTueEnTenantUneInterdiction) {
+  TTube LOrdres, LRetour;
+  const pid_t P = Enfant(LRetour, [&] {
+    LOrdres.Lire();
+    TStore C(TypeModeMft::mftClient, Prefixe(), "", 0);
+    C.InterdireEcriture(true);
+    LRetour.Ecrire("tenue");
+    pause();
+  });
+  TStore S(TypeModeMft::mftServeur, Prefixe(), FNom, 0);
+  LOrdres.Ecrire("go");
+  ASSERT_EQ(LRetour.Lire(), "tenue");
+  EXPECT_TRUE(S.EcritureInterdite());
+  kill(P, SIGKILL);
+  EXPECT_TRUE(WIFSIGNALED(Reaper(P)));
+  // The dead client's interdiction no longer keeps the persistence thread from writing.
+  std::atomic<bool> LFini = false;
+  std::thread LChien([&] {
+    for (int I = 0; I < 400 && !LFini; ++I) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    if (!LFini) {
+      std::fprintf(stderr, "the persistence thread stayed blocked\n");
+      _exit(1);
+    }
+  });
+  EcrireTexte(S, "/a/@v", "apres");
+  LFini = true;
+  LChien.join();
+  EXPECT_FALSE(S.EcritureInterdite());
+}
+
+TEST_F(MonoFichier, ServeurTueEtSuccesseur) {
+  TTube LOrdres, LRetour;
+  const pid_t P = Enfant(LRetour, [&] {
+    TStore S(TypeModeMft::mftServeur, Prefixe(), FNom, 0);
+    EcrireTexte(S, "/a/@v", "du premier");
+    LRetour.Ecrire("pret");
+    pause();
+  });
+  ASSERT_EQ(LRetour.Lire(), "pret");
+  TStore C(TypeModeMft::mftClient, Prefixe(), "", 0);
+  EXPECT_EQ(LireTexte(C, "/a/@v"), "du premier");
+  kill(P, SIGKILL);
+  EXPECT_TRUE(WIFSIGNALED(Reaper(P)));
+  // The file stays readable, and a new server takes the dead one's place.
+  EXPECT_EQ(LireTexte(C, "/a/@v"), "du premier");
+  {
+    TStore S(TypeModeMft::mftServeur, Prefixe(), FNom, 0);
+    try {
+      TStore LSecond(TypeModeMft::mftServeur, Prefixe(), FNom, 0);
+      ADD_FAILURE();
+    } catch (const Exception& E) {
+      EXPECT_EQ(E.Message(), "Un autre serveur utilise les mêmes informations de partage de fichier.");
+    }
+    EcrireTexte(S, "/a/@v", "du second");
+    EXPECT_EQ(LireTexte(C, "/a/@v"), "du second");
+  }
+}
+
+TEST_F(MonoFichier, ClientSansServeur) {
+  try {
+    TStore C(TypeModeMft::mftClient, Prefixe(), "", 0);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_NE(E.Message().find("Erreur interne (Open"), std::string::npos) << E.Message();
+  }
+  VerifierObjetsRetires();
 }
 
 }  // namespace
