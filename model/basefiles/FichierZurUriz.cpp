@@ -19,17 +19,17 @@ namespace qv {
 
 namespace {
 
-constexpr int64_t KTaillePiece = 1 << 20;
+constexpr int64_t KTailleTranche = 1 << 20;
 constexpr mode_t KModeFichierParDefaut = 0644;
 
 TRef<IResultat> Erreur(const std::string& AMessage) { return InterfaceDe<IResultat>(Creer<TErreur>(AMessage)); }
 
-// Copies ATaille bytes from the position of ASource in pieces of 1 MiB; answers how many.
-int64_t CopierParPieces(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
-  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min(KTaillePiece, std::max<int64_t>(ATaille, 1))));
+// Copies ATaille bytes from the position of ASource in slices of 1 MiB; answers how many.
+int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
+  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min(KTailleTranche, std::max<int64_t>(ATaille, 1))));
   int64_t LCopie = 0;
   while (LCopie < ATaille) {
-    const int64_t LLu = ASource.Lire(LTampon.data(), std::min<int64_t>(ATaille - LCopie, KTaillePiece));
+    const int64_t LLu = ASource.Lire(LTampon.data(), std::min<int64_t>(ATaille - LCopie, KTailleTranche));
     if (LLu <= 0) break;
     const int64_t LEcrit = ADestination.Ecrire(LTampon.data(), LLu);
     LCopie += LEcrit;
@@ -43,9 +43,9 @@ bool RemplacerParFlux(TFlux& ASource, const std::string& ADestination) {
   platform::TRemplacementFichier LRemplacement(ADestination);
   if (!LRemplacement.EstOuvert()) return false;
   ASource.SetPosition(0);
-  std::vector<uint8_t> LTampon(static_cast<size_t>(KTaillePiece));
+  std::vector<uint8_t> LTampon(static_cast<size_t>(KTailleTranche));
   for (;;) {
-    const int64_t LLu = ASource.Lire(LTampon.data(), KTaillePiece);
+    const int64_t LLu = ASource.Lire(LTampon.data(), KTailleTranche);
     if (LLu <= 0) break;
     if (!LRemplacement.Ecrire(LTampon.data(), static_cast<size_t>(LLu))) return false;
   }
@@ -155,7 +155,7 @@ void TFichierZurUriz::CopierDansFormateur(IFormatter& AFormateur, bool AEnFlux) 
       TRef<IBinaryFormatter> LBinaire = Interroger<IBinaryFormatter>(&AFormateur);
       if (!LBinaire) throw EArgumentInvalide("Le formateur ne sait pas écrire un flux");
       LBinaire->EcrireFlux(S);
-    } else if (CopierParPieces(S, AFormateur.GetStream(), S.Taille()) != S.Taille()) {
+    } else if (CopierParTranches(S, AFormateur.GetStream(), S.Taille()) != S.Taille()) {
       throw EExceptionEcritureFichier(Erreur("Taille écrite non valide"));
     }
   } catch (...) {
@@ -251,7 +251,7 @@ void TFichierZurUriz::EcrireCommandes(const std::vector<TypeOctets>& ASections) 
   try {
     TFluxMemoire LMemoire(std::string_view(reinterpret_cast<const char*>(LAjout.data()), LAjout.size()));
     S.SetPosition(LTailleAvant);
-    if (CopierParPieces(LMemoire, S, LMemoire.Taille()) != LMemoire.Taille())
+    if (CopierParTranches(LMemoire, S, LMemoire.Taille()) != LMemoire.Taille())
       throw EExceptionEcritureFichier(Erreur("Taille écrite non valide"));
   } catch (const std::exception& E) {
     // A torn section at the end would make the whole journal unreadable: cut it off.
@@ -308,7 +308,7 @@ void TFichierZurUriz::RemplacerFichierPar(const TFluxMemoire& AImage, TFichierRe
     TFluxMemoire LSource(std::string_view(reinterpret_cast<const char*>(AImage.Octets().data()), AImage.Octets().size()));
     AFichier->Flux().SetTaille(0);
     AFichier->Flux().SetPosition(0);
-    if (CopierParPieces(LSource, AFichier->Flux(), LSource.Taille()) != LSource.Taille())
+    if (CopierParTranches(LSource, AFichier->Flux(), LSource.Taille()) != LSource.Taille())
       LeverPhysique("Taille écrite non valide");
     return;
   }
@@ -318,9 +318,9 @@ void TFichierZurUriz::RemplacerFichierPar(const TFluxMemoire& AImage, TFichierRe
   if (!LRemplacement.EstOuvert()) LeverPhysique(Formater("Création impossible de %s : %s", {LNom, std::strerror(errno)}));
   const auto& LOctets = AImage.Octets();
   for (size_t LEcrit = 0; LEcrit < LOctets.size();) {
-    const size_t LPiece = std::min<size_t>(KTaillePiece, LOctets.size() - LEcrit);
-    if (!LRemplacement.Ecrire(LOctets.data() + LEcrit, LPiece)) LeverPhysique("Taille écrite non valide");
-    LEcrit += LPiece;
+    const size_t LTranche = std::min<size_t>(KTailleTranche, LOctets.size() - LEcrit);
+    if (!LRemplacement.Ecrire(LOctets.data() + LEcrit, LTranche)) LeverPhysique("Taille écrite non valide");
+    LEcrit += LTranche;
   }
   // The new file is held in the mode in force before it takes the name: no other opener
   // can slip in between.
@@ -386,7 +386,7 @@ void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACib
       LBinaire->EcrireFlux(LImage);
     } else {
       LImage.SetPosition(0);
-      if (CopierParPieces(LImage, ACible->GetStream(), LImage.Taille()) != LImage.Taille())
+      if (CopierParTranches(LImage, ACible->GetStream(), LImage.Taille()) != LImage.Taille())
         LeverPhysique("Taille écrite non valide");
     }
   } catch (const EExceptionEcritureFichierPhysique& E) {
