@@ -23,6 +23,8 @@ public:
   // Raises EFOpenError ("Impossible d'ouvrir le fichier %s : …") when the file cannot be
   // opened or another writer holds it.
   TFluxFichier(const std::string& ANomFichier, TypeModeFluxFichier AMode);
+  // Takes over a descriptor opened (and locked) elsewhere; it is closed with the stream.
+  TFluxFichier(int ADescripteur, const std::string& ANomFichier) : FNomFichier(ANomFichier), FDescripteur(ADescripteur) {}
   ~TFluxFichier() override;
 
   int64_t Lire(void* ATampon, int64_t ACompte) override;
@@ -33,6 +35,7 @@ public:
   void SetTaille(int64_t ATaille) override;
 
   const std::string& NomFichier() const { return FNomFichier; }
+  int Descripteur() const { return FDescripteur; }
 
 private:
   std::string FNomFichier;

@@ -30,6 +30,26 @@ QV_ENUMERATION(TypeProduitVexorSystemes,
                PVX_CONSOLEHEBKRT)
 using TypeProduitsVexorSystemes = TEnsemble<TypeProduitVexorSystemes, PVX_CONSOLEHEBKRT>;
 
+// The kinds of application of the product family, as files and peers record them.
+QV_ENUMERATION(TypeGenreApplicationVexor,
+               DIZ_Monoposte,
+               GAV_Client,
+               DIZ_ServeurDonnees,
+               DIZ_Relais,
+               DIZ_ServeurHttp,
+               DIZ_Controleur,
+               DIZ_ServiceWeb,
+               DIZ_AdminServeurDonnees,
+               DIZ_AdminRelais,
+               DIZ_AdminServeurHttp,
+               DIZ_AdminControleur,
+               DIZ_AdminServiceWeb,
+               DIZ_Brelvin,
+               GAV_Indefini,
+               DIZ_Surveillant,
+               DIZ_AdminClientEchangeData,
+               GAV_ClientEchangeData)
+
 QV_ENUMERATION(TypePaysDistribution, FRANCE, ITALIE, BELGIQUE, SUISSE, PAYSBAS, ALLEMAGNE, ANGLETERRE, MAROC, CANADA, USA)
 
 // The code word text formats store; empty for PVX_NONASSIGNE and unknown ordinals.

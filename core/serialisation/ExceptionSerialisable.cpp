@@ -1,5 +1,7 @@
 #include "core/serialisation/ExceptionSerialisable.h"
 
+#include <memory>
+
 #include "core/base/Formater.h"
 #include "core/serialisation/BinaryFormatter.h"
 
@@ -166,6 +168,12 @@ std::unique_ptr<EExceptionSerialisable> ExceptionDepuisOctets(std::string_view A
   TRef<IInterface> LObjet = LFormateur->LireInterface(TFSTout::Instance(), &EExceptionSerialisable::ClasseStatique());
   if (!LObjet) throw EReadError("Erreur de lecture du flux");
   return std::unique_ptr<EExceptionSerialisable>(dynamic_cast<EExceptionSerialisable*>(LObjet.Get()));
+}
+
+void LeverExceptionDuResultat(IResultat& AResultat) {
+  std::unique_ptr<Exception> LException(AResultat.CreerException());
+  if (const auto* LSerialisable = dynamic_cast<const EExceptionSerialisable*>(LException.get())) LSerialisable->Lever();
+  throw *LException;
 }
 
 // Declared at start so that peers' exceptions are re-created by name.

@@ -147,6 +147,9 @@ QV_ENUMERATION(TypeCauseAbandonLecture, PasDErreur, CauseReservee1, CauseReserve
                CauseReservee5, CauseReservee6, CauseReservee7, CauseReservee8, ResterSilencieux, CausePreRenseignee,
                CauseReservee11, CauseReservee12, ErreurInconnue)
 
+// Raises the exception AResultat makes (CreerException), with its own class.
+[[noreturn]] void LeverExceptionDuResultat(IResultat& AResultat);
+
 class EExceptionAbandonLecture : public EExceptionZud {
   QV_EXCEPTION_SERIALISABLE(EExceptionAbandonLecture, EExceptionZud)
   EExceptionAbandonLecture() = default;

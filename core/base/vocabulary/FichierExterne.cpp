@@ -64,9 +64,7 @@ void TResultatFichierExterne::Deserialiser(IFormatter& AFormateur, TypeClasseFor
 
 void DeclencherResultatFichierExterne(TypeCompteRenduActionFichierExterne ACompteRendu, const std::string& ADetail) {
   TRef<IResultat> LResultat = InterfaceDe<IResultat>(Creer<TResultatFichierExterne>(ACompteRendu, ADetail));
-  std::unique_ptr<Exception> LException(LResultat->CreerException());
-  if (const auto* LSerialisable = dynamic_cast<const EExceptionSerialisable*>(LException.get())) LSerialisable->Lever();
-  throw *LException;
+  LeverExceptionDuResultat(*LResultat);
 }
 
 void TSubstitutionParDomaine::SetSubstitution(uint32_t ANumeroRelation, const TypeDomaine& ADomaine, uint32_t AValeur) {

@@ -1,0 +1,486 @@
+#include "model/basefiles/FichierZurUriz.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+#include "core/base/Formater.h"
+#include "core/serialisation/ExceptionSerialisable.h"
+#include "platform/RemplacementFichier.h"
+
+namespace qv {
+
+namespace {
+
+constexpr int64_t KTailleTranche = 1 << 20;
+constexpr mode_t KModeFichierParDefaut = 0644;
+
+TRef<IResultat> Erreur(const std::string& AMessage) { return InterfaceDe<IResultat>(Creer<TErreur>(AMessage)); }
+
+// Copies ATaille bytes from the position of ASource in slices of 1 MiB; answers how many.
+int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
+  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min(KTailleTranche, std::max<int64_t>(ATaille, 1))));
+  int64_t LCopie = 0;
+  while (LCopie < ATaille) {
+    const int64_t LLu = ASource.Lire(LTampon.data(), std::min<int64_t>(ATaille - LCopie, KTailleTranche));
+    if (LLu <= 0) break;
+    const int64_t LEcrit = ADestination.Ecrire(LTampon.data(), LLu);
+    LCopie += LEcrit;
+    if (LEcrit != LLu) break;
+  }
+  return LCopie;
+}
+
+// The whole of ASource put in place of ADestination in one step; false on failure.
+bool RemplacerParFlux(TFlux& ASource, const std::string& ADestination) {
+  platform::TRemplacementFichier LRemplacement(ADestination);
+  if (!LRemplacement.EstOuvert()) return false;
+  ASource.SetPosition(0);
+  std::vector<uint8_t> LTampon(static_cast<size_t>(KTailleTranche));
+  for (;;) {
+    const int64_t LLu = ASource.Lire(LTampon.data(), KTailleTranche);
+    if (LLu <= 0) break;
+    if (!LRemplacement.Ecrire(LTampon.data(), static_cast<size_t>(LLu))) return false;
+  }
+  return LRemplacement.Valider(KModeFichierParDefaut);
+}
+
+mode_t ModeFichier(const std::string& ANom) {
+  struct stat LStat {};
+  return ::stat(ANom.c_str(), &LStat) == 0 ? (LStat.st_mode & 07777) : KModeFichierParDefaut;
+}
+
+[[noreturn]] void LeverPhysique(const std::string& AMessage) {
+  throw EExceptionEcritureFichierPhysique(Erreur(AMessage));
+}
+
+// Adds AErreur under AResultat, with AMessage as the heading when AResultat is new.
+void Rassembler(const TRef<IResultat>& AErreur, TRef<IResultat>& AResultat, const std::string& AMessage) {
+  if (AErreur) AjouterErreur(AErreur.Get(), AResultat, AMessage);
+}
+
+TRef<IResultat> ResultatDe(const EResultat& E) { return const_cast<EResultat&>(E).GetResultat(); }
+
+}  // namespace
+
+TFichierZurUriz::TFichierZurUriz(IBaseFichierZud* AZurUriz, std::string AExtension,
+                                 std::vector<TypeFormatFichierBase> AFormats)
+    : TAvecInterfaces(true), FZurUriz(AZurUriz), FExtension(std::move(AExtension)), FFormats(std::move(AFormats)) {}
+
+TFichierZurUriz::~TFichierZurUriz() {
+  for (TDonneeFichierBase* L : FZudDonnees) L->DesabonnerDestruction(this);
+  LibererFichier();
+}
+
+void TFichierZurUriz::LibererFichier() {
+  TObjet::Liberer(FFichier);
+  FFichier = nullptr;
+}
+
+void TFichierZurUriz::SetExtension(const std::string& AExtension) {
+  FExtension = AExtension;
+  if (!FNomComplet.empty()) FNomComplet = std::filesystem::path(FNomComplet).replace_extension(FExtension).string();
+}
+
+void TFichierZurUriz::SetNomFichier(const std::string& ANom, bool AAvecExtension) {
+  if (ANom.empty()) return;
+  const std::filesystem::path LNom(ANom);
+  if (AAvecExtension && LNom.has_extension()) FExtension = LNom.extension().string();
+  FNomComplet = std::filesystem::path(LNom).replace_extension(FExtension).string();
+}
+
+bool TFichierZurUriz::EstValide() {
+  TFluxFichierPartage* LFlux = FFichier ? FFichier->FluxFichier() : nullptr;
+  return FFichier && (!LFlux || LFlux->EstValide());
+}
+
+bool TFichierZurUriz::Existe() {
+  std::error_code LErreur;
+  return !FNomComplet.empty() && std::filesystem::exists(FNomComplet, LErreur);
+}
+
+bool TFichierZurUriz::Supprimer() {
+  if (!Existe()) return true;
+  return ::unlink(FNomComplet.c_str()) == 0;
+}
+
+TRef<IResultat> TFichierZurUriz::ReinitialiserFichier(const std::string& ANom) {
+  std::error_code LErreur;
+  if (!std::filesystem::exists(ANom, LErreur)) return nullptr;
+  const std::string LMessage = Formater("Impossible de copier le fichier %s en %s", {FNomComplet, ANom});
+  const std::string LAncien = ANom + ".ancien~";
+  if (::rename(ANom.c_str(), LAncien.c_str()) != 0) return Erreur(LMessage);
+  try {
+    std::unique_ptr<TFichierReseau, TLibererObjet> LNouveau(TFichierReseau::CreerFichier(ANom, GOF_LectureEcriture));
+  } catch (const std::exception&) {
+    ::rename(LAncien.c_str(), ANom.c_str());
+    return Erreur(LMessage);
+  }
+  ::unlink(LAncien.c_str());
+  return nullptr;
+}
+
+TRef<IResultat> TFichierZurUriz::CopierVers(const std::string& ADestination, bool ADepuisDisque) {
+  bool LCopie = false;
+  try {
+    if (ADepuisDisque && Existe()) {
+      std::unique_ptr<TFichierReseau, TLibererObjet> LSource(TFichierReseau::Ouvrir(FNomComplet, GOF_LectureSeule, false));
+      LCopie = RemplacerParFlux(LSource->Flux(), ADestination);
+    } else if (!ADepuisDisque && FFichier) {
+      const int64_t LPosition = FFichier->Flux().Position();
+      LCopie = RemplacerParFlux(FFichier->Flux(), ADestination);
+      FFichier->Flux().SetPosition(LPosition);
+    }
+  } catch (const std::exception&) {
+    LCopie = false;
+  }
+  if (LCopie) return nullptr;
+  return Erreur(Formater("Impossible de copier le fichier %s en %s", {FNomComplet, ADestination}));
+}
+
+void TFichierZurUriz::CopierDansFormateur(IFormatter& AFormateur, bool AEnFlux) {
+  const bool LOuvertIci = !FFichier;
+  if (LOuvertIci) FFichier = TFichierReseau::Ouvrir(FNomComplet, GOF_LectureSeule, true);
+  try {
+    TFlux& S = FFichier->Flux();
+    S.SetPosition(0);
+    if (AEnFlux) {
+      TRef<IBinaryFormatter> LBinaire = Interroger<IBinaryFormatter>(&AFormateur);
+      if (!LBinaire) throw EArgumentInvalide("Le formateur ne sait pas écrire un flux");
+      LBinaire->EcrireFlux(S);
+    } else if (CopierParTranches(S, AFormateur.GetStream(), S.Taille()) != S.Taille()) {
+      throw EExceptionEcritureFichier(Erreur("Taille écrite non valide"));
+    }
+  } catch (...) {
+    if (LOuvertIci) LibererFichier();
+    throw;
+  }
+  if (LOuvertIci) LibererFichier();
+}
+
+TRef<IResultat> TFichierZurUriz::Creer(TypeModeOuvertureFichier AMode) {
+  LibererFichier();
+  try {
+    FFichier = TFichierReseau::CreerFichier(FNomComplet, AMode);
+  } catch (const std::exception&) {
+    FFichier = nullptr;
+  }
+  return FFichier ? nullptr : Erreur(Formater("Impossible de créer le fichier %s", {FNomComplet}));
+}
+
+TRef<IResultat> TFichierZurUriz::Ouvrir(TypeModeOuvertureFichier AMode, bool AAttendre) {
+  if (FFichier) return nullptr;
+  if (!Existe()) return Erreur(Formater("Le fichier %s n'existe pas", {FNomComplet}));
+  try {
+    FFichier = TFichierReseau::Ouvrir(FNomComplet, AMode, AAttendre);
+  } catch (const std::exception&) {
+    return Erreur(Formater("Impossible d'ouvrir le fichier %s", {FNomComplet}));
+  }
+  return nullptr;
+}
+
+void TFichierZurUriz::Fermer() { LibererFichier(); }
+
+void TFichierZurUriz::ViderTampons() {
+  FCommandesEcrites = false;
+  TFluxFichierPartage* LFlux = FFichier ? FFichier->FluxFichier() : nullptr;
+  if (LFlux && !LFlux->Synchroniser()) LeverPhysique("Erreur Flush");
+}
+
+int32_t TFichierZurUriz::Taille() {
+  int64_t LTaille = 0;
+  if (FFichier) {
+    LTaille = FFichier->Flux().Taille();
+  } else {
+    std::error_code LErreur;
+    const auto LTailleDisque = std::filesystem::file_size(FNomComplet, LErreur);
+    LTaille = LErreur ? 0 : static_cast<int64_t>(LTailleDisque);
+  }
+  return static_cast<int32_t>(std::min<int64_t>(LTaille, INT32_MAX));
+}
+
+void TFichierZurUriz::VerifierOuRouvrir(bool ARouvrir) {
+  if (EstValide()) return;
+  if (!ARouvrir) throw EExceptionEcritureFichier(Erreur("Fichier ouvert invalide"));
+  LibererFichier();
+  TRef<IResultat> LErreur = Ouvrir(FZurUriz->ModeEnVigueur(), false);
+  if (!LErreur) return;
+  TRef<IResultat> LResultat;
+  AjouterErreur(LErreur.Get(), LResultat, "RéOuverture fichier impossible");
+  throw EExceptionEcritureFichier(LResultat);
+}
+
+int32_t TFichierZurUriz::AjouterZudDonnee(TDonneeFichierBase* ADonnee) {
+  const auto LTrouve = std::find(FZudDonnees.begin(), FZudDonnees.end(), ADonnee);
+  if (LTrouve != FZudDonnees.end()) return static_cast<int32_t>(LTrouve - FZudDonnees.begin());
+  FZudDonnees.push_back(ADonnee);
+  ADonnee->AbonnerDestruction(this, [this](TDonneeFichierBase* ADetruite) { RetirerZudDonnee(ADetruite); });
+  return static_cast<int32_t>(FZudDonnees.size() - 1);
+}
+
+void TFichierZurUriz::RetirerZudDonnee(TDonneeFichierBase* ADonnee) {
+  std::erase(FZudDonnees, ADonnee);
+  ADonnee->DesabonnerDestruction(this);
+}
+
+void TFichierZurUriz::PermuterZudDonnees(const std::string& ANom1, const std::string& ANom2) {
+  auto Chercher = [this](const std::string& ANom) {
+    const auto L = std::find_if(FZudDonnees.begin(), FZudDonnees.end(),
+                                [&](TDonneeFichierBase* D) { return D->NomDonnee() == ANom; });
+    if (L == FZudDonnees.end()) throw EArgumentInvalide(Formater("Donnée %s absente du fichier", {ANom}));
+    return L;
+  };
+  std::iter_swap(Chercher(ANom1), Chercher(ANom2));
+}
+
+void TFichierZurUriz::EcrireCommandes(const std::vector<TypeOctets>& ASections) {
+  const std::string LMessage = Formater("TZudFichier.EcrireCommandes : Erreur sur écriture commandes %s", {FNomComplet});
+  FCommandesEcrites = true;
+  if (!FFichier) throw EExceptionEcritureFichier(Erreur(LMessage));
+  TypeOctets LAjout;
+  for (const TypeOctets& L : ASections) LAjout.insert(LAjout.end(), L.begin(), L.end());
+  TFlux& S = FFichier->Flux();
+  const int64_t LTailleAvant = S.Taille();
+  try {
+    TFluxMemoire LMemoire(std::string_view(reinterpret_cast<const char*>(LAjout.data()), LAjout.size()));
+    S.SetPosition(LTailleAvant);
+    if (CopierParTranches(LMemoire, S, LMemoire.Taille()) != LMemoire.Taille())
+      throw EExceptionEcritureFichier(Erreur("Taille écrite non valide"));
+  } catch (const std::exception& E) {
+    // A torn section at the end would make the whole journal unreadable: cut it off.
+    try {
+      S.SetTaille(LTailleAvant);
+    } catch (const std::exception&) {
+    }
+    if (const auto* LZud = dynamic_cast<const EExceptionEcritureFichier*>(&E)) throw *LZud;
+    throw EExceptionEcritureFichier(Erreur(E.what()));
+  }
+  if (!FVerificateurFlux) return;
+  try {
+    FVerificateurFlux->VerifierAjout(LAjout, S);
+  } catch (const std::exception&) {
+  }
+}
+
+// ---- full write
+
+void TFichierZurUriz::EcrireParametres(IFormatter& AFormateur) {
+  EcrireParametres(FResultatParametres, AFormateur);
+}
+
+void TFichierZurUriz::LireParametres(IFormatter& AFormateur, int64_t) { LireParametres(FResultatParametres, AFormateur); }
+
+TDonneeFichierBase* TFichierZurUriz::ChercherDonnee(const std::string& ANom) { return FZurUriz->ChercherZudDonnee(ANom); }
+
+void TFichierZurUriz::LireCommande(IFormatter& AFormateur, int64_t ATaille) {
+  if (FPremiereCommande) {
+    FZurUriz->AvantPremiereCommande();
+    FPremiereCommande = false;
+  }
+  FZurUriz->LireEtExecuterCommande(AFormateur, ATaille);
+}
+
+void TFichierZurUriz::EcrireImage(TRef<IResultat>& AResultat, TFichierReseau& AMemoire) {
+  const std::string LPrefixe = Formater("TZudFichier.Ecrire : Erreur sur écriture %s", {FNomComplet});
+  TBinaryFormatter& F = AMemoire.Formateur();
+  F.SetContexte(FContexte);
+  TFormatFichierBase LFormat(FFormats.front(), F, FNomComplet);
+  FResultatParametres = nullptr;
+  LFormat.EcrireEnteteEtParametres(FZurUriz->EnteteAEcrire(), *this);
+  Rassembler(FResultatParametres, AResultat, LPrefixe);
+  TRef<IResultat> LDonnees;
+  for (TDonneeFichierBase* LDonnee : FZudDonnees)
+    Rassembler(LFormat.EcrireDonnee(*LDonnee), LDonnees, Formater("%s : Erreur d'écriture", {FNomComplet}));
+  Rassembler(LDonnees, AResultat, LPrefixe);
+}
+
+void TFichierZurUriz::RemplacerFichierPar(const TFluxMemoire& AImage, TFichierReseau*& AFichier) {
+  TFluxFichierPartage* LFlux = AFichier ? AFichier->FluxFichier() : nullptr;
+  if (!LFlux) {
+    // A file object over memory (a stream provider's) is rewritten in place.
+    TFluxMemoire LSource(std::string_view(reinterpret_cast<const char*>(AImage.Octets().data()), AImage.Octets().size()));
+    AFichier->Flux().SetTaille(0);
+    AFichier->Flux().SetPosition(0);
+    if (CopierParTranches(LSource, AFichier->Flux(), LSource.Taille()) != LSource.Taille())
+      LeverPhysique("Taille écrite non valide");
+    return;
+  }
+  const std::string LNom = LFlux->NomFichier();
+  const TypeModeOuvertureFichier LMode = FZurUriz->ModeEnVigueur();
+  platform::TRemplacementFichier LRemplacement(LNom);
+  if (!LRemplacement.EstOuvert()) LeverPhysique(Formater("Création impossible de %s : %s", {LNom, std::strerror(errno)}));
+  const auto& LOctets = AImage.Octets();
+  for (size_t LEcrit = 0; LEcrit < LOctets.size();) {
+    const size_t LTranche = std::min<size_t>(KTailleTranche, LOctets.size() - LEcrit);
+    if (!LRemplacement.Ecrire(LOctets.data() + LEcrit, LTranche)) LeverPhysique("Taille écrite non valide");
+    LEcrit += LTranche;
+  }
+  // The new file is held in the mode in force before it takes the name: no other opener
+  // can slip in between.
+  const int LDescripteur = ::open(LRemplacement.NomTemporaire().c_str(),
+                                  (TFluxFichierPartage::ModeEcriture(LMode) ? O_RDWR : O_RDONLY) | O_CLOEXEC);
+  if (LDescripteur < 0) LeverPhysique(Formater("Ouverture impossible de %s", {LRemplacement.NomTemporaire()}));
+  const int LVerrou = TFluxFichierPartage::VerrouDuMode(LMode);
+  if (LVerrou != 0) ::flock(LDescripteur, LVerrou | LOCK_NB);
+  if (!LRemplacement.Valider(ModeFichier(LNom))) {
+    const std::string LRaison = std::strerror(errno);
+    ::close(LDescripteur);
+    LeverPhysique(Formater("Remplacement impossible de %s : %s", {LNom, LRaison}));
+  }
+  TObjet::Liberer(AFichier);
+  AFichier = qv::Creer<TFichierReseau>(qv::Creer<TFluxFichierPartage>(LDescripteur, LNom), true);
+  AFichier->Flux().SetPosition(AFichier->Flux().Taille());
+}
+
+void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACible, bool AEnFlux, bool ANotifierAvant,
+                                    bool ANotifierApres) {
+  const bool LPropreFichier = !ACible;
+  if (LPropreFichier && !FFichier) VerifierOuRouvrir(true);
+  const std::string LPrefixe = Formater("TZudFichier.Ecrire : Erreur sur écriture %s", {FNomComplet});
+  TFluxMemoire LImage;
+  TFichierReseau* LMemoire = qv::Creer<TFichierReseau>(&LImage, false);
+  TFichierReseau* LMisDeCote = FFichier;
+  FFichier = LMemoire;
+  auto Restaurer = [&] {
+    FFichier = LMisDeCote;
+    TObjet::Liberer(LMemoire);
+  };
+  try {
+    if (LPropreFichier && ANotifierAvant && FVerificateurFlux && LMisDeCote) {
+      try {
+        FVerificateurFlux->VerifierEcriture(LMisDeCote->Flux());
+      } catch (const std::exception&) {
+      }
+    }
+    if (FFormats.empty()) {
+      Rassembler(Erreur("TZudFichier.Ecrire : Aucune classe d'écriture trouvée"), AResultat, LPrefixe);
+      Restaurer();
+      return;
+    }
+    EcrireImage(AResultat, *LMemoire);
+    if (LPropreFichier) {
+      try {
+        RemplacerFichierPar(LImage, LMisDeCote);
+      } catch (const EExceptionEcritureFichierPhysique&) {
+        throw;
+      } catch (const std::exception& E) {
+        LeverPhysique(E.what());
+      }
+      if (ANotifierApres && FVerificateurFlux) {
+        try {
+          LImage.SetPosition(0);
+          FVerificateurFlux->VerifierEcriture(LImage);
+        } catch (const std::exception&) {
+        }
+      }
+    } else if (AEnFlux) {
+      TRef<IBinaryFormatter> LBinaire = Interroger<IBinaryFormatter>(ACible);
+      if (!LBinaire) throw EArgumentInvalide("Le formateur ne sait pas écrire un flux");
+      LBinaire->EcrireFlux(LImage);
+    } else {
+      LImage.SetPosition(0);
+      if (CopierParTranches(LImage, ACible->GetStream(), LImage.Taille()) != LImage.Taille())
+        LeverPhysique("Taille écrite non valide");
+    }
+  } catch (const EExceptionEcritureFichierPhysique& E) {
+    Restaurer();
+    Rassembler(ResultatDe(E), AResultat, LPrefixe);
+    throw;
+  } catch (const EExceptionZud& E) {
+    Restaurer();
+    Rassembler(ResultatDe(E), AResultat, LPrefixe);
+    throw EExceptionEcritureFichier(AResultat);
+  } catch (const std::exception& E) {
+    Restaurer();
+    Rassembler(Erreur(E.what()), AResultat, LPrefixe);
+    throw EExceptionEcritureFichier(AResultat);
+  }
+  Restaurer();
+  if (LPropreFichier) ViderTampons();
+}
+
+void TFichierZurUriz::Ecrire(TRef<IResultat>& AResultat, IFormatter* ACible, bool AEnFlux, bool ANotifierAvant,
+                             bool ANotifierApres, bool ARetenter) {
+  try {
+    EcrireUneFois(AResultat, ACible, AEnFlux, ANotifierAvant, ANotifierApres);
+  } catch (const EExceptionEcritureFichierPhysique& E) {
+    if (!ARetenter) {
+      AResultat = Erreur(E.what());
+      throw;
+    }
+    VerifierOuRouvrir(true);
+    AResultat = nullptr;
+    Ecrire(AResultat, ACible, AEnFlux, ANotifierAvant, ANotifierApres, false);
+  }
+}
+
+// ---- full read
+
+void TFichierZurUriz::LireTout(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses) {
+  const std::string LPrefixe = Formater("TZudFichier.Lire : Erreur de lecture %s", {FNomComplet});
+  if (!FFichier) throw EExceptionFichierManquant(Erreur(Formater("Le fichier %s n'existe pas", {FNomComplet})));
+  TFlux& S = FFichier->Flux();
+  S.SetPosition(0);
+  uint16_t LSignature = 0;
+  const bool LSignatureLue = S.Lire(&LSignature, 2) == 2;
+  S.SetPosition(0);
+  const auto LFormat = std::find_if(FFormats.begin(), FFormats.end(),
+                                    [&](const TypeFormatFichierBase& F) { return F.Signature == LSignature; });
+  if (!LSignatureLue || LFormat == FFormats.end())
+    throw EExceptionFormatFichierInconnu(Erreur("TZudFichier.Lire : Format de fichier inconnu"));
+  TBinaryFormatter& F = FFichier->Formateur();
+  F.SetContexte(FContexte);
+  TFormatFichierBase LLecteur(*LFormat, F, FNomComplet);
+  FResultatParametres = nullptr;
+  FZurUriz->AppliquerEntete(LLecteur.LireEntete());
+  LLecteur.LireParametres(*this);
+  Rassembler(FResultatParametres, AResultat, LPrefixe);
+  FZurUriz->FinLectureParametres();
+  TRef<IResultat> LDonnees;
+  try {
+    while (LLecteur.DonneeSuivante()) {
+      TDonneeFichierBase* LLue = nullptr;
+      Rassembler(LLecteur.LireDonnee(*this, &LLue), LDonnees, "Erreur de lecture donnees");
+      if (AListeClasses && LLue && !LLue->NomClasseDonnee().empty()) AListeClasses->push_back(LLue->NomClasseDonnee());
+    }
+  } catch (const EExceptionAbandonLecture&) {
+    Rassembler(LDonnees, AResultat, LPrefixe);
+    throw;
+  }
+  Rassembler(LDonnees, AResultat, LPrefixe);
+  FPremiereCommande = true;
+  while (LLecteur.CommandeSuivante()) LLecteur.LireCommande(*this);
+}
+
+void TFichierZurUriz::Lire(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses) {
+  const std::string LPrefixe = Formater("TZudFichier.Lire : Erreur de lecture %s", {FNomComplet});
+  try {
+    LireTout(AResultat, AListeClasses);
+  } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
+    throw;
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (const EExceptionAbandonLecture&) {
+    throw;
+  } catch (const EExceptionFichierManquant&) {
+    throw;
+  } catch (const EExceptionFormatFichierInconnu& E) {
+    Rassembler(ResultatDe(E), AResultat, LPrefixe);
+    throw EExceptionFormatFichierInconnu(AResultat);
+  } catch (const EExceptionZud& E) {
+    Rassembler(ResultatDe(E), AResultat, LPrefixe);
+    throw EExceptionLectureFichier(AResultat);
+  } catch (const std::exception& E) {
+    Rassembler(Erreur(E.what()), AResultat, LPrefixe);
+    throw EExceptionLectureFichier(AResultat);
+  }
+}
+
+}  // namespace qv
