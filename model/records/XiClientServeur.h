@@ -118,6 +118,8 @@ public:
   uint32_t FCompteurIdent = 0;
 };
 
+// Orders enciphered strings by their clear text, deciphered with the table's current
+// cipher (asked at each comparison: the base's key may change).
 class TComparateurChaineChiffreeXi : public TComparateurChaineChiffree_ {
 public:
   explicit TComparateurChaineChiffreeXi(TXiClientServeur_* AXi) : FXi(AXi) {}
