@@ -98,12 +98,28 @@ struct TypeCibleArticle {
   friend bool operator==(const TypeCibleArticle&, const TypeCibleArticle&) = default;
 };
 
+// A scratch record of a table, given back on every path.
+class TBufferTmpXi {
+public:
+  explicit TBufferTmpXi(TCustomXi& AXi) : FXi(AXi), FBuffer(AXi.AllouerBufferTmp()) {}
+  ~TBufferTmpXi() { FXi.LibererBufferTmp(FBuffer); }
+  TBufferTmpXi(const TBufferTmpXi&) = delete;
+  TBufferTmpXi& operator=(const TBufferTmpXi&) = delete;
+  void* Get() const { return FBuffer; }
+
+private:
+  TCustomXi& FXi;
+  void* FBuffer;
+};
+
 // The table's state saved at the first write of a transaction level.
 class TEtatXiClientServeur : public TEtatXi {
 public:
   uint32_t FCompteurIdent = 0;
 };
 
+// Orders enciphered strings by their clear text, deciphered with the table's current
+// cipher (asked at each comparison: the base's key may change).
 class TComparateurChaineChiffreeXi : public TComparateurChaineChiffree_ {
 public:
   explicit TComparateurChaineChiffreeXi(TXiClientServeur_* AXi) : FXi(AXi) {}
