@@ -62,6 +62,25 @@ struct TEcrivain {
   void Texte(const std::string& S) { Octets += S; }
 };
 
+// The central header's fields from the version made by to the external attributes: the
+// directory and the compressed-entry stream share them.
+void EcrireChampsCentraux(TEcrivain& E, const TVXZipper::TEntree& L) {
+  E.E16(L.VersionFaite);
+  E.E16(L.VersionRequise);
+  E.E16(L.Drapeaux);
+  E.E16(L.Methode);
+  E.E32(L.DateHeure);
+  E.E32(L.Crc);
+  E.E32(L.TailleCompressee);
+  E.E32(L.TailleNonCompressee);
+  E.E16(static_cast<uint16_t>(L.Nom.size()));
+  E.E16(static_cast<uint16_t>(L.Extra.size()));
+  E.E16(static_cast<uint16_t>(L.Commentaire.size()));
+  E.E16(L.Disque);
+  E.E16(L.AttributsInternes);
+  E.E32(L.AttributsExternes);
+}
+
 // Names are looked up as the zip readers of the product compare them.
 std::string CleNom(const std::string& ANom) {
   std::string L = ANom;
@@ -222,6 +241,12 @@ void TVXZipper::LireRepertoire() {
   struct stat LStat {};
   if (::fstat(FDescripteur, &LStat) != 0) throw EErreurZip(KErreurLecture);
   const int64_t LTailleFichier = LStat.st_size;
+  if (LTailleFichier == 0 && FMode == TypeMode::Ecriture) {
+    // An empty file (a temporary name just made) becomes a new archive.
+    FFinDonnees = 0;
+    FModifie = true;
+    return;
+  }
   if (LTailleFichier < static_cast<int64_t>(KTailleFin)) LeverArchiveNonValide(FNomFichier, "fin de répertoire absente");
   const int64_t LQueue = std::min<int64_t>(LTailleFichier, KTailleFin + 0xFFFF);
   std::string LFin(static_cast<size_t>(LQueue), '\0');
@@ -472,20 +497,7 @@ TFluxMemoirePossede TVXZipper::RecupererFluxCompresse(int32_t ANumero) {
 
   TEcrivain E;
   E.E32(KSignatureLocale);
-  E.E16(L.VersionFaite);
-  E.E16(L.VersionRequise);
-  E.E16(L.Drapeaux);
-  E.E16(L.Methode);
-  E.E32(L.DateHeure);
-  E.E32(L.Crc);
-  E.E32(L.TailleCompressee);
-  E.E32(L.TailleNonCompressee);
-  E.E16(static_cast<uint16_t>(L.Nom.size()));
-  E.E16(static_cast<uint16_t>(L.Extra.size()));
-  E.E16(static_cast<uint16_t>(L.Commentaire.size()));
-  E.E16(L.Disque);
-  E.E16(L.AttributsInternes);
-  E.E32(L.AttributsExternes);
+  EcrireChampsCentraux(E, L);
   E.Texte(L.Nom);
   E.Texte(L.Extra);
   E.Texte(L.Commentaire);
@@ -509,20 +521,7 @@ void TVXZipper::Enregistrer() {
   TEcrivain E;
   for (const TEntree& L : FEntrees) {
     E.E32(KSignatureCentrale);
-    E.E16(L.VersionFaite);
-    E.E16(L.VersionRequise);
-    E.E16(L.Drapeaux);
-    E.E16(L.Methode);
-    E.E32(L.DateHeure);
-    E.E32(L.Crc);
-    E.E32(L.TailleCompressee);
-    E.E32(L.TailleNonCompressee);
-    E.E16(static_cast<uint16_t>(L.Nom.size()));
-    E.E16(static_cast<uint16_t>(L.Extra.size()));
-    E.E16(static_cast<uint16_t>(L.Commentaire.size()));
-    E.E16(L.Disque);
-    E.E16(L.AttributsInternes);
-    E.E32(L.AttributsExternes);
+    EcrireChampsCentraux(E, L);
     E.E32(L.PositionEnteteLocale);
     E.Texte(L.Nom);
     E.Texte(L.Extra);

@@ -198,7 +198,6 @@ TEST_F(ZipperTest, ArchivesMalformees) {
     const char* Cas;
     std::string Octets;
   } KCas[] = {
-      {"vide", ""},
       {"du texte", "ceci n'est pas une archive zip, ceci n'est pas une archive zip"},
       {"tronquée", LBonne.substr(0, LBonne.size() - 5)},
       {"répertoire au-delà du fichier", Modifier(LFin + 16, std::string("\xF0\xFF\x00\x00", 4))},
@@ -216,6 +215,12 @@ TEST_F(ZipperTest, ArchivesMalformees) {
     EXPECT_THROW(Z->Ouvrir(Chemin("mauvaise.zip")), EErreurZip) << C.Cas;
     EXPECT_FALSE(Z->EstOuvert()) << C.Cas;
   }
+  // An empty file is a new archive, not a damaged one.
+  EcrireFichier("vide.zip", "");
+  TRef<IZipper> LVide = Zipper();
+  LVide->Ouvrir(Chemin("vide.zip"));
+  LVide->Fermer();
+  EXPECT_EQ(test::LireFichier(Chemin("vide.zip")).size(), 22u);
   // A local header that announces a longer name than the directory pushes the data off the end.
   EcrireFichier("mauvaise.zip", Modifier(26, std::string("\xFF\xFF", 2)));
   TRef<IZipper> Z = Zipper();
