@@ -242,5 +242,48 @@ TEST_F(ZipperTest, FluxCompresseTronqueRefuse) {
   EXPECT_EQ(Z->NombreFichiers(), 0);
 }
 
+// A compressed-entry stream that announces an entry of almost 4 GiB: its header, then as many
+// zeros as asked, without holding them.
+class TFluxGeant : public TFlux {
+public:
+  explicit TFluxGeant(uint32_t ATailleCompressee) {
+    FEntete[20] = static_cast<uint8_t>(ATailleCompressee);
+    FEntete[21] = static_cast<uint8_t>(ATailleCompressee >> 8);
+    FEntete[22] = static_cast<uint8_t>(ATailleCompressee >> 16);
+    FEntete[23] = static_cast<uint8_t>(ATailleCompressee >> 24);
+    FEntete[28] = 1;  // name length
+    FEntete[42] = 'g';
+  }
+  int64_t Lire(void* ATampon, int64_t ACompte) override {
+    auto* P = static_cast<uint8_t*>(ATampon);
+    for (int64_t I = 0; I < ACompte; ++I, ++FPosition) P[I] = FPosition < 43 ? FEntete[FPosition] : 0;
+    return ACompte;
+  }
+  int64_t Ecrire(const void*, int64_t) override { return 0; }
+  int64_t Position() const override { return FPosition; }
+  void SetPosition(int64_t A) override { FPosition = A; }
+  int64_t Taille() const override { return int64_t{5} << 30; }
+  void SetTaille(int64_t) override {}
+
+private:
+  uint8_t FEntete[43] = {};
+  int64_t FPosition = 0;
+};
+
+TEST_F(ZipperTest, EntreeAuDelaDe4GioRefusee) {
+  TRef<IZipper> Z = Zipper();
+  Z->Ouvrir(Chemin("g.zip"));
+  TFluxGeant LFlux(0xFFFFFFF0u);
+  try {
+    Z->AjouterFluxCompresse("", LFlux);
+    ADD_FAILURE() << "an entry past 4 GiB was accepted";
+  } catch (const EErreurZip& E) {
+    EXPECT_NE(E.Message().find("4 Gio"), std::string::npos) << E.Message();
+  }
+  EXPECT_EQ(Z->NombreFichiers(), 0);
+  Z->Fermer();
+  EXPECT_NO_THROW(test::ExecuterCommande("unzip -tq " + Chemin("g.zip") + " 2>&1 | grep -q 'zipfile is empty'"));
+}
+
 }  // namespace
 }  // namespace qv
