@@ -365,9 +365,12 @@ TEST_F(MonoFichier, ArretBrutalPendantLesCommitsEtLaPersistance) {
       }
     }
     close(LTube[1]);
+    // The random delay runs from the child's first commit, not from its start: opening the
+    // store may take longer than the whole delay on a loaded machine.
+    int32_t LValeur = 0;
+    if (read(LTube[0], &LValeur, sizeof(LValeur)) == sizeof(LValeur)) LDernier = LValeur;
     std::this_thread::sleep_for(std::chrono::milliseconds(30 + LAleatoire() % 300));
     kill(LEnfant, SIGKILL);
-    int32_t LValeur = 0;
     while (read(LTube[0], &LValeur, sizeof(LValeur)) == sizeof(LValeur)) LDernier = LValeur;
     close(LTube[0]);
     int LStatut = 0;
