@@ -15,6 +15,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/FluxFichier.h"
 #include "core/base/Formater.h"
+#include "model/records/NomsFichiersSauvegarde.h"
 
 namespace qv {
 
@@ -23,14 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr size_t KBlocLecture = 16384;
-
-// The extension as the product sees it: from the last "." of the last path element.
-std::string Extension(const std::string& ANom) {
-  const size_t LBarre = ANom.find_last_of('/');
-  const size_t LPoint = ANom.find_last_of('.');
-  if (LPoint == std::string::npos || (LBarre != std::string::npos && LPoint < LBarre)) return {};
-  return ANom.substr(LPoint);
-}
 
 bool FichierExiste(const std::string& ANom) {
   std::error_code E;
@@ -79,7 +72,7 @@ bool NomDans(const std::string& ANom, const std::vector<std::string>& ANoms) {
 }  // namespace
 
 std::string NomFichierZipAOuvrir(const std::string& ANom, bool AForcerExtensionZip) {
-  const std::string LExtension = Extension(ANom);
+  const std::string LExtension = ExtensionNomFichier(ANom);
   if (AForcerExtensionZip) return EnMajuscules(LExtension) == ".ZIP" ? ANom : ANom + ".zip";
   return LExtension.empty() ? ANom + ".zip" : ANom;
 }

@@ -55,10 +55,8 @@ bool TFiltreRequeteTelechargerBaseConsoleHeb::EstConcernePar(TEchangeConnexionHt
 }
 
 std::string NomTelechargementArchive(const std::string& ANomRelatif) {
-  const size_t LBarre = ANomRelatif.find_last_of('/');
-  const size_t LPoint = ANomRelatif.find_last_of('.');
-  const bool LAvecExtension = LPoint != std::string::npos && (LBarre == std::string::npos || LPoint > LBarre);
-  const std::string LNom = (LAvecExtension ? ANomRelatif.substr(0, LPoint) : ANomRelatif) + ".arch.zip";
+  const std::string LNom =
+      ANomRelatif.substr(0, ANomRelatif.size() - ExtensionNomFichier(ANomRelatif).size()) + ".arch.zip";
   std::string LAscii;
   for (const char C : LNom) {
     const auto O = static_cast<unsigned char>(C);

@@ -31,6 +31,13 @@ bool EstUneDe(std::string_view AExtension, std::initializer_list<std::string_vie
 
 }  // namespace
 
+std::string ExtensionNomFichier(std::string_view ANom) {
+  const size_t LBarre = ANom.find_last_of('/');
+  const size_t LPoint = ANom.find_last_of('.');
+  if (LPoint == std::string_view::npos || (LBarre != std::string_view::npos && LPoint < LBarre)) return {};
+  return std::string(ANom.substr(LPoint));
+}
+
 int32_t PositionDernierPoint(std::string_view S) { return DernierePositionCaractere(u'.', S); }
 
 void AjouterSuffixeDupl(std::string& S) {

@@ -12,6 +12,8 @@ namespace qv {
 // Position from 1, in UTF-16 units, of the last "." of the whole text (folders included);
 // 0 when there is none.
 int32_t PositionDernierPoint(std::string_view S);
+// The extension of the last path element, its "." included; empty when it has none.
+std::string ExtensionNomFichier(std::string_view ANom);
 // The suffix goes before the last ".", so that the extension stays last.
 void AjouterSuffixeDupl(std::string& S);
 // True when a "_dupl" (exact case) stood before the last "." (or at the end, without ".").

@@ -46,6 +46,14 @@ TEST(NomsFichiersSauvegarde, PositionDernierPoint) {
   EXPECT_EQ(PositionDernierPoint("é.x"), 2);  // counted in UTF-16 units, not bytes
 }
 
+TEST(NomsFichiersSauvegarde, ExtensionNomFichier) {
+  EXPECT_EQ(ExtensionNomFichier("base.sauv.zip"), ".zip");
+  EXPECT_EQ(ExtensionNomFichier("v1.2/base"), "");
+  EXPECT_EQ(ExtensionNomFichier(".cache"), ".cache");
+  EXPECT_EQ(ExtensionNomFichier("base."), ".");
+  EXPECT_EQ(ExtensionNomFichier(""), "");
+}
+
 TEST(NomsFichiersSauvegarde, SuffixeDupl) {
   const struct {
     const char* Nom;
