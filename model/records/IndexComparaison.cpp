@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/base/OptionsLibrairies.h"
+#include "model/records/NomsFichiersSauvegarde.h"
 
 namespace qv {
 
@@ -215,11 +216,7 @@ bool TIndexComparaison_::CorrigerRefus(void* AContenu) {
   if (LChamp == FChamps.end()) return false;
   auto& LTexte = *reinterpret_cast<std::string*>(static_cast<char*>(AContenu) + (*LChamp)->Offset());
   for (int I = 0; I < 5; ++I) {
-    const size_t LPoint = LTexte.rfind('.');
-    if (LPoint == std::string::npos)
-      LTexte += "_dupl";
-    else
-      LTexte.insert(LPoint, "_dupl");
+    AjouterSuffixeDupl(LTexte);
     if (NumeroDeCle(AContenu, 0) == 0) return true;
   }
   return false;
