@@ -159,11 +159,13 @@ public:
   TRef<IResultat> ExecuterCommande(TCommandeModification& C) override {
     auto& L = dynamic_cast<TCommandeModificationParametreBase&>(C);
     FValeurs[L.NomParametres()] = L.Valeur();
+    FOrdre.push_back(L.Valeur());
     for (const std::string& N : L.Parametres().Keys()) FValeurs[L.NomParametres() + "." + N] = L.Parametres().GetInteger(N);
     ++FExecutions;
     return nullptr;
   }
   std::map<std::string, int32_t> FValeurs;
+  std::vector<int32_t> FOrdre;  // the values, in the order the commands ran
   int32_t FExecutions = 0;
 };
 
