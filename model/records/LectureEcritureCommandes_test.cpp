@@ -111,12 +111,9 @@ TEST_F(LectureEcritureCommandes, TamponEnEchecGardeCeQuiNaPasTourne) {
 }
 
 TEST_F(LectureEcritureCommandes, SerialiserLaisseLeTravailVide) {
-  const uint32_t N = B.FT->Creer({0, 1, "un"});
-  ASSERT_EQ(B.FEmis.size(), 1u);
-  // An article without ident cannot be deleted by ident: the writing fails, and the reader
-  // is left idle (a stream received now plays at once).
-  B.FT->Modifier(N, TypeArticleEssai{0, 1, "sans ident"});
-  EXPECT_THROW(B.FT->Detruire({N}), EExceptionEcritureCommande);
+  // A missing article has no ident to delete by: the writing fails, and the reader is left
+  // idle (a stream received now plays at once).
+  EXPECT_THROW(B.FT->Detruire({999}), EExceptionEcritureCommande);
   R().LireCommandes(Parametre(7), nullptr, false);
   EXPECT_EQ(B.FParametres->FOrdre, std::vector<int32_t>{7});
 }

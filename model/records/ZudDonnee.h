@@ -151,6 +151,7 @@ struct IAccesXiClientServeur {
   // Bit 0 of AOptions: a changed reference is accepted when valid.
   virtual bool ModifierArticleControle(uint32_t ANumero, const void* ARecord, uint32_t AOptions) = 0;
   virtual void SetDelegueModifications(IPersistanceXi* ADelegue) = 0;
+  virtual IPersistanceXi* GetDelegueModifications() = 0;
 
   // 0 gives 0; an unknown non-zero value raises EExceptionArticleInexistant.
   uint32_t IdentDeNumeroExistant(uint32_t ANumero);

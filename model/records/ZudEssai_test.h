@@ -28,9 +28,25 @@ struct TypeArticleEssai {
 };
 QV_ENREGISTREMENT(TypeArticleEssai, Ident, Valeur, Nom)
 
+class TXiCSEssai;
+
+// The ident index of a client/server table: idents are non-zero, unique, and never change.
+class THookIdentEssai : public THookXi {
+public:
+  using THookXi::THookXi;
+  bool AvantCreation(uint32_t, const void* A) override;
+  bool AvantModification(uint32_t, const void* AActuel, const void* ANouveau) override {
+    return static_cast<const TypeArticleEssai*>(AActuel)->Ident == static_cast<const TypeArticleEssai*>(ANouveau)->Ident;
+  }
+  TObjet* DebuterTransaction() override { return nullptr; }
+  void AnnulerTransaction(TObjet*) override {}
+  void ValiderTransaction(TObjet*) override {}
+};
+
 // A client/server table of TypeArticleEssai whose writes may go through a delegate.
 class TXiCSEssai : public TXi<TypeArticleEssai>, public IAccesXiClientServeur {
   QV_CLASSE(TXiCSEssai, TXi<TypeArticleEssai>)
+  TXiCSEssai() { AjouterHook(::qv::Creer<THookIdentEssai>(this)); }
   TCustomXi& Xi() override { return *this; }
   TClasse ClasseTable() override { return ClasseDe<TXiCSEssai>(); }
   uint32_t CompteurIdent() override { return FCompteur; }
@@ -50,6 +66,7 @@ class TXiCSEssai : public TXi<TypeArticleEssai>, public IAccesXiClientServeur {
   }
   bool ModifierArticleControle(uint32_t N, const void* R, uint32_t) override { return TCustomXi::ModifierArticle(N, R); }
   void SetDelegueModifications(IPersistanceXi* A) override { FDelegue = A; }
+  IPersistanceXi* GetDelegueModifications() override { return FDelegue; }
 
   // The writes of the services: through the delegate when there is one.
   uint32_t Creer(const TypeArticleEssai& A) {
@@ -72,6 +89,11 @@ class TXiCSEssai : public TXi<TypeArticleEssai>, public IAccesXiClientServeur {
   IPersistanceXi* FDelegue = nullptr;
   uint32_t FCompteur = 0;
 };
+
+inline bool THookIdentEssai::AvantCreation(uint32_t, const void* A) {
+  const uint32_t LIdent = static_cast<const TypeArticleEssai*>(A)->Ident;
+  return LIdent != 0 && static_cast<TXiCSEssai*>(FXi)->NumeroDeIdent(LIdent) == 0;
+}
 
 class TInfosZurUrizEssai : public TAvecInterfaces<TObjetInterfacable, IInfosZurUriz> {
 public:
