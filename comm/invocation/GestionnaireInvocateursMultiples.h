@@ -1,0 +1,90 @@
+// Multicast of events: a manager holds one invoker per event type, created on first use;
+// invoking it calls every subscriber in subscription order. The manager's mode says what a
+// subscriber's failure does: stop the multicast and pass on, or be skipped.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "comm/invocation/Methode.h"
+#include "core/base/Exceptions.h"
+#include "core/base/Objet.h"
+
+namespace qv {
+
+enum TypeModeGestionnaireInvocateurs : uint8_t {
+  geiIgnorer,     // a subscriber raising an Exception is skipped, the next one runs
+  geiAbandonner,  // the first subscriber that raises ends the multicast; the exception passes
+};
+
+class TCustomInvocateurMultiple {
+public:
+  virtual ~TCustomInvocateurMultiple() = default;
+};
+
+// The invoker of one event type TEvt (a TypeMethode).
+template <class TEvt>
+class TInvocateurMultiple : public TCustomInvocateurMultiple {
+public:
+  explicit TInvocateurMultiple(TypeModeGestionnaireInvocateurs AMode) : FMode(AMode) {}
+
+  // False, and nothing added, for a handler already subscribed.
+  bool Abonner(const TEvt& AAbonne) {
+    if (!AAbonne || std::find(FAbonnes.begin(), FAbonnes.end(), AAbonne) != FAbonnes.end()) return false;
+    FAbonnes.push_back(AAbonne);
+    return true;
+  }
+  bool Desabonner(const TEvt& AAbonne) {
+    const auto L = std::find(FAbonnes.begin(), FAbonnes.end(), AAbonne);
+    if (L == FAbonnes.end()) return false;
+    FAbonnes.erase(L);
+    return true;
+  }
+  size_t NombreAbonnes() const { return FAbonnes.size(); }
+
+  // A subscriber may subscribe or unsubscribe handlers while it runs: the call goes to
+  // those subscribed when it began that are still subscribed.
+  template <class... A>
+  void Invoquer(const A&... AArguments) const {
+    const std::vector<TEvt> LAbonnes = FAbonnes;
+    for (const TEvt& L : LAbonnes) {
+      if (std::find(FAbonnes.begin(), FAbonnes.end(), L) == FAbonnes.end()) continue;
+      if (FMode == geiAbandonner) {
+        L(AArguments...);
+        continue;
+      }
+      try {
+        L(AArguments...);
+      } catch (const Exception&) {
+      }
+    }
+  }
+
+private:
+  TypeModeGestionnaireInvocateurs FMode;
+  std::vector<TEvt> FAbonnes;
+};
+
+class TGestionnaireInvocateursMultiples : public TObjet {
+public:
+  explicit TGestionnaireInvocateursMultiples(TypeModeGestionnaireInvocateurs AMode) : FMode(AMode) {}
+
+  TypeModeGestionnaireInvocateurs Mode() const { return FMode; }
+
+  template <class TEvt>
+  TInvocateurMultiple<TEvt>& GetInvocateur() {
+    std::unique_ptr<TCustomInvocateurMultiple>& L = FInvocateurs[std::type_index(typeid(TEvt))];
+    if (!L) L = std::make_unique<TInvocateurMultiple<TEvt>>(FMode);
+    return static_cast<TInvocateurMultiple<TEvt>&>(*L);
+  }
+
+private:
+  TypeModeGestionnaireInvocateurs FMode;
+  std::unordered_map<std::type_index, std::unique_ptr<TCustomInvocateurMultiple>> FInvocateurs;
+};
+
+}  // namespace qv
