@@ -495,28 +495,27 @@ void TZudXi::Supprimer(TypeNumeros ANumeros) {
 // ---- TPersistanceBidonPourIdentsAuto
 
 uint32_t TPersistanceBidonPourIdentsAuto::Ajouter(const void* ARecord) {
-  TCustomXi& LXi = FTable.Xi();
-  const uint32_t LIdent = FTable.CompteurIdent() + 1;
-  FTable.SetCompteurIdent(LIdent);
-  void* LBuffer = LXi.AllouerBufferTmp();
-  LXi.CopierContenu(ARecord, LBuffer);
-  FTable.AffecterIdent(LBuffer, LIdent);
-  const uint32_t LNumero = LXi.AjouterArticle(LBuffer);
-  LXi.LibererBufferTmp(LBuffer);
-  if (LNumero == 0) {
-    FTable.SetCompteurIdent(LIdent - 1);
-    throw EResultat(NouvelleErreur(Formater("Création impossible (%s)", {Nom()})));
+  void* LBuffer = FTable.AllouerBufferTmp();
+  uint32_t LNumero = 0;
+  try {
+    FTable.CopierContenu(ARecord, LBuffer);
+    // Puts the counter back when the creation is refused.
+    LNumero = FTable.AjouterArticleAvecNouvelIdent(LBuffer);
+  } catch (...) {
+    FTable.LibererBufferTmp(LBuffer);
+    throw;
   }
+  FTable.LibererBufferTmp(LBuffer);
+  if (LNumero == 0) throw EExceptionCreationImpossible(&FTable);
   return LNumero;
 }
 
 void TPersistanceBidonPourIdentsAuto::Modifier(uint32_t ANumero, const void* ARecord) {
-  if (!FTable.ModifierArticleControle(ANumero, ARecord, 1))
-    throw EResultat(NouvelleErreur(Formater("Modification impossible (%s)", {Nom()})));
+  if (!FTable.ModifierArticleControle(ANumero, ARecord, KModifReferenceValideAcceptee)) throw EExceptionModificationImpossible();
 }
 
 void TPersistanceBidonPourIdentsAuto::Supprimer(TypeNumeros ANumeros) {
-  if (!FTable.Xi().SupprimerArticles(ANumeros)) throw EExceptionArticleInexistant(&FTable.Xi(), ANumeros.empty() ? 0 : ANumeros[0]);
+  if (!FTable.TCustomXi::SupprimerArticles(ANumeros)) throw EExceptionArticleInexistant(&FTable, ANumeros.empty() ? 0 : ANumeros[0]);
 }
 
 }  // namespace qv

@@ -20,6 +20,7 @@
 #include "model/records/InfosZurUriz.h"
 #include "model/records/PersistanceXi.h"
 #include "model/records/SessionDeTravail.h"
+#include "model/records/XiClientServeur.h"
 
 namespace qv {
 
@@ -28,8 +29,6 @@ class TDictionnaireConvertisseurs;
 
 inline constexpr uint32_t KMarqueurArticleEcrit = 0x69547241;     // "ArTi"
 inline constexpr uint32_t KMarqueurArticleNonEcrit = 0x63456E41;  // "AnEc"
-// The last 200,000 idents of the 32-bit range mark local articles, never stored.
-inline bool EstIdentReserve(uint32_t AIdent) { return AIdent > 4294767295u; }
 // A new error result bearing AMessage.
 TRef<IResultat> NouvelleErreur(const std::string& AMessage);
 // Reading an article collects at most this many errors per block.
@@ -158,6 +157,28 @@ struct IAccesXiClientServeur {
   uint32_t NumeroDeIdentExistant(uint32_t AIdent);
 };
 
+// The client/server table of the base as its stored form sees it.
+class TAccesXiClientServeur : public IAccesXiClientServeur {
+public:
+  explicit TAccesXiClientServeur(TXiClientServeur_& ATable) : FTable(ATable) {}
+  TCustomXi& Xi() override { return FTable; }
+  TClasse ClasseTable() override { return FTable.ClasseTable(); }
+  uint32_t CompteurIdent() override { return FTable.CompteurIdent(); }
+  void SetCompteurIdent(uint32_t AValeur) override { FTable.SetCompteurIdent(AValeur); }
+  uint32_t IdentDeArticle(const void* ARecord) override { return FTable.IdentDeArticle(ARecord); }
+  void AffecterIdent(void* ARecord, uint32_t AIdent) override { FTable.AffecterIdent(ARecord, AIdent); }
+  uint32_t NumeroDeIdent(uint32_t AIdent) override { return FTable.NumeroDeIdent(AIdent); }
+  std::vector<uint32_t> NumerosParIdent() override { return FTable.NumerosParIdent(); }
+  bool ModifierArticleControle(uint32_t ANumero, const void* ARecord, uint32_t AOptions) override {
+    return FTable.ModifierArticleControle(ANumero, ARecord, AOptions);
+  }
+  void SetDelegueModifications(IPersistanceXi* ADelegue) override { FTable.SetDelegueModifications(ADelegue); }
+  IPersistanceXi* GetDelegueModifications() override { return FTable.GetDelegueModifications(); }
+
+private:
+  TXiClientServeur_& FTable;
+};
+
 // Work that a conversion can only finish once the article's number is known.
 class TActionPostLectureArticle : public TObjet {
 public:
@@ -270,16 +291,14 @@ private:
 // The delegate of a table without stored form, so that its idents are still given.
 class TPersistanceBidonPourIdentsAuto : public TAvecInterfaces<TObjetInterfacable, IPersistanceXi> {
 public:
-  TPersistanceBidonPourIdentsAuto(IAccesXiClientServeur& ATable, std::string ANomClasse)
-      : TAvecInterfaces(true), FTable(ATable), FNomClasse(std::move(ANomClasse)) {}
+  explicit TPersistanceBidonPourIdentsAuto(TXiClientServeur_& ATable) : TAvecInterfaces(true), FTable(ATable) {}
   uint32_t Ajouter(const void* ARecord) override;
   void Modifier(uint32_t ANumero, const void* ARecord) override;
   void Supprimer(TypeNumeros ANumeros) override;
-  std::string Nom() override { return FNomClasse + "_tmp"; }
+  std::string Nom() override { return FTable.NomTable() + "_tmp"; }
 
 private:
-  IAccesXiClientServeur& FTable;
-  std::string FNomClasse;
+  TXiClientServeur_& FTable;
 };
 
 }  // namespace qv

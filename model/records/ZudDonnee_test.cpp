@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "model/records/XiClientServeurEssai_test.h"
 #include "model/records/ZudEssai_test.h"
 
 namespace qv {
@@ -192,6 +193,78 @@ TEST(ZudXi, DelegueDonneLesIdentsEtCommenceLaSession) {
   EXPECT_EQ(LAbonne->FEtats, (std::vector<bool>{true, false}));
   LZud.reset();
   EXPECT_EQ(LXi->FDelegue, nullptr);
+}
+
+// The stored form of a real client/server table, its stored record being its record.
+template <class T>
+class TZudXiIdentite : public TZudXi {
+public:
+  TZudXiIdentite(TRef<IInfosZurUriz> AInfos, IAccesXiClientServeur* ATable, std::string ANom)
+      : TZudXi(std::move(AInfos), ATable, std::move(ANom), nullptr, {1}, 16, false, nullptr, false) {}
+  TRef<ISerialisateurParametre> SerialisateurArticle(const TypeInfosArticle&) override { return SerialisateurDeType(InfoType<T>()); }
+  TRef<IResultat> ConvertirDepuisStocke(const void* S, void* A, uint8_t) override {
+    *static_cast<T*>(A) = *static_cast<const T*>(S);
+    return nullptr;
+  }
+  TRef<IResultat> ConvertirVersStocke(const void* A, void* S, uint8_t, uint32_t) override {
+    *static_cast<T*>(S) = *static_cast<const T*>(A);
+    return nullptr;
+  }
+  void ArticleCree(uint32_t N) override { Serialiser(Creer<TCommandeModificationArticleElementaire>(*this, uint8_t{0}, N)); }
+  void ArticleModifie(uint32_t N) override { Serialiser(Creer<TCommandeModificationArticleElementaire>(*this, uint8_t{1}, N)); }
+  void ArticlesSupprimes(TypeNumeros N) override { Serialiser(Creer<TCommandeSuppressionArticles>(*this, N)); }
+  // Commands are serialised when they are emitted, as a transaction does.
+  void Serialiser(TCommandeModification* ACommande) {
+    std::unique_ptr<TCommandeModification, TLibererObjet> L(ACommande);
+    TFormateur F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &FFlux, false));
+    EcrireCommandeFlux(*F, *L);
+    ++FNombre;
+  }
+  TFluxMemoire FFlux;
+  int FNombre = 0;
+};
+
+// Over the client/server tables of the base: the delegate gives the idents, the block and
+// the commands carry them to another copy.
+TEST(ZudXi, SurUneTableClientServeur) {
+  struct TCopie {
+    TRef<IInfosZurUriz> FInfos{InterfaceDe<IInfosZurUriz>(Creer<TInfosZurUrizEssai>())};
+    essai_cs::TBaseEssai FBase;
+    TAccesXiClientServeur FAcces{*FBase.FSalles};
+    std::unique_ptr<TZudXiIdentite<essai_cs::TypeSalle>, TLibererObjet> FZud{
+        Creer<TZudXiIdentite<essai_cs::TypeSalle>>(FInfos, &FAcces, "SALLES")};
+    TRef<IContexteSerialisation> FContexte{InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisation>())};
+    TCopie() { FContexte->SetObjet("SALLES", FZud.get()); }
+  } A, B, C;
+  A.FBase.Salle("S1");
+  const uint32_t N2 = A.FBase.Salle("S2");
+  A.FBase.Salle("S3");
+  EXPECT_EQ(A.FBase.FSalles->IdentDeNumero(N2), 2u);
+  EXPECT_EQ(A.FZud->FNombre, 3);
+  essai_cs::TypeSalle LSalle{2, "S2 bis"};
+  A.FBase.FSalles->Modifier(N2, LSalle);
+  uint32_t LPremier = 1;
+  A.FBase.FSalles->Supprimer(TypeNumeros(&LPremier, 1));
+  Lire(*B.FZud, Ecrire(*A.FZud));
+  // C replays the commands.
+  TFluxMemoire& LFlux = A.FZud->FFlux;
+  TFormateur F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  LFlux.SetPosition(0);
+  F->SetContexte(C.FContexte);
+  while (CommandeSuivanteFlux(*F)) {
+    std::unique_ptr<TCommandeModification, TLibererObjet> L(LireCommandeFlux(*F));
+    EXPECT_FALSE(L->Executer());
+  }
+  for (TCopie* X : {&B, &C}) {
+    std::vector<std::pair<uint32_t, std::string>> L;
+    for (uint32_t N : X->FBase.FSalles->NumerosParIdent()) {
+      essai_cs::TypeSalle S;
+      X->FBase.FSalles->LireArticle(N, S);
+      L.emplace_back(S.Ident, S.Nom);
+    }
+    EXPECT_EQ(L, (std::vector<std::pair<uint32_t, std::string>>{{2, "S2 bis"}, {3, "S3"}}));
+    EXPECT_EQ(X->FBase.FSalles->CompteurIdent(), 3u);
+  }
 }
 
 }  // namespace
