@@ -9,20 +9,6 @@ namespace qv {
 
 namespace {
 
-// A scratch record of the owner table, given back on every path.
-class TBufferTmp {
-public:
-  explicit TBufferTmp(TCustomXi& AXi) : FXi(AXi), FBuffer(AXi.AllouerBufferTmp()) {}
-  ~TBufferTmp() { FXi.LibererBufferTmp(FBuffer); }
-  TBufferTmp(const TBufferTmp&) = delete;
-  TBufferTmp& operator=(const TBufferTmp&) = delete;
-  void* Get() const { return FBuffer; }
-
-private:
-  TCustomXi& FXi;
-  void* FBuffer;
-};
-
 std::string NomClasse(const TXiClientServeur_* ATable) { return ATable ? ATable->NomTable() : "NIL"; }
 
 }  // namespace
@@ -149,7 +135,7 @@ TypeListe<uint32_t> TReferencementSimple::ListeNumerosReferencant(TXiClientServe
   TypeListe<uint32_t> L;
   if (!ATableDest || FTableDest != ATableDest) return L;
   const uint32_t LExclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
-  TBufferTmp LScratch(*FOwner);
+  TBufferTmpXi LScratch(*FOwner);
   TCustomXi::EcrireCardinalChamp(LScratch.Get(), FChamp->Offset(), ValeurCherchee(ATableDest, ANumeroArticle));
   AjouterNumerosDeCle(LScratch.Get(), LExclu, L);
   return L;
@@ -254,7 +240,7 @@ TypeListe<uint32_t> TReferencementParGenre::ListeNumerosReferencant(TXiClientSer
   TypeListe<uint32_t> L;
   if (!ATableDest || std::find(FTables.begin(), FTables.end(), ATableDest) == FTables.end()) return L;
   const uint32_t LExclu = AIgnorerAutoreference && ATableDest == FOwner ? ANumeroArticle : 0;
-  TBufferTmp LScratch(*FOwner);
+  TBufferTmpXi LScratch(*FOwner);
   TCustomXi::EcrireCardinalChamp(LScratch.Get(), FChamp->Offset(), ValeurCherchee(ATableDest, ANumeroArticle));
   for (int32_t G = 0; G < FMaxValGenre; ++G) {
     if (FTables[static_cast<size_t>(G)] != ATableDest) continue;

@@ -124,17 +124,9 @@ void TXiClientServeur_::AffecterIdent(void* ARecord, uint32_t AIdent) const {
 
 uint32_t TXiClientServeur_::NumeroDeIdent(uint32_t AIdent) {
   if (!FIndexParIdent_) return 0;
-  void* LCle = AllouerBufferTmp();
-  EcrireCardinalChamp(LCle, FOffsetIdent, AIdent);
-  uint32_t LNumero = 0;
-  try {
-    LNumero = FIndexParIdent_->NumeroDeCle(LCle, 1);
-  } catch (...) {
-    LibererBufferTmp(LCle);
-    throw;
-  }
-  LibererBufferTmp(LCle);
-  return LNumero;
+  TBufferTmpXi LCle(*this);
+  EcrireCardinalChamp(LCle.Get(), FOffsetIdent, AIdent);
+  return FIndexParIdent_->NumeroDeCle(LCle.Get(), 1);
 }
 
 uint32_t TXiClientServeur_::IdentDeNumero(uint32_t ANumero) const {
@@ -225,16 +217,9 @@ uint32_t TXiClientServeur_::Ajouter(const void* ARecord) {
   VerifierReferences(ARecord);
   if (FPersistance) return FPersistance->Ajouter(ARecord);
   // The caller's ident is overwritten: the record is copied so that it stays untouched.
-  void* LCopie = AllouerBufferTmp();
-  uint32_t LNumero = 0;
-  try {
-    CopierContenu(ARecord, LCopie);
-    LNumero = AjouterArticleAvecNouvelIdent(LCopie);
-  } catch (...) {
-    LibererBufferTmp(LCopie);
-    throw;
-  }
-  LibererBufferTmp(LCopie);
+  TBufferTmpXi LCopie(*this);
+  CopierContenu(ARecord, LCopie.Get());
+  const uint32_t LNumero = AjouterArticleAvecNouvelIdent(LCopie.Get());
   if (LNumero == 0) throw EExceptionCreationImpossible(this);
   return LNumero;
 }

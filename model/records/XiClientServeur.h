@@ -98,6 +98,20 @@ struct TypeCibleArticle {
   friend bool operator==(const TypeCibleArticle&, const TypeCibleArticle&) = default;
 };
 
+// A scratch record of a table, given back on every path.
+class TBufferTmpXi {
+public:
+  explicit TBufferTmpXi(TCustomXi& AXi) : FXi(AXi), FBuffer(AXi.AllouerBufferTmp()) {}
+  ~TBufferTmpXi() { FXi.LibererBufferTmp(FBuffer); }
+  TBufferTmpXi(const TBufferTmpXi&) = delete;
+  TBufferTmpXi& operator=(const TBufferTmpXi&) = delete;
+  void* Get() const { return FBuffer; }
+
+private:
+  TCustomXi& FXi;
+  void* FBuffer;
+};
+
 // The table's state saved at the first write of a transaction level.
 class TEtatXiClientServeur : public TEtatXi {
 public:

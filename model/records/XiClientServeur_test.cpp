@@ -27,12 +27,9 @@ public:
   std::vector<std::string> FAppels;
   uint32_t Ajouter(const void* ARecord) override {
     FAppels.push_back("A");
-    void* L = FXi->AllouerBufferTmp();
-    FXi->CopierContenu(ARecord, L);
-    FXi->AffecterIdent(L, FXi->NouvelIdent());
-    const uint32_t N = FXi->AjouterArticle(L);
-    FXi->LibererBufferTmp(L);
-    return N;
+    TBufferTmpXi L(*FXi);
+    FXi->CopierContenu(ARecord, L.Get());
+    return FXi->AjouterArticleAvecNouvelIdent(L.Get());
   }
   void Modifier(uint32_t ANumero, const void*) override { FAppels.push_back("M" + std::to_string(ANumero)); }
   void Supprimer(TypeNumeros ANumeros) override { FAppels.push_back("S" + std::to_string(ANumeros.size())); }
