@@ -299,15 +299,9 @@ TRef<IResultat> TZudXi::LireDonnees(IFormatter& F, TypeClasseFormatSerialisation
 }
 
 TRef<IResultat> TZudXi::LireArticle(IFormatter& F, TypeClasseFormatSerialisation AFormat) {
-  void* LBuffer = FTable ? FTable->Xi().AllouerBufferTmp() : nullptr;
-  try {
-    TRef<IResultat> L = LireArticleDansTable(F, AFormat, LBuffer);
-    if (LBuffer) FTable->Xi().LibererBufferTmp(LBuffer);
-    return L;
-  } catch (...) {
-    if (LBuffer) FTable->Xi().LibererBufferTmp(LBuffer);
-    throw;
-  }
+  if (!FTable) return LireArticleDansTable(F, AFormat, nullptr);
+  const TBufferTmpXi LTmp(FTable->Xi());
+  return LireArticleDansTable(F, AFormat, LTmp.Get());
 }
 
 TRef<IResultat> TZudXi::LireArticleDansTable(IFormatter& F, TypeClasseFormatSerialisation AFormat, void* ABuffer) {
@@ -383,12 +377,8 @@ TRef<IResultat> TZudXi::TraiterCommandeModificationArticle(const void* AStocke, 
     LNumero = FTable->NumeroDeIdent(AIdent);
     if (LNumero == 0) return nullptr;
   }
-  void* LBuffer = LXi.AllouerBufferTmp();
-  struct TRendreBuffer {
-    TCustomXi& Xi;
-    void* Buffer;
-    ~TRendreBuffer() { Xi.LibererBufferTmp(Buffer); }
-  } LRendre{LXi, LBuffer};
+  const TBufferTmpXi LTmp(LXi);
+  void* LBuffer = LTmp.Get();
   if (ANature == 0)
     LXi.TraiterArticleLu(LBuffer);
   else
@@ -440,12 +430,8 @@ void TZudXi::CommencerSession() {
 
 uint32_t TZudXi::Ajouter(const void* ARecord) {
   TCustomXi& LXi = FTable->Xi();
-  void* LBuffer = LXi.AllouerBufferTmp();
-  struct TRendreBuffer {
-    TCustomXi& Xi;
-    void* Buffer;
-    ~TRendreBuffer() { Xi.LibererBufferTmp(Buffer); }
-  } LRendre{LXi, LBuffer};
+  const TBufferTmpXi LTmp(LXi);
+  void* LBuffer = LTmp.Get();
   LXi.CopierContenu(ARecord, LBuffer);
   const uint32_t LIdent = FTable->CompteurIdent() + 1;
   FTable->AffecterIdent(LBuffer, LIdent);
@@ -495,17 +481,10 @@ void TZudXi::Supprimer(TypeNumeros ANumeros) {
 // ---- TPersistanceBidonPourIdentsAuto
 
 uint32_t TPersistanceBidonPourIdentsAuto::Ajouter(const void* ARecord) {
-  void* LBuffer = FTable.AllouerBufferTmp();
-  uint32_t LNumero = 0;
-  try {
-    FTable.CopierContenu(ARecord, LBuffer);
-    // Puts the counter back when the creation is refused.
-    LNumero = FTable.AjouterArticleAvecNouvelIdent(LBuffer);
-  } catch (...) {
-    FTable.LibererBufferTmp(LBuffer);
-    throw;
-  }
-  FTable.LibererBufferTmp(LBuffer);
+  const TBufferTmpXi LTmp(FTable);
+  FTable.CopierContenu(ARecord, LTmp.Get());
+  // Puts the counter back when the creation is refused.
+  const uint32_t LNumero = FTable.AjouterArticleAvecNouvelIdent(LTmp.Get());
   if (LNumero == 0) throw EExceptionCreationImpossible(&FTable);
   return LNumero;
 }
