@@ -1,10 +1,12 @@
 #include "model/records/SessionDeTravail.h"
 
+#include "model/records/BaseXi.h"
+
 namespace qv {
 
-TZudSessionDeTravail::TZudSessionDeTravail(TRef<IEtatTransactionBase> ABaseXi, TypeAbonnesSessionDeTravail* AAbonnes,
+TZudSessionDeTravail::TZudSessionDeTravail(const TBaseXi* ABaseXi, TGestionnaireInvocateursMultiples* AGestionnaire,
                                            TRef<IInterface> ABase)
-    : TAvecInterfaces(true), FGestionnaire(AAbonnes), FBaseXi(std::move(ABaseXi)), FBase(std::move(ABase)) {}
+    : TAvecInterfaces(true), FGestionnaire(AGestionnaire), FBaseXi(ABaseXi), FBase(std::move(ABase)) {}
 
 TZudSessionDeTravail::~TZudSessionDeTravail() {
   FGestionnaire = nullptr;
@@ -26,11 +28,7 @@ void TZudSessionDeTravail::Terminer() {
 }
 
 void TZudSessionDeTravail::Annoncer() {
-  if (!FGestionnaire) return;
-  TRef<ISessionDeTravail> LSoi(this);
-  // A copy: a subscriber may subscribe or leave while being told.
-  const TypeAbonnesSessionDeTravail LAbonnes = *FGestionnaire;
-  for (const TRef<ISessionDeTravailChangeEvent>& A : LAbonnes) A->SurChangementSession(LSoi.Get());
+  if (FGestionnaire) FGestionnaire->GetInvocateur<TSessionDeTravailChangeEvent>().Invoquer(static_cast<ISessionDeTravail*>(this));
 }
 
 }  // namespace qv

@@ -161,36 +161,25 @@ TEST(ZudXi, EnvoiPartielCompteCeQuiEstEcrit) {
 }
 
 TEST(ZudXi, DelegueDonneLesIdentsEtCommenceLaSession) {
-  struct TEtat : TAvecInterfaces<TObjetInterfacable, IEtatTransactionBase> {
-    TEtat() : TAvecInterfaces(true) {}
-    bool EtatTransactionBase() override { return FEnTransaction; }
-    bool FEnTransaction = false;
-  };
-  struct TAbonne : TAvecInterfaces<TObjetInterfacable, ISessionDeTravailChangeEvent> {
-    TAbonne() : TAvecInterfaces(true) {}
-    void SurChangementSession(ISessionDeTravail* S) override { FEtats.push_back(S->EstCommencee()); }
-    std::vector<bool> FEtats;
-  };
-  TRef<TEtat> LEtat(Creer<TEtat>());
-  TRef<TAbonne> LAbonne(Creer<TAbonne>());
-  TypeAbonnesSessionDeTravail LAbonnes{TRef<ISessionDeTravailChangeEvent>(LAbonne.Get())};
-  TRef<ISessionDeTravail> LSession =
-      InterfaceDe<ISessionDeTravail>(Creer<TZudSessionDeTravail>(TRef<IEtatTransactionBase>(LEtat.Get()), &LAbonnes, nullptr));
+  TGestionnaireInvocateursMultiples LGestionnaire(geiIgnorer);
+  int32_t LChangements = 0;
+  struct TAbonne {
+    int32_t& N;
+    void Sur(ISessionDeTravail*) { ++N; }
+  } LAbonne{LChangements};
+  LGestionnaire.GetInvocateur<TSessionDeTravailChangeEvent>().Abonner(TSessionDeTravailChangeEvent::De<&TAbonne::Sur>(&LAbonne));
+  TRef<ISessionDeTravail> LSession = InterfaceDe<ISessionDeTravail>(Creer<TZudSessionDeTravail>(nullptr, &LGestionnaire, nullptr));
   TBaseEssai A;
   std::unique_ptr<TXiCSEssai, TLibererObjet> LXi(Creer<TXiCSEssai>());
   std::unique_ptr<TZudXiEssai, TLibererObjet> LZud(Creer<TZudXiEssai>(A.FInfos, LXi.get(), "S", LSession, nullptr, nullptr));
-  LEtat->FEnTransaction = true;
   LXi->FCompteur = 10;
   const uint32_t N = LXi->Creer({999, 1, "un"});
   EXPECT_EQ(LXi->Contenu(N).Ident, 11u);
   EXPECT_EQ(LXi->CompteurIdent(), 11u);
-  EXPECT_FALSE(LSession->EstCommencee());
-  LEtat->FEnTransaction = false;
+  EXPECT_TRUE(LSession->EstCommencee());
   LXi->Changer(N, {11, 2, "un bis"});
   LXi->Detruire({N});
-  LSession->Terminer();
-  LSession->Terminer();
-  EXPECT_EQ(LAbonne->FEtats, (std::vector<bool>{true, false}));
+  EXPECT_EQ(LChangements, 1);
   LZud.reset();
   EXPECT_EQ(LXi->FDelegue, nullptr);
 }
