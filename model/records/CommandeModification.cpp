@@ -199,7 +199,7 @@ void TCommandeModificationParametreBase::LireContenu(IFormatter& F, TypeClasseFo
   const int32_t LNombre = LireCompte(F, 8, OctetsRestants(F));
   for (int32_t I = 0; I < LNombre; ++I) {
     const std::string LNom = F.LireString();
-    TRef<ICustomParametre> LParametre = Interroger<ICustomParametre>(F.LireInterface(TFSElements::Instance()));
+    TRef<ICustomParametre> LParametre = Interroger<ICustomParametre>(F.LireInterface(TFSElements::Instance(), ClasseDe<TCustomParametre>()));
     if (!LParametre) throw EReadError(Formater("Paramètre %s illisible", {LNom}));
     LParametre->SetNom(LNom);
     FParametres.AddOrSetValue(LNom, LParametre);

@@ -177,6 +177,15 @@ TEST(CommandeModification, FluxIllisiblesRefuses) {
     EXPECT_THROW(B.FCommandes->LireCommandes(C.Flux, nullptr, false), EExceptionArretClientNecessaire) << C.Nom;
     EXPECT_EQ(B.FT->NombreArticles(), 0u) << C.Nom;
   }
+  // A parameter of a class that is no parameter is refused before anything is made.
+  A.ChangerParametre("P", 1, "x", 1);
+  TypeOctets LParametre = A.Flux();
+  const std::string LClasse = "TPARAMETREINTEGER", LAutre = "TERREURANNULATION";
+  const auto LPosition = std::search(LParametre.begin(), LParametre.end(), LClasse.begin(), LClasse.end());
+  ASSERT_NE(LPosition, LParametre.end());
+  std::copy(LAutre.begin(), LAutre.end(), LPosition);
+  EXPECT_THROW(B.FCommandes->LireCommandes(LParametre, nullptr, false), EExceptionArretClientNecessaire);
+  EXPECT_EQ(B.FParametres->FExecutions, 0);
 }
 
 }  // namespace
