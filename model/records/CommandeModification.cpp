@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "comm/invocation/ListeProxiesServicesInvocables.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 

@@ -203,9 +203,6 @@ struct INotifieurCommandes {
   virtual void TerminerCallback(uint32_t AIdentCallback) = 0;
 };
 
-// The proxy of a service is unknown to the receiver: the notification is dropped.
-QV_DECLARER_EXCEPTION(EProxyNonRecense_GraveNePasIgnorer, Exception);
-
 struct ICommandeNotification : IInterface {
   QV_INTERFACE("{CE4B2A32-5860-4353-BA07-A85862CD9B63}");
 };
