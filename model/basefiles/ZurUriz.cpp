@@ -6,6 +6,7 @@
 
 #include "core/base/Aleatoire.h"
 #include "core/base/Formater.h"
+#include "model/basefiles/ResultatsFichierBase.h"
 #include "core/base/Guid.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -13,18 +14,14 @@
 
 namespace qv {
 
+using fichierbase::Erreur;
+using fichierbase::Rassembler;
+using fichierbase::ResultatDe;
+
 namespace {
 
 constexpr const char* KErreurLecture = "Erreur lecture base";
 constexpr const char* KErreurEcriture = "Erreur écriture base";
-
-TRef<IResultat> Erreur(const std::string& AMessage) { return InterfaceDe<IResultat>(Creer<TErreur>(AMessage)); }
-
-void Rassembler(const TRef<IResultat>& AErreur, TRef<IResultat>& AResultat, const std::string& AMessage) {
-  if (AErreur) AjouterErreur(AErreur.Get(), AResultat, AMessage);
-}
-
-TRef<IResultat> ResultatDe(const EResultat& E) { return const_cast<EResultat&>(E).GetResultat(); }
 
 // A random GUID in its text form.
 std::string NouveauGuidTexte() {
@@ -539,6 +536,25 @@ TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffac
   } catch (const std::exception& E) {
     return Erreur(E.what());
   }
+}
+
+bool TZurUriz::ReserverEcriture() {
+  if (FEcritureReservee) return false;
+  FEcritureReservee = true;
+  return true;
+}
+
+bool TZurUriz::ViderTamponsFichier() {
+  FEcritureReservee = false;
+  const bool LAEcrire = FFichiers->CommandesEcrites();
+  if (!LAEcrire) return false;
+  try {
+    FFichiers->ViderTampons();
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    Fermer();
+    throw EExceptionArretServeurNecessaire(Erreur("Erreur écriture fichier : Flush"));
+  }
+  return true;
 }
 
 void TZurUriz::EcrireVersStream(TFlux& AFlux) {

@@ -142,6 +142,12 @@ public:
   // The whole base file into AFlux; failures are raised to the caller.
   void EcrireVersStream(TFlux& AFlux);
 
+  // Keeps two writes of the base file apart: False when the write was already reserved.
+  bool ReserverEcriture();
+  // Ends the reservation and makes the appended commands durable; a physical write error
+  // closes the base and asks the server to stop.
+  bool ViderTamponsFichier();
+
   // IBaseFichierZud
   TypeEnteteAEcrire EnteteAEcrire() override;
   void AppliquerEntete(const TypeEnteteFichierBase& AEntete) override;
@@ -202,6 +208,7 @@ private:
   TypeInfosChiffrementBase FInfosChiffrement;
   uint8_t FOctetEntete = 0;
   TypeModeOuvertureFichier FModeEnVigueur = GOF_Aucun;
+  bool FEcritureReservee = false;
 };
 
 }  // namespace qv

@@ -352,6 +352,17 @@ TEST_F(ZurUriz, EnregistrerSous) {
   EXPECT_EQ(LireFichier(Nom("base")), LAvant);
 }
 
+TEST_F(ZurUriz, ReservationDEcriture) {
+  auto B = Nouvelle(Nom("base"), "a");
+  EXPECT_TRUE(B->ReserverEcriture());
+  EXPECT_FALSE(B->ReserverEcriture());
+  EXPECT_FALSE(B->ViderTamponsFichier());
+  EXPECT_TRUE(B->ReserverEcriture());
+  B->Fichiers().EcrireCommandes({test::SectionCommande("commande")});
+  EXPECT_TRUE(B->ViderTamponsFichier());
+  EXPECT_TRUE(B->ReserverEcriture());
+}
+
 TEST_F(ZurUriz, EcrireVersStream) {
   auto B = Nouvelle(Nom("base"), "a");
   TFluxMemoire LFlux;
@@ -377,25 +388,43 @@ TEST_F(ZurUriz, EnregistrerSousTueAuHasard) {
   int LNouvelles = 0;
   for (int LEssai = 0; LEssai < 20; ++LEssai) {
     fs::copy_file(Nom("source"), Nom("travail"), fs::copy_options::overwrite_existing);
+    // The child tells each save-as done, so that the kill lands after a chosen number of them
+    // whatever the load of the machine.
+    int LTube[2];
+    ASSERT_EQ(::pipe(LTube), 0);
     const pid_t LEnfant = ::fork();
     ASSERT_GE(LEnfant, 0);
     if (LEnfant == 0) {
+      ::close(LTube[0]);
       auto B = Relue(Nom("travail"));
       for (int I = 0; I < 1000; ++I) {
         for (int T = 0; T < 50; ++T) B->Table("Profs")->FLignes.push_back(std::string(1000, char('a' + T % 26)));
         TRef<IResultat> R;
         B->EnregistrerSous(R, Nom("cible"));
+        const char LFait = 1;
+        if (::write(LTube[1], &LFait, 1) != 1) ::_exit(1);
         B->EnregistrerSous(R, Nom("travail"));
       }
       ::_exit(0);
     }
-    ::usleep(std::uniform_int_distribution<useconds_t>(1000, 400000)(LHasard));
+    ::close(LTube[1]);
+    const int LAttendus = LEssai % 3;
+    for (int I = 0; I < LAttendus; ++I) {
+      char LFait = 0;
+      ASSERT_EQ(::read(LTube[0], &LFait, 1), 1);
+    }
+    ::usleep(std::uniform_int_distribution<useconds_t>(0, 30000)(LHasard));
     ::kill(LEnfant, SIGKILL);
+    ::close(LTube[0]);
     int LStatut = 0;
     ::waitpid(LEnfant, &LStatut, 0);
     auto L = Relue(Nom("cible"));
     ASSERT_TRUE(L->EstChargee());
     const auto LContenu = L->Contenu();
+    // After a completed save-as the target can only hold a newer base.
+    if (LAttendus > 0) {
+      EXPECT_NE(LContenu, LAncienne);
+    }
     if (LContenu != LAncienne) {
       ++LNouvelles;
       EXPECT_EQ(LContenu.at("Salles"), (TypeLignes{"sourceSalles1", "sourceSalles2", std::string(300, 'x')}));
