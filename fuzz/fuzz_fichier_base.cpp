@@ -1,6 +1,10 @@
-// Arbitrary bytes read as a base file: head, parameters, data and command sections. The
-// reader must refuse what is not a base file with an exception and never read out of bounds.
+// Arbitrary bytes read as a base file: head, parameters, data and command sections, then the
+// same bytes opened as a whole base from a file. The reader must refuse what is not a base
+// file with an exception and never read out of bounds.
+#include <unistd.h>
+
 #include <cstddef>
+#include <cstdio>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -9,6 +13,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "model/basefiles/FormatFichierBase.h"
+#include "model/basefiles/ZurUriz.h"
 
 namespace {
 
@@ -53,11 +58,44 @@ void Lire(const TypeFormatFichierBase& AFormat, std::string_view AOctets) {
   LFormat.LireVersionEtInfosChiffrement(LVersion, LProduit, LInfos);
 }
 
+// A base of one table, read from a file holding the bytes.
+class TBaseFuzz : public TZurUriz {
+public:
+  TBaseFuzz() : TZurUriz(1, nullptr, 0, Application(), ".qvb", FormatsBaseQv()) {}
+
+protected:
+  void DeclarerZudDonnees() override { AjouterZudDonnee(std::make_unique<TDonneeFuzz>()); }
+
+private:
+  static TypeApplicationZurUriz Application() {
+    TypeApplicationZurUriz L;
+    L.VersionProduit.Numeros = {2100, 1, 0, 0};
+    return L;
+  }
+};
+
+void LireBase(std::string_view AOctets) {
+  static const std::string LNom = "/tmp/qv_fuzz_base_" + std::to_string(::getpid()) + ".qvb";
+  if (std::FILE* F = std::fopen(LNom.c_str(), "wb")) {
+    const bool LEcrit = std::fwrite(AOctets.data(), 1, AOctets.size(), F) == AOctets.size();
+    if (std::fclose(F) != 0 || !LEcrit) return;
+  }
+  std::unique_ptr<TBaseFuzz, TLibererObjet> LBase(Creer<TBaseFuzz>());
+  try {
+    TRef<IResultat> R;
+    LBase->LireBaseDepuisFichiers(R, LNom, {GOF_LectureSeule});
+  } catch (const std::exception&) {
+  }
+  LBase.reset();
+  std::remove(LNom.c_str());
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string_view L(reinterpret_cast<const char*>(AOctets), ATaille);
   Lire(KFormatBaseQv, L);
   Lire(KFormatBaseQvAnsi, L);
+  LireBase(L);
   return 0;
 }

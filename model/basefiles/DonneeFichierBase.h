@@ -28,6 +28,9 @@ public:
   virtual void EcrireContenu(IFormatter& AFormateur) = 0;
   // ATaille: the bytes of the section's content; reading past them is refused afterwards.
   virtual TRef<IResultat> LireContenu(IFormatter& AFormateur, int64_t ATaille) = 0;
+  // The loaded base entering or leaving one of its states (numbers above 31 included).
+  virtual void EntrerEtat(uint8_t /*AEtat*/) {}
+  virtual void QuitterEtat(uint8_t /*AEtat*/) {}
 
   // AAbonne is told once, when the block is destroyed.
   void AbonnerDestruction(const void* ACle, std::function<void(TDonneeFichierBase*)> AAbonne);

@@ -12,17 +12,20 @@
 #include <filesystem>
 
 #include "core/base/Formater.h"
+#include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "platform/RemplacementFichier.h"
 
 namespace qv {
 
+using fichierbase::Erreur;
+using fichierbase::Rassembler;
+using fichierbase::ResultatDe;
+
 namespace {
 
 constexpr int64_t KTailleTranche = 1 << 20;
 constexpr mode_t KModeFichierParDefaut = 0644;
-
-TRef<IResultat> Erreur(const std::string& AMessage) { return InterfaceDe<IResultat>(Creer<TErreur>(AMessage)); }
 
 // Copies ATaille bytes from the position of ASource in slices of 1 MiB; answers how many.
 int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
@@ -60,13 +63,6 @@ mode_t ModeFichier(const std::string& ANom) {
 [[noreturn]] void LeverPhysique(const std::string& AMessage) {
   throw EExceptionEcritureFichierPhysique(Erreur(AMessage));
 }
-
-// Adds AErreur under AResultat, with AMessage as the heading when AResultat is new.
-void Rassembler(const TRef<IResultat>& AErreur, TRef<IResultat>& AResultat, const std::string& AMessage) {
-  if (AErreur) AjouterErreur(AErreur.Get(), AResultat, AMessage);
-}
-
-TRef<IResultat> ResultatDe(const EResultat& E) { return const_cast<EResultat&>(E).GetResultat(); }
 
 }  // namespace
 

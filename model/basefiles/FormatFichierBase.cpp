@@ -8,11 +8,16 @@
 #include "core/base/Chaines.h"
 #include "core/base/Encodages.h"
 #include "core/base/Formater.h"
+#include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/FichierReseau.h"
 
 namespace qv {
+
+using fichierbase::Erreur;
+using fichierbase::Rassembler;
+using fichierbase::ResultatDe;
 
 namespace {
 
@@ -23,8 +28,6 @@ constexpr size_t KTailleBlocProduitAncien = 256;
 constexpr int32_t KNombreMaxNumerosVersion = 64;
 // The stored key and vector are 36 bytes; anything far larger is not a base file.
 constexpr int32_t KTailleMaxCle = 4096;
-
-TRef<IResultat> Erreur(const std::string& AMessage) { return InterfaceDe<IResultat>(Creer<TErreur>(AMessage)); }
 
 [[noreturn]] void LeverLecture(const std::string& AMessage) { throw EExceptionLectureStream(Erreur(AMessage)); }
 

@@ -1,0 +1,566 @@
+#include "model/basefiles/ZurUriz.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+
+#include "core/base/Aleatoire.h"
+#include "core/base/Formater.h"
+#include "model/basefiles/ResultatsFichierBase.h"
+#include "core/base/Guid.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/ExceptionSerialisable.h"
+#include "model/records/BaseXi.h"
+
+namespace qv {
+
+using fichierbase::Erreur;
+using fichierbase::Rassembler;
+using fichierbase::ResultatDe;
+
+namespace {
+
+constexpr const char* KErreurLecture = "Erreur lecture base";
+constexpr const char* KErreurEcriture = "Erreur écriture base";
+
+// A random GUID in its text form.
+std::string NouveauGuidTexte() {
+  TGUID L{};
+  OctetsAleatoiresSecrets(std::span<uint8_t>(reinterpret_cast<uint8_t*>(&L), sizeof(L)));
+  L.D3 = static_cast<uint16_t>((L.D3 & 0x0FFF) | 0x4000);
+  L.D4[0] = static_cast<uint8_t>((L.D4[0] & 0x3F) | 0x80);
+  return L.EnChaine();
+}
+
+// Enters a state and leaves it on every way out.
+class TEtatTemporaire {
+public:
+  TEtatTemporaire(TZurUriz& ABase, uint8_t AEtat, bool AEntrer = true) : FBase(ABase), FEtat(AEtat), FEntre(AEntrer) {
+    if (FEntre) FBase.AjouterEtat(FEtat);
+  }
+  ~TEtatTemporaire() {
+    if (FEntre) FBase.RetirerEtat(FEtat);
+  }
+  TEtatTemporaire(const TEtatTemporaire&) = delete;
+  TEtatTemporaire& operator=(const TEtatTemporaire&) = delete;
+
+private:
+  TZurUriz& FBase;
+  uint8_t FEtat;
+  bool FEntre;
+};
+
+}  // namespace
+
+TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
+                   std::string AExtension, std::vector<TypeFormatFichierBase> AFormats)
+    : TAvecInterfaces(false),
+      FNumero(ANumero),
+      FBaseXi(ABaseXi),
+      FOptions(AOptions),
+      FApplication(std::move(AApplication)),
+      FFormats(std::move(AFormats)) {
+  if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
+  FFormat = FFormats.front();
+  FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, std::move(AExtension), FFormats));
+}
+
+TZurUriz::~TZurUriz() = default;
+
+void TZurUriz::LibererInstance() {
+  // Told while the whole object, concrete base included, still stands.
+  try {
+    Signaler(evt_DestructionBase);
+  } catch (...) {
+  }
+  FAbonnes.clear();
+  FFichiers = nullptr;
+  ViderZudDonnees();
+  TAvecInterfaces::LibererInstance();
+}
+
+// ---- states, events, identity
+
+void TZurUriz::AjouterEtat(uint8_t AEtat) {
+  if (AEtat < 32 && EnEtat(AEtat)) return;
+  for (TDonneeFichierBase* L : FOrdreDonnees) L->EntrerEtat(AEtat);
+  if (AEtat < 32) FEtats |= uint32_t{1} << AEtat;
+}
+
+void TZurUriz::RetirerEtat(uint8_t AEtat) {
+  if (AEtat >= 32 || !EnEtat(AEtat)) return;
+  FEtats &= ~(uint32_t{1} << AEtat);
+  for (TDonneeFichierBase* L : FOrdreDonnees) L->QuitterEtat(AEtat);
+}
+
+bool TZurUriz::ArticlesInitiauxEnVerificationSeule() {
+  return EnEtat(17) || (EstLectureCopieDirecte() && !EnEtat(18));
+}
+
+void TZurUriz::SetBit(int ABit, bool AValeur) {
+  if (AValeur)
+    FIndicateurs |= uint32_t{1} << ABit;
+  else
+    FIndicateurs &= ~(uint32_t{1} << ABit);
+}
+
+void TZurUriz::Abonner(const void* ACle, TEvenementZurUriz AAbonne) { FAbonnes.emplace_back(ACle, std::move(AAbonne)); }
+
+void TZurUriz::Desabonner(const void* ACle) {
+  std::erase_if(FAbonnes, [&](const auto& L) { return L.first == ACle; });
+}
+
+void TZurUriz::Signaler(TypeEvenementZurUriz AEvenement) {
+  // A subscriber may leave while being told: walk a copy.
+  const auto LAbonnes = FAbonnes;
+  for (const auto& L : LAbonnes) L.second(*this, AEvenement);
+}
+
+bool TZurUriz::SetNomBase(const std::string& ANom, bool AStockerSeulement) {
+  const std::string LAncien = FNomBase;
+  std::string LNom = ANom.empty() ? std::string() : std::filesystem::absolute(ANom).lexically_normal().string();
+  if (!AStockerSeulement) {
+    FFichiers->SetNomFichier(LNom, true);
+    LNom = FFichiers->GetNomFichier();
+  }
+  FNomBase = LNom;
+  if (FNomBase != LAncien) Signaler(evt_NomBaseChange);
+  return true;
+}
+
+std::string TZurUriz::GetNomAffiche() const { return std::filesystem::path(FNomBase).filename().string(); }
+
+std::string TZurUriz::GetIdentifiantBase() const { return EnEtat(KEtatEcritureCopie) ? std::string() : FIdentifiant; }
+
+void TZurUriz::SetIdentifiantBase(const std::string& AId) { FIdentifiant = AId; }
+
+void TZurUriz::NouvelIdentifiantBase() {
+  SetIdentifiantBase(NouveauGuidTexte());
+  Signaler(evt_ChangementIdentifiantBase);
+}
+
+TObjet* TZurUriz::ObjetBaseXi() { return FBaseXi; }
+
+// ---- stored blocks and versions
+
+void TZurUriz::AjouterZudDonnee(std::unique_ptr<TDonneeFichierBase> ADonnee) {
+  if (!ADonnee) return;
+  const std::string LNom = ADonnee->NomDonnee();
+  if (FDonnees.contains(LNom)) throw EArgumentInvalide(Formater("Donnée %s déjà déclarée", {LNom}));
+  TDonneeFichierBase* L = ADonnee.get();
+  FDonnees.emplace(LNom, std::move(ADonnee));
+  FOrdreDonnees.push_back(L);
+  if (FFichiers) FFichiers->AjouterZudDonnee(L);
+}
+
+TDonneeFichierBase* TZurUriz::Chercher(const std::string& ANom) const {
+  const auto L = FDonnees.find(ANom);
+  return L == FDonnees.end() ? nullptr : L->second.get();
+}
+
+void TZurUriz::ViderZudDonnees() {
+  FOrdreDonnees.clear();
+  FDonnees.clear();
+}
+
+void TZurUriz::ReconstruireZudDonnees() {
+  ViderZudDonnees();
+  if (FVersionBase.Numeros.empty()) {
+    FVersionBaseLue = {};
+    FVersionEcrite = {};
+    return;
+  }
+  DeclarerZudDonnees();
+}
+
+void TZurUriz::PreparerConvertisseurs(const TypeVersion& AVersion, bool ALecture) {
+  if (TypeVersion::Create(FVersionBase, 3) == TypeVersion::Create(AVersion, 3)) {
+    FVersionBase = AVersion;
+    if (ALecture) FVersionBaseLue = FVersionEcrite = AVersion;
+    return;
+  }
+  if (!FVersionBase.Numeros.empty() && FVersionBase < TypeVersion::Create(AVersion, 2) && (FOptions & 2) == 0)
+    NouvelIdentifiantBase();
+  FVersionBase = AVersion;
+  if (ALecture) FVersionBaseLue = FVersionEcrite = AVersion;
+  ReconstruireZudDonnees();
+}
+
+// ---- what the base files ask
+
+TypeEnteteAEcrire TZurUriz::EnteteAEcrire() {
+  TypeEnteteAEcrire L;
+  L.VersionProduit = FVersionBase.Numeros.empty() ? FApplication.VersionProduit : FVersionBase;
+  L.Produit = FApplication.Produit;
+  L.GenreApplication = FApplication.Genre;
+  L.Pays = FApplication.Pays;
+  L.NombreZudDonnees = static_cast<int32_t>(std::count_if(FOrdreDonnees.begin(), FOrdreDonnees.end(),
+                                                          [](const TDonneeFichierBase* D) { return !D->Ignoree(); }));
+  L.Flags = FIndicateurs;
+  L.IdentifiantBase = GetIdentifiantBase();
+  L.InfosChiffrement = FInfosChiffrement;
+  L.EcritureCopie = EnEtat(KEtatEcritureCopie);
+  return L;
+}
+
+void TZurUriz::AppliquerEntete(const TypeEnteteFichierBase& AEntete) {
+  SetIdentifiantBase(AEntete.EnteteZurUriz.IdentifiantBase);
+  FIndicateurs = AEntete.EnteteZurUriz.Flags;
+  FInfosChiffrement = AEntete.InfosChiffrement;
+  FOctetEntete = AEntete.VersionEnteteMajeure;
+}
+
+void TZurUriz::AvantPremiereCommande() {
+  const bool LConversion = TypeVersion::Create(FVersionBaseLue, 3) != TypeVersion::Create(FApplication.VersionProduit, 3);
+  if (LConversion && !AccepteCommandesSurConversion())
+    throw EExceptionLectureCommandesSurConversion(Erreur("Commandes stockées sur une base à convertir"));
+}
+
+void TZurUriz::LireEtExecuterCommande(IFormatter&, int64_t) {
+  // The base without transactions stores no command; the transactional base plays them.
+  throw EExceptionLectureFichier(Erreur("Commande inattendue dans le fichier"));
+}
+
+// ---- reading
+
+TypeFormatFichierBase TZurUriz::LireEnteteFichier(const std::string& ANom, TypeVersion& AVersion) {
+  ControlerEnteteFichierBase(ANom, FFormats, FApplication.VersionProduit);
+  TypeFormatFichierBase LFormat;
+  TypeInfosChiffrementBase LInfos;
+  if (TesterFichierBase(ANom, FFormats, LFormat, AVersion, LInfos) != 1)
+    throw EExceptionZud(Erreur("Fichier invalide"));
+  FInfosChiffrement = LInfos;
+  return LFormat;
+}
+
+void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes) {
+  for (const TypeModeOuvertureFichier LMode : AModes) {
+    FFichiers->Fermer();
+    TRef<IResultat> LErreur;
+    try {
+      const bool LCible = EnEtat(KEtatCreationFichiers) || EnEtat(KEtatCibleEnregistrerSous);
+      if (FFichiers->Existe())
+        LErreur = FFichiers->Ouvrir(LMode, false);
+      else if (LCible || EnEtat(KEtatEcritureFichierBase))
+        LErreur = FFichiers->Creer(LMode);
+    } catch (const std::exception& E) {
+      LErreur = Erreur(E.what());
+    }
+    if (!LErreur) {
+      FModeEnVigueur = LMode;
+      return;
+    }
+    FFichiers->Fermer();
+  }
+}
+
+void TZurUriz::Vider() {
+  if (!FBaseXi) return;
+  FBaseXi->ViderTables();
+  FBaseXi->AvantCreationTables();
+}
+
+void TZurUriz::LireFichiers(TRef<IResultat>& AResultat) {
+  Signaler(evt_AvantLectureDonnees);
+  RetirerEtat(KEtatChargee);
+  {
+    TEtatTemporaire LLecture(*this, KEtatLectureFichiers);
+    TRef<IResultat> LLu;
+    try {
+      FFichiers->Lire(LLu, nullptr);
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+      throw;
+    } catch (const EExceptionAbandonLecture&) {
+      throw;
+    } catch (const EExceptionZud& E) {
+      Rassembler(LLu ? LLu : ResultatDe(E), AResultat, KErreurLecture);
+      throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
+    } catch (const std::exception& E) {
+      Rassembler(Erreur(E.what()), AResultat, KErreurLecture);
+      throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
+    }
+    Rassembler(LLu, AResultat, KErreurLecture);
+    if (FBaseXi) FBaseXi->InitialiserReferencementsTables();
+  }
+  Signaler(evt_FinLectureDonnees);
+  TRef<IResultat> LControle;
+  ControlerBase(LControle, 5);
+  Rassembler(LControle, AResultat, KErreurLecture);
+  if (FBaseXi) {
+    FBaseXi->TerminerLecture();
+    FBaseXi->SetModeBase(1);
+  }
+  AjouterEtat(KEtatChargee);
+  Signaler(evt_ChargementBaseChange);
+}
+
+void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom,
+                                  const std::vector<TypeModeOuvertureFichier>& AModes, bool ACompactageFait) {
+  AResultat = nullptr;
+  FIdentifiant.clear();
+  FIndicateurs = 0;
+  FModeEnVigueur = GOF_Aucun;
+  TypeVersion LVersionLue;
+  FFormat = LireEnteteFichier(ANom, LVersionLue);
+  PreparerConvertisseurs(LVersionLue, true);
+  SetNomBase(ANom, false);
+  OuvrirFichiers(AModes);
+  Vider();
+  bool LCompacter = false;
+  try {
+    LireFichiers(AResultat);
+    PreparerConvertisseurs(FApplication.VersionProduit, false);
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    LCompacter = true;
+  } catch (...) {
+    FermerFichiers();
+    Fermer();
+    throw;
+  }
+  if (LCompacter) {
+    FermerFichiers();
+    Fermer();
+    // One compaction per open: a file the compactor cannot make readable is refused.
+    if (ACompactageFait || !FCompacteur || !FCompacteur->Compacter(FFichiers->GetNomFichier(), LVersionLue))
+      throw EExceptionAbandonLecture(ErreurInconnue, AResultat ? AResultat : Erreur("Fichier invalide"));
+    LireAvecCompactage(AResultat, ANom, AModes, true);
+    return;
+  }
+  ApresLecture();
+  Signaler(evt_FinLectureBase);
+  Signaler(evt_FinLectureParametresUtilisateurs);
+}
+
+void TZurUriz::LireBaseDepuisFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
+                                      std::vector<TypeModeOuvertureFichier> AModes) {
+  if (AModes.empty()) AModes = {GOF_LectureEcriture};
+  LireAvecCompactage(AResultat, ANom, AModes, false);
+}
+
+// ---- creating
+
+void TZurUriz::CreerBaseVide(TRef<IResultat>& AResultat, const std::function<void(TZurUriz&)>& ARemplissage,
+                             bool ASignaler, bool AIndicateurB) {
+  AResultat = nullptr;
+  try {
+    SetIndicateurB(AIndicateurB);
+    FInfosChiffrement = TypeInfosChiffrementBase::Create({}, {}, true);
+    FFormat = FFormats.front();
+    PreparerConvertisseurs(FApplication.VersionProduit, true);
+    Vider();
+    if (ARemplissage) ARemplissage(*this);
+    NouvelIdentifiantBase();
+    if (FBaseXi) FBaseXi->InitialiserReferencementsTables();
+    TRef<IResultat> LControle;
+    ControlerBase(LControle, 5);
+    ApresCreationBaseVide();
+    if (FBaseXi) FBaseXi->ApresCreationBase();
+    if (!ASignaler) return;
+    if (FBaseXi) FBaseXi->SetModeBase(1);
+    AjouterEtat(KEtatChargee);
+    Signaler(evt_ChargementBaseChange);
+    ApresLecture();
+    Signaler(evt_FinLectureDonnees);
+    Signaler(evt_FinLectureBase);
+    Signaler(evt_FinLectureParametresUtilisateurs);
+  } catch (...) {
+    Fermer();
+    throw;
+  }
+}
+
+void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
+                             std::vector<TypeModeOuvertureFichier> AModes) {
+  AResultat = nullptr;
+  SetNomBase(ANom, false);
+  TEtatTemporaire LCreation(*this, KEtatCreationFichiers);
+  try {
+    OuvrirFichiers(AModes.empty() ? std::vector<TypeModeOuvertureFichier>{GOF_LectureEcriture} : AModes);
+    Enregistrer(AResultat);
+    AjouterEtat(KEtatChargee);
+    ApresLecture();
+    Signaler(evt_FinLectureBase);
+    Signaler(evt_FinLectureParametresUtilisateurs);
+  } catch (...) {
+    FermerFichiers();
+    Fermer();
+    throw;
+  }
+}
+
+void TZurUriz::Fermer() {
+  Signaler(evt_AvantFermetureBase);
+  RetirerEtat(KEtatChargee);
+  if (FBaseXi) FBaseXi->SetModeBase(0);
+  Signaler(evt_ChargementBaseChange);
+  SetNomBase(std::string(), true);
+  Signaler(evt_ApresFermetureBase);
+  if (FBaseXi) FBaseXi->ViderTables();
+}
+
+// ---- writing
+
+void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
+  AResultat = nullptr;
+  AvantEcriture(AFormateur != nullptr);
+  TEtatTemporaire LEcriture(*this, KEtatEcriture);
+  const bool LFichierBase = AFormateur == nullptr;
+  if (LFichierBase) RetirerEtat(KEtatAReecrire);
+  TEtatTemporaire LFichier(*this, KEtatEcritureFichierBase, LFichierBase);
+  try {
+    Signaler(evt_AvantEcritureBase);
+    if ((AOptions & KEcrireSansControle) == 0) {
+      TRef<IResultat> LControle;
+      ControlerBase(LControle, 12);
+      if (LControle) {
+        Rassembler(LControle, AResultat, KErreurEcriture);
+        throw EExceptionEcritureFichier(AResultat);
+      }
+    }
+    TRef<IResultat> LEcrit;
+    FFichiers->Ecrire(LEcrit, AFormateur, (AOptions & KEcrireEnFlux) != 0, (AOptions & KEcrireNotifierAvant) != 0,
+                      (AOptions & KEcrireNotifierApres) != 0, true);
+    Rassembler(LEcrit, AResultat, KErreurEcriture);
+    if (LFichierBase) FVersionEcrite = FVersionBase;
+  } catch (const EExceptionEcritureFichier& E) {
+    if (ResultatDe(E).Get() != AResultat.Get()) Rassembler(ResultatDe(E), AResultat, KErreurEcriture);
+    throw EExceptionEcritureFichier(AResultat);
+  } catch (const EExceptionZud& E) {
+    Rassembler(ResultatDe(E), AResultat, KErreurEcriture);
+    throw EExceptionEcritureFichier(AResultat);
+  } catch (const std::exception& E) {
+    Rassembler(Erreur(E.what()), AResultat, KErreurEcriture);
+    throw EExceptionEcritureFichier(AResultat);
+  }
+}
+
+void TZurUriz::EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
+  if (AOptions & KEcrireCopie) AjouterEtat(KEtatEcritureCopie);
+  try {
+    EcrireBaseInterne(AResultat, AFormateur, AOptions);
+  } catch (...) {
+    RetirerEtat(KEtatEcritureCopie);
+    Signaler(evt_EchecEcritureBase);
+    throw;
+  }
+  RetirerEtat(KEtatEcritureCopie);
+  Signaler(evt_ReussiteEcritureBase);
+}
+
+void TZurUriz::EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, uint32_t AOptions) {
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
+  EcrireBase(AResultat, F.get(), AOptions);
+}
+
+void TZurUriz::Enregistrer(TRef<IResultat>& AResultat) {
+  Signaler(evt_DebutEnregistrer);
+  EcrireBase(AResultat, nullptr, 0);
+  Signaler(evt_FinEnregistrer);
+}
+
+bool TZurUriz::MemeFichier(const std::string& ANom) const {
+  if (FNomBase.empty()) return false;
+  std::error_code LErreur;
+  if (std::filesystem::equivalent(ANom, FNomBase, LErreur)) return true;
+  return std::filesystem::absolute(ANom).lexically_normal() == std::filesystem::path(FNomBase).lexically_normal();
+}
+
+TRef<IFichierZurUriz> TZurUriz::FichiersAnnexes(const std::string& ANom) {
+  auto* L = Creer<TFichierZurUriz>(this, FFichiers->GetExtension(), FFormats);
+  TRef<IFichierZurUriz> LFichiers = InterfaceDe<IFichierZurUriz>(L);
+  for (TDonneeFichierBase* D : FOrdreDonnees) LFichiers->AjouterZudDonnee(D);
+  LFichiers->SetNomFichier(std::filesystem::absolute(ANom).lexically_normal().string(), true);
+  return LFichiers;
+}
+
+void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
+                               std::vector<TypeModeOuvertureFichier> AModes) {
+  AResultat = nullptr;
+  if (AModes.empty()) AModes = {GOF_LectureEcriture};
+  if (MemeFichier(ANouveauNom)) {
+    Signaler(evt_DebutEnregistrerSous);
+    EcrireBase(AResultat, nullptr, 0);
+    Signaler(evt_FinEnregistrerSous);
+    return;
+  }
+  // The target is opened as it stands: an existing base there is replaced in one step by the
+  // write, never deleted first, so that a failure leaves it whole.
+  TRef<IFichierZurUriz> LCible = FichiersAnnexes(ANouveauNom);
+  TRef<IResultat> LOuverture;
+  for (const TypeModeOuvertureFichier LMode : AModes) {
+    LOuverture = LCible->Existe() ? LCible->Ouvrir(LMode, false) : LCible->Creer(LMode);
+    if (!LOuverture) {
+      FModeEnVigueur = LMode;
+      break;
+    }
+  }
+  if (LOuverture) throw EExceptionEcritureFichier(LOuverture);
+  TEtatTemporaire LEnregistrerSous(*this, KEtatEnregistrerSous);
+  FFichiers->Fermer();
+  FFichiers->SetNomFichier(LCible->GetNomFichier(), true);
+  FFichiers->SetFichierReseau(LCible->GetFichierReseau());
+  LCible->SetFichierReseau(nullptr);
+  SetNomBase(FFichiers->GetNomFichier(), true);
+  Signaler(evt_DebutEnregistrerSous);
+  EcrireBase(AResultat, nullptr, 0);
+  Signaler(evt_FinEnregistrerSous);
+}
+
+TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffacerAvant) {
+  try {
+    if (MemeFichier(ANouveauNom))
+      return Erreur(Formater("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)",
+                             {ANouveauNom}));
+    TRef<IFichierZurUriz> LCopie = FichiersAnnexes(ANouveauNom);
+    if (AEffacerAvant && !LCopie->Supprimer()) return Erreur("Impossible de supprimer les fichiers de même nom avant écriture");
+    if (TRef<IResultat> LErreur = LCopie->Creer(GOF_LectureEcriture)) return LErreur;
+    TRef<IResultat> LResultat;
+    ControlerBase(LResultat, 12);
+    if (LResultat) {
+      LCopie->Fermer();
+      LCopie->Supprimer();
+      return LResultat;
+    }
+    try {
+      LCopie->Ecrire(LResultat, nullptr, false, false, false, true);
+    } catch (...) {
+      LCopie->Fermer();
+      LCopie->Supprimer();
+      throw;
+    }
+    LCopie->Fermer();
+    return nullptr;
+  } catch (const EResultat& E) {
+    if (TRef<IResultat> L = ResultatDe(E)) return L;
+    return Erreur(E.what());
+  } catch (const std::exception& E) {
+    return Erreur(E.what());
+  }
+}
+
+bool TZurUriz::ReserverEcriture() {
+  if (FEcritureReservee) return false;
+  FEcritureReservee = true;
+  return true;
+}
+
+bool TZurUriz::ViderTamponsFichier() {
+  FEcritureReservee = false;
+  const bool LAEcrire = FFichiers->CommandesEcrites();
+  if (!LAEcrire) return false;
+  try {
+    FFichiers->ViderTampons();
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    Fermer();
+    throw EExceptionArretServeurNecessaire(Erreur("Erreur écriture fichier : Flush"));
+  }
+  return true;
+}
+
+void TZurUriz::EcrireVersStream(TFlux& AFlux) {
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
+  FFichiers->VerifierOuRouvrir(true);
+  FFichiers->CopierDansFormateur(*F, false);
+}
+
+}  // namespace qv
