@@ -2,11 +2,23 @@
 
 #include <fmt/format.h>
 
+#include <span>
+
+#include "core/base/Aleatoire.h"
+
 namespace qv {
 
 std::optional<TGUID> TGUID::Lire(std::string_view ATexte) {
   TGUID LGuid;
   if (!detail::LireGuid(ATexte, LGuid)) return std::nullopt;
+  return LGuid;
+}
+
+TGUID TGUID::Nouveau() {
+  TGUID LGuid;
+  OctetsAleatoiresSecrets(std::span<uint8_t>(reinterpret_cast<uint8_t*>(&LGuid), sizeof(LGuid)));
+  LGuid.D3 = static_cast<uint16_t>((LGuid.D3 & 0x0FFF) | 0x4000);
+  LGuid.D4[0] = static_cast<uint8_t>((LGuid.D4[0] & 0x3F) | 0x80);
   return LGuid;
 }
 

@@ -22,6 +22,8 @@ struct TGUID {
   static constexpr TGUID De(std::string_view ATexte);
   // The same at run time: no value for a malformed text.
   static std::optional<TGUID> Lire(std::string_view ATexte);
+  // A new random (version 4) GUID, from the system's secret random source.
+  static TGUID Nouveau();
 
   std::string EnChaine() const;
   constexpr bool EstNul() const { return *this == TGUID{}; }

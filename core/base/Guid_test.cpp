@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace qv {
 namespace {
@@ -21,6 +23,20 @@ TEST(Guid, UnTexteMalFormeNEstPasUnGuid) {
   for (const char* T : {"", "{9F05F894-1D75-4419-9290-49726A62FAA}", "9F05F894-1D75-4419-9290-49726A62FAA8",
                         "{9F05F894-1D75-4419-9290-49726A62FAAG}", "{9F05F894_1D75-4419-9290-49726A62FAA8}"})
     EXPECT_FALSE(TGUID::Lire(T)) << T;
+}
+
+TEST(Guid, UnNouveauGuidEstAleatoireDeVersionQuatre) {
+  const TGUID A = TGUID::Nouveau();
+  const TGUID B = TGUID::Nouveau();
+  EXPECT_NE(A, B);
+  for (const TGUID& G : {A, B}) {
+    const std::string LTexte = G.EnChaine();
+    // Python's uuid reads the text on its own and names the version and the variant.
+    const std::string LCommande =
+        "python3 -c \"import uuid,sys; u=uuid.UUID(sys.argv[1]); sys.exit(0 if u.version==4 and "
+        "u.variant==uuid.RFC_4122 else 1)\" '" + LTexte + "'";
+    EXPECT_EQ(std::system(LCommande.c_str()), 0) << LTexte;
+  }
 }
 
 }  // namespace

@@ -47,13 +47,7 @@ TRef<IFichierTemporaireArchiveEnClair> DechiffrerVers(const std::string& AChiffr
 
 }  // namespace
 
-std::string NouveauNomGuid() {
-  TGUID LGuid;
-  GenererOctetsAleatoires(&LGuid, sizeof(LGuid));
-  LGuid.D3 = static_cast<uint16_t>((LGuid.D3 & 0x0FFF) | 0x4000);
-  LGuid.D4[0] = static_cast<uint8_t>((LGuid.D4[0] & 0x3F) | 0x80);
-  return LGuid.EnChaine();
-}
+std::string NouveauNomGuid() { return TGUID::Nouveau().EnChaine(); }
 
 TChiffrementArchive::TChiffrementArchive(TRef<IGestionChiffrementRSACertificat> AGestion,
                                          TRef<IFournisseurFichierTemporaireApplicatif> AFournisseurFichierTemporaire,

@@ -4,7 +4,6 @@
 #include <array>
 #include <filesystem>
 
-#include "core/base/Aleatoire.h"
 #include "core/base/Formater.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/base/Guid.h"
@@ -22,15 +21,6 @@ namespace {
 
 constexpr const char* KErreurLecture = "Erreur lecture base";
 constexpr const char* KErreurEcriture = "Erreur écriture base";
-
-// A random GUID in its text form.
-std::string NouveauGuidTexte() {
-  TGUID L{};
-  OctetsAleatoiresSecrets(std::span<uint8_t>(reinterpret_cast<uint8_t*>(&L), sizeof(L)));
-  L.D3 = static_cast<uint16_t>((L.D3 & 0x0FFF) | 0x4000);
-  L.D4[0] = static_cast<uint8_t>((L.D4[0] & 0x3F) | 0x80);
-  return L.EnChaine();
-}
 
 // Enters a state and leaves it on every way out.
 class TEtatTemporaire {
@@ -135,7 +125,7 @@ std::string TZurUriz::GetIdentifiantBase() const { return EnEtat(KEtatEcritureCo
 void TZurUriz::SetIdentifiantBase(const std::string& AId) { FIdentifiant = AId; }
 
 void TZurUriz::NouvelIdentifiantBase() {
-  SetIdentifiantBase(NouveauGuidTexte());
+  SetIdentifiantBase(TGUID::Nouveau().EnChaine());
   Signaler(evt_ChangementIdentifiantBase);
 }
 
