@@ -67,16 +67,24 @@ TEST_F(ChaineChiffree, SharedBytesCompareWithoutDeciphering) {
   EXPECT_EQ(TypeChaineChiffree::ComparerExactement(A, LMemesOctets, FChiffreur), 0);
 }
 
+// CBC carries no integrity: a damaged block or a wrong key ends in valid padding about once
+// in 256, and then deciphers to other bytes.
+void AttendreEchecOuAutreTexte(const TypeChaineChiffree& AValeur, const TRef<IChiffreur>& AChiffreur) {
+  try {
+    EXPECT_NE(AValeur.Valeur(AChiffreur), "Dupont");
+  } catch (const EExceptionChiffrement&) {
+  }
+}
+
 TEST_F(ChaineChiffree, DamagedValuesRaiseTheCipherException) {
   TypeOctets LOctets = TypeChaineChiffree::Create("Dupont", FChiffreur).ValeurChiffree();
   LOctets.back() ^= 0x5A;
-  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(FChiffreur), EExceptionChiffrement);
+  AttendreEchecOuAutreTexte(TypeChaineChiffree::CreateValChiffree(LOctets), FChiffreur);
   EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(TypeOctets(15, 1)).Valeur(FChiffreur), EExceptionChiffrement);
   // Deciphers, but to fewer bytes than the random prefix.
   EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(FChiffreur->Chiffrer(TypeOctets{1, 2})).Valeur(FChiffreur),
                EExceptionChiffrement);
-  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(TChiffreurAES128::Create("x", KModeCBC)),
-               EExceptionChiffrement);
+  AttendreEchecOuAutreTexte(TypeChaineChiffree::CreateValChiffree(LOctets), TChiffreurAES128::Create("x", KModeCBC));
 }
 
 class ChiffreurBase : public ::testing::Test {
