@@ -90,6 +90,13 @@ bool TypeChaineChiffree::MemeValeurQue(std::string_view AChaineEnClair, const TR
   return ComparerTextes(Valeur(AChiffreur), Rogner(AChaineEnClair), coIgnoreCase) == 0;
 }
 
+TInfoType TDescripteurType<TypeChaineChiffree>::Decrire() {
+  TInfoType L;
+  L.Genre = tkRecord;
+  L.Nom = "TypeChaineChiffree";
+  return L;
+}
+
 bool VerifierDechiffrementALaLecture() { return GVerifierDechiffrementALaLecture; }
 void DefinirVerifierDechiffrementALaLecture(bool AValeur) { GVerifierDechiffrementALaLecture = AValeur; }
 

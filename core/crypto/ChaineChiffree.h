@@ -52,6 +52,15 @@ private:
   std::shared_ptr<const TypeOctets> FValeurChiffree;
 };
 
+// Described as a record without field list: field descriptions recognise it by its
+// description, formatters and parameter serialisers refuse it (its stored form is
+// TypeZudChaineChiffree), and it has no comparer of its own: comparing needs the cipher
+// of its owner (the client/server tables give theirs).
+template <>
+struct TDescripteurType<TypeChaineChiffree> {
+  static TInfoType Decrire();
+};
+
 // Stand-in for the library option zururiz.VerifierDechiffrementALaLecture (off by
 // default): values converted from base files are deciphered once, so that a bad one
 // raises at once.

@@ -3,10 +3,21 @@
 #include <gtest/gtest.h>
 
 #include "core/crypto/ChiffrementXor16.h"
-#include "core/serialisation/BinaryFormatter.h"
 #include "core/crypto/ParametresCles.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Enregistrement.h"
+#include "core/serialisation/InfoChamp.h"
+#include "core/serialisation/SerialisateurParametreTableau.h"
 
 namespace qv {
+namespace essai_chaine_chiffree {
+struct TypeContact {
+  uint32_t Ident = 0;
+  TypeChaineChiffree Nom;
+};
+QV_ENREGISTREMENT(TypeContact, Ident, Nom)
+}  // namespace essai_chaine_chiffree
+
 namespace {
 
 TypeOctets OctetsGuid(const TGUID& AGuid) {
@@ -56,16 +67,24 @@ TEST_F(ChaineChiffree, SharedBytesCompareWithoutDeciphering) {
   EXPECT_EQ(TypeChaineChiffree::ComparerExactement(A, LMemesOctets, FChiffreur), 0);
 }
 
+// CBC carries no integrity: a damaged block or a wrong key ends in valid padding about once
+// in 256, and then deciphers to other bytes.
+void AttendreEchecOuAutreTexte(const TypeChaineChiffree& AValeur, const TRef<IChiffreur>& AChiffreur) {
+  try {
+    EXPECT_NE(AValeur.Valeur(AChiffreur), "Dupont");
+  } catch (const EExceptionChiffrement&) {
+  }
+}
+
 TEST_F(ChaineChiffree, DamagedValuesRaiseTheCipherException) {
   TypeOctets LOctets = TypeChaineChiffree::Create("Dupont", FChiffreur).ValeurChiffree();
   LOctets.back() ^= 0x5A;
-  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(FChiffreur), EExceptionChiffrement);
+  AttendreEchecOuAutreTexte(TypeChaineChiffree::CreateValChiffree(LOctets), FChiffreur);
   EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(TypeOctets(15, 1)).Valeur(FChiffreur), EExceptionChiffrement);
   // Deciphers, but to fewer bytes than the random prefix.
   EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(FChiffreur->Chiffrer(TypeOctets{1, 2})).Valeur(FChiffreur),
                EExceptionChiffrement);
-  EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(LOctets).Valeur(TChiffreurAES128::Create("x", KModeCBC)),
-               EExceptionChiffrement);
+  AttendreEchecOuAutreTexte(TypeChaineChiffree::CreateValChiffree(LOctets), TChiffreurAES128::Create("x", KModeCBC));
 }
 
 class ChiffreurBase : public ::testing::Test {
@@ -228,6 +247,27 @@ TEST_F(ChaineChiffree, ComparerUsesTheSubclassCipher) {
   const TypeChaineChiffree B = TypeChaineChiffree::Create("ABD", FChiffreur);
   EXPECT_EQ(LComparateur->Comparer(&A, &B), -1);
   EXPECT_EQ(LComparateur->Comparer(&B, &A), 1);
+}
+
+// Its bytes hold a shared pointer, not the value: a record field of this type is known to
+// the field descriptions (without comparer: the holder gives one), and parameter
+// serialisers refuse it instead of copying or dropping it.
+TEST(ChaineChiffreeDecrite, ChampReconnuSansComparateurNiSerialisateurDeParametre) {
+  using essai_chaine_chiffree::TypeContact;
+  const auto LInfos = TInfosChamps::CreerInfosChamps<TypeContact>();
+  const TInfoChamp* LNom = LInfos->GetInfoChamp("Nom");
+  ASSERT_TRUE(LNom);
+  EXPECT_EQ(LNom->TypeInfo(), &InfoType<TypeChaineChiffree>());
+  EXPECT_EQ(LNom->Offset(), static_cast<int32_t>(offsetof(TypeContact, Nom)));
+  EXPECT_EQ(LNom->Size(), static_cast<int32_t>(sizeof(TypeChaineChiffree)));
+  EXPECT_FALSE(LNom->Comparateur());
+  EXPECT_FALSE(SerialisateurDepuisType(InfoType<TypeChaineChiffree>()));
+  try {
+    SerialisateurDepuisType(InfoType<TypeContact>());
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_STREQ(E.what(), "Pas de sérialisateur pour le champ Nom");
+  }
 }
 
 }  // namespace

@@ -141,6 +141,12 @@ TInfoChamp& TInfosChamps::Ajouter(std::unique_ptr<TInfoChamp> AChamp) {
   return L;
 }
 
+void TInfosChamps::DonnerComparateurAuxChampsSansComparateur(const TInfoType& AType,
+                                                             const TRef<IComparateurNonType>& AComparateur) {
+  for (const auto& C : FChamps)
+    if (C->FTypeInfo == &AType && !C->FComparateur) C->FComparateur = AComparateur;
+}
+
 const TInfoChamp* TInfosChamps::GetInfoChamp(const std::string& ANomChamp) const {
   const auto It = FChampsParNom.find(EnMinuscules(ANomChamp));
   return It == FChampsParNom.end() ? nullptr : It->second;

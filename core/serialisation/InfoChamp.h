@@ -62,6 +62,9 @@ public:
 
   // Takes ownership; a second field of the same name (without regard to case) is refused.
   TInfoChamp& Ajouter(std::unique_ptr<TInfoChamp> AChamp);
+  // For types whose comparison depends on the owner of the records (a table's cipher): the
+  // fields of type AType that have no comparer take AComparateur; the others keep theirs.
+  void DonnerComparateurAuxChampsSansComparateur(const TInfoType& AType, const TRef<IComparateurNonType>& AComparateur);
   const TInfoChamp* GetInfoChamp(const std::string& ANomChamp) const;
   // "T[*].X": the field for each index value of the array T, in order (nil where missing).
   std::vector<const TInfoChamp*> GetChamps(const std::string& ANomChamp) const;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/base/Enumeration.h"
 #include "core/serialisation/Enregistrement.h"
 
@@ -36,7 +38,28 @@ struct TReprVilleDecl : TStringReprDecl {
   static std::string ToStringRepr(const void* A) { return "V:" + static_cast<const TypeVille*>(A)->Nom; }
 };
 
+// A value whose comparison depends on who holds it: described without fields, no comparer.
+struct TypeJeton {
+  int32_t Valeur = 0;
+};
+struct TypeFicheJetons {
+  TypeJeton Premier;
+  std::array<TypeJeton, 2> Autres{};
+  int32_t Code = 0;
+};
+QV_ENREGISTREMENT(TypeFicheJetons, Premier, Autres, Code)
+
 }  // namespace essai_info_champ
+
+template <>
+struct TDescripteurType<essai_info_champ::TypeJeton> {
+  static TInfoType Decrire() {
+    TInfoType L;
+    L.Genre = tkRecord;
+    L.Nom = "TypeJeton";
+    return L;
+  }
+};
 
 template <>
 struct DefaultStringRepr<essai_info_champ::TypeVille> {
@@ -161,6 +184,30 @@ TEST_F(InfoChamp, ErreursDeCreationDIndex) {
   EXPECT_LT(B.ComparerArticles(&X, &Y), 0);
   EXPECT_TRUE(ChampsEnCommun(B.GetChamps(), {&Champ("Numero"), &Champ("Blob")}));
   EXPECT_FALSE(ChampsEnCommun(B.GetChamps(), {&Champ("Numero")}));
+}
+
+TEST(InfoChampComparateurDonne, SeulsLesChampsDuTypeSansComparateurLeRecoivent) {
+  auto LInfos = TInfosChamps::CreerInfosChamps<TypeFicheJetons>();
+  const TRef<IComparateurNonType> LPremier = ComparateurDeFonction(&TBaseComparer::ComparerInteger);
+  const TRef<IComparateurNonType> LSecond = ComparateurDeFonction(&TBaseComparer::ComparerCardinal);
+  const TInfoChamp* LCode = LInfos->GetInfoChamp("Code");
+  const TRef<IComparateurNonType> LComparateurCode = LCode->Comparateur();
+  ASSERT_TRUE(LComparateurCode);
+  const char* KJetons[] = {"Premier", "Autres[0]", "Autres[1]"};
+  for (const char* N : KJetons) EXPECT_FALSE(LInfos->GetInfoChamp(N)->Comparateur()) << N;
+
+  LInfos->DonnerComparateurAuxChampsSansComparateur(InfoType<TypeJeton>(), LPremier);
+  LInfos->DonnerComparateurAuxChampsSansComparateur(InfoType<TypeJeton>(), LSecond);
+  for (const char* N : KJetons) EXPECT_EQ(LInfos->GetInfoChamp(N)->Comparateur().Get(), LPremier.Get()) << N;
+  EXPECT_EQ(LCode->Comparateur().Get(), LComparateurCode.Get());
+  EXPECT_FALSE(LInfos->GetInfoChamp("Autres")->Comparateur());
+
+  TComparateurChamps C;
+  C.CreerDepuisChamps({"Autres[1]"}, *LInfos);
+  TypeFicheJetons X, Y;
+  X.Autres[1].Valeur = 2;
+  Y.Autres[1].Valeur = 1;
+  EXPECT_GT(C.ComparerArticles(&X, &Y), 0);
 }
 
 }  // namespace

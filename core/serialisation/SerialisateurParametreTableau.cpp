@@ -286,6 +286,9 @@ int32_t TailleOrdinal(TypeStockageOrdinal AStockage) {
 
 TRef<ISerialisateurParametre> SerialisateurRecord(const TInfoType& AType) {
   if (&AType == &InfoType<TGUID>()) return Raw(16, 4);
+  // A record described without its fields keeps its value out of its bytes: copying them
+  // would be wrong, and writing nothing would lose it.
+  if (AType.Champs.empty()) return nullptr;
   auto* L = Creer<TSerialisateurParametreRecord>(true);
   TRef<ISerialisateurParametre> LRef(L);
   L->Taille = static_cast<int32_t>(AType.Taille);

@@ -169,6 +169,11 @@ public:
   static void ReinitialiserCompteurDecalage();
 
 protected:
+  // For the tables that complete their field descriptions (comparers of their own).
+  TInfosChamps& InfosChampsModifiables() {
+    InfosChamps();
+    return *FInfosChamps;
+  }
   virtual TEtatXi* CreerEtat() const { return Creer<TEtatXi>(); }
   virtual void CopierEtat(TEtatXi& ADestination) const;
   virtual void RestaurerEtat(const TEtatXi& ASource);

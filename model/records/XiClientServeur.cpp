@@ -82,6 +82,13 @@ TXiClientServeur_::TXiClientServeur_(const TypeDescripteurArticle& ADescripteur)
     FChampIdent = LChamp;
     FOffsetIdent = LChamp->Offset();
   }
+  DonnerComparateursChainesChiffrees();
+}
+
+// Indexes and sorts on enciphered strings then order the clear texts, not the stored bytes.
+void TXiClientServeur_::DonnerComparateursChainesChiffrees() {
+  InfosChampsModifiables().DonnerComparateurAuxChampsSansComparateur(
+      InfoType<TypeChaineChiffree>(), InterfaceDe<IComparateurNonType>(Creer<TComparateurChaineChiffreeXi>(this)));
 }
 
 void TXiClientServeur_::InitialiserIdent() {

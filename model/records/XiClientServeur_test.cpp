@@ -333,7 +333,60 @@ TEST_F(XiClientServeur, DebugNumeroEnIdent) {
 }  // namespace qv
 
 namespace qv {
+namespace essai_cs {
+
+struct TypeContact {
+  uint32_t Ident = 0;
+  TypeChaineChiffree Nom;
+};
+QV_ENREGISTREMENT(TypeContact, Ident, Nom)
+
+class TTableContacts : public TXiClientServeur<TypeContact> {
+  QV_CLASSE(TTableContacts, TXiClientServeur<TypeContact>)
+};
+
+}  // namespace essai_cs
+
 namespace {
+
+// A table under a base cipher of its own key.
+essai_cs::TPtr<essai_cs::TTableContacts> TableContacts() {
+  essai_cs::TPtr<essai_cs::TTableContacts> LXi(Creer<essai_cs::TTableContacts>());
+  TRef<IChiffreurBase> LBase = Creer<TChiffreurBase>();
+  LBase->SetInfosChiffrement(TypeInfosChiffrementBase::Create({}, {}, true));
+  LXi->AffecterChiffreurBase(LBase);
+  return LXi;
+}
+
+uint32_t AjouterContact(essai_cs::TTableContacts& AXi, const std::string& ANom) {
+  return AXi.Ajouter(essai_cs::TypeContact{0, AXi.ChiffrerChaine(ANom)});
+}
+
+// The stored bytes start with a random prefix: only deciphering gives the order of the texts.
+TEST(XiClientServeurChiffrement, IndexSurChaineChiffreeSelonLeTexteEnClair) {
+  const std::vector<std::string> KNoms = {"Martin", "bernard", "Dupont", "Zola", "alain", "Petit", "Lefèvre"};
+  const std::vector<std::string> KOrdre = {"alain", "bernard", "Dupont", "Lefèvre", "Martin", "Petit", "Zola"};
+  // Two tables with two keys: each one compares with its own cipher.
+  for (int LTable = 0; LTable < 2; ++LTable) {
+    auto LXi = TableContacts();
+    TIndexComparaison<essai_cs::TypeContact>* LIndex = LXi->CreerIndex(false, {"Nom"});
+    for (const std::string& N : KNoms) AjouterContact(*LXi, N);
+    std::vector<std::string> LLus;
+    for (uint32_t N : LIndex->Numeros()) LLus.push_back(LXi->DechiffrerChaine(LXi->GetArticle(N).Nom));
+    EXPECT_EQ(LLus, KOrdre) << LTable;
+    const essai_cs::TypeContact LCle{0, LXi->ChiffrerChaine("DUPONT")};
+    EXPECT_EQ(LIndex->NumeroDeCle(LCle), 3u) << LTable;
+  }
+}
+
+TEST(XiClientServeurChiffrement, IndexUniqueSurChaineChiffreeRefuseLeMemeTexte) {
+  auto LXi = TableContacts();
+  LXi->CreerIndex(true, {"Nom"});
+  EXPECT_EQ(AjouterContact(*LXi, "Dupont"), 1u);
+  EXPECT_THROW(AjouterContact(*LXi, " DUPONT "), EExceptionCreationImpossible);
+  EXPECT_EQ(AjouterContact(*LXi, "Durand"), 2u);
+  EXPECT_EQ(LXi->CompteurIdent(), 2u);
+}
 
 TEST(XiClientServeurChiffrement, ChainesAvecLeChiffreurDeLaBase) {
   essai_cs::TPtr<essai_cs::TTableSalles> LXi(Creer<essai_cs::TTableSalles>());
