@@ -43,24 +43,8 @@ TRef<IErreur> TVerificateurGlobal::Verifier(IOptionsVerification* AOptions) {
       Creer<TOptionsVerificationArticle>(AOptions->GetOptions(), AOptions->GetRapports()));
   auto& LOptions = dynamic_cast<TOptionsVerificationArticle&>(*LRef.Get());
   std::string LTexte;
-  LOptions.FNbCorrections = 0;
-  LOptions.FContinuer = true;
-  while (LOptions.FContinuer && !LOptions.GetArret()) {
-    TRef<IErreur> LErreur = Tester(&LOptions);
-    if (!LErreur) break;
-    TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(LTexte, LErreur);
-    if (LOptions.Avec(OV_ArretPremiereErreur)) {
-      LOptions.SetArret(true);
-      break;
-    }
-    if (!LOptions.Avec(OV_Corriger) || LOptions.FNbCorrections >= KMaxCorrectionsVerification) {
-      LOptions.FContinuer = false;
-      break;
-    }
-    ++LOptions.FNbCorrections;
-    LErreur = Corriger(&LOptions);
-    TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(LTexte, LErreur);
-  }
+  BouclerVerificationSansArticle(
+      LOptions, [&] { return Tester(&LOptions); }, [&] { return Corriger(&LOptions); }, LTexte, std::nullopt);
   if (LTexte.empty()) return nullptr;
   return InterfaceDe<IErreur>(Creer<TErreur>(LTexte));
 }

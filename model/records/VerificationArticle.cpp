@@ -172,10 +172,13 @@ bool TCorrecteurArticle::Initialiser(TBaseXi* ABaseXi, TXiClientServeur_* AXi) {
   return FInfoChamp && FInfoChamp->TypeInfo() == &InfoType<uint32_t>();
 }
 
-TRef<IErreur> TCorrecteurSuppression::Corriger(uint32_t ANumero) { return SupprimerAvecCompteRendu(FXi, ANumero); }
+TRef<IErreur> TCorrecteurSuppression::Corriger(uint32_t ANumero) {
+  return FXi ? SupprimerAvecCompteRendu(FXi, ANumero) : nullptr;
+}
 
 TRef<IErreur> TCorrecteurModification::Corriger(uint32_t ANumero) {
-  if (!FXi->Existe(ANumero)) return NouvelleErreur("Modification article impossible - Numero invalide");
+  if (!FXi || !FInfoChamp || !FXi->Existe(ANumero))
+    return NouvelleErreur("Modification article impossible - Numero invalide");
   TBufferTmpXi LRecord(*FXi);
   FXi->LireArticle(ANumero, LRecord.Get());
   TCustomXi::EcrireCardinalChamp(LRecord.Get(), FInfoChamp->Offset(), FValeur);
@@ -311,19 +314,32 @@ void TVerificateurTable::VerifierArticles(TOptionsVerificationArticle& AOptions,
 
 void TVerificateurTable::VerifierTable(TVerificationTable& AVerification, TOptionsVerificationArticle& AOptions,
                                        std::string& ATexte) {
+  BouclerVerificationSansArticle(
+      AOptions, [&] { return AVerification.Tester(&AOptions); }, [&] { return AVerification.Corriger(&AOptions); },
+      ATexte, TypeTextesExceptions{"Erreur sur vérification de base : ", "Erreur sur correction de base : "});
+}
+
+void BouclerVerificationSansArticle(TOptionsVerificationArticle& AOptions, const std::function<TRef<IErreur>()>& ATester,
+                                    const std::function<TRef<IErreur>()>& ACorriger, std::string& ATexte,
+                                    std::optional<TypeTextesExceptions> ATextesExceptions) {
+  // An exception is recorded under its prefix and ends the check; without prefixes it goes on up.
+  const auto LAppeler = [&](const std::function<TRef<IErreur>()>& AAppel, const char* APrefixe, bool& AEchec) {
+    if (!ATextesExceptions) return AAppel();
+    try {
+      return AAppel();
+    } catch (const Exception& E) {
+      AEchec = true;
+      return NouvelleErreur(APrefixe + E.Message());
+    }
+  };
   AOptions.FNbCorrections = 0;
   AOptions.FContinuer = true;
   while (AOptions.FContinuer && !AOptions.GetArret()) {
-    TRef<IErreur> LErreur;
-    try {
-      LErreur = AVerification.Tester(&AOptions);
-    } catch (const Exception& E) {
-      LErreur = NouvelleErreur("Erreur sur vérification de base : " + E.Message());
-      TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(ATexte, LErreur);
-      return;
-    }
+    bool LEchec = false;
+    TRef<IErreur> LErreur = LAppeler(ATester, ATextesExceptions ? ATextesExceptions->Test : "", LEchec);
     if (!LErreur) return;
     TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(ATexte, LErreur);
+    if (LEchec) return;
     if (AOptions.Avec(OV_ArretPremiereErreur)) {
       AOptions.SetArret(true);
       return;
@@ -333,14 +349,9 @@ void TVerificateurTable::VerifierTable(TVerificationTable& AVerification, TOptio
       return;
     }
     ++AOptions.FNbCorrections;
-    try {
-      LErreur = AVerification.Corriger(&AOptions);
-    } catch (const Exception& E) {
-      LErreur = NouvelleErreur("Erreur sur correction de base : " + E.Message());
-      TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(ATexte, LErreur);
-      return;
-    }
+    LErreur = LAppeler(ACorriger, ATextesExceptions ? ATextesExceptions->Correction : "", LEchec);
     TVerificationUnitaire::ChainerErreurEtDetruireErreurFille(ATexte, LErreur);
+    if (LEchec) return;
   }
 }
 

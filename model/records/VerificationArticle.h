@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -237,5 +238,16 @@ private:
 // Passes of corrections a table check or a global check may make on one run: a correction
 // that never repairs must not hold the run for ever.
 inline constexpr int32_t KMaxCorrectionsVerification = 3;
+
+// The test and repair loop of a check without article, its texts chained into ATexte.
+// With exception prefixes, an Exception of the test or the repair becomes a text under that
+// prefix and ends the check; without, it reaches the caller.
+struct TypeTextesExceptions {
+  const char* Test;
+  const char* Correction;
+};
+void BouclerVerificationSansArticle(TOptionsVerificationArticle& AOptions, const std::function<TRef<IErreur>()>& ATester,
+                                    const std::function<TRef<IErreur>()>& ACorriger, std::string& ATexte,
+                                    std::optional<TypeTextesExceptions> ATextesExceptions);
 
 }  // namespace qv
