@@ -1,6 +1,5 @@
 #include "model/records/VerificateurBase.h"
 
-
 #include "core/base/Formater.h"
 #include "core/base/Guid.h"
 #include "core/base/OptionsLibrairies.h"
