@@ -22,14 +22,6 @@ int32_t ArticlesParBloc(int32_t ATailleMoyenne) {
   return LTaille <= 0 ? 1 : std::max<int32_t>(static_cast<int32_t>(16384 / LTaille), 1);
 }
 
-bool TypeOffsetsDArticle::ChercherIdentProche(uint32_t AIdent, int64_t& AIndice) const {
-  const int64_t L = static_cast<int64_t>(Offsets.size());
-  AIndice = std::clamp<int64_t>(AIndice, 0, L);
-  while (AIndice > 0 && Offsets[AIndice - 1].Ident >= AIdent) --AIndice;
-  while (AIndice < L && Offsets[AIndice].Ident < AIdent) ++AIndice;
-  return AIndice < L && Offsets[AIndice].Ident == AIdent;
-}
-
 void TGestionDefinitionBlocsZudXi::ArticleTraite(const TypeZudDonneeRapportee& ADonnee, int64_t ADebut, int64_t,
                                                  uint32_t AIdent, int32_t AIndice, int32_t ANombre) {
   if (FActif) EnregistrerBloc(ADonnee, ADebut, AIdent, AIndice, ANombre);

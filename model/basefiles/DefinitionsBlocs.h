@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/base/ObjetInterfacable.h"
+#include "core/base/vocabulary/Sauvegarde.h"
 #include "core/serialisation/Formatter.h"
 
 namespace qv {
@@ -27,25 +28,6 @@ struct TypeArticleDefinitionBlocZudXi {
   // 0 while the block is open.
   uint32_t IdentFin = 0;
   int64_t PositionDebutArticle = 0;
-};
-
-struct TypeOffsetDArticle {
-  uint32_t Ident = 0;
-  // From PositionPremierArticle to the article's record marker.
-  uint32_t Offset = 0;
-};
-
-struct TypeOffsetsDArticle {
-  std::string NomZudDonnees;
-  uint32_t NombreArticlesParBloc = 0;
-  int64_t PositionPremierArticle = 0;
-  uint32_t OffsetApresDernier = 0;
-  // One per article, in file order.
-  std::vector<TypeOffsetDArticle> Offsets;
-
-  // Walks from AIndice (clamped) towards AIdent: true with AIndice on it when found, else
-  // false with AIndice on the first article whose identifier is greater (or the count).
-  bool ChercherIdentProche(uint32_t AIdent, int64_t& AIndice) const;
 };
 
 // What a stored table tells with each report.

@@ -120,22 +120,5 @@ TEST(DefinitionsBlocs, LeServeurNEnregistreQuePendantLaLectureOuLEcritureDuFichi
   GOptionsLibrairies.GestionTransfertFlux = OptionsLibrairiesParDefaut().GestionTransfertFlux;
 }
 
-TEST(DefinitionsBlocs, LaRechercheDIdentProcheSArreteSurLeSuivant) {
-  TypeOffsetsDArticle O;
-  for (uint32_t I : {10u, 20u, 30u, 40u}) O.Offsets.push_back({I, I});
-  const struct {
-    uint32_t Ident;
-    int64_t Depart;
-    bool Trouve;
-    int64_t Indice;
-  } LCas[] = {{30, 0, true, 2}, {30, 4, true, 2}, {25, 0, false, 2}, {25, 3, false, 2},
-              {5, 2, false, 0}, {50, 0, false, 4}, {10, 99, true, 0}, {40, -3, true, 3}};
-  for (const auto& C : LCas) {
-    int64_t J = C.Depart;
-    EXPECT_EQ(O.ChercherIdentProche(C.Ident, J), C.Trouve) << C.Ident << " " << C.Depart;
-    EXPECT_EQ(J, C.Indice) << C.Ident << " " << C.Depart;
-  }
-}
-
 }  // namespace
 }  // namespace qv

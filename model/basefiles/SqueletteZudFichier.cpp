@@ -147,8 +147,8 @@ TypeTableauInfosDonneesBrute TDecoupeurDonneesBrutesStandard::DecouperSelonClien
   if (S[0].Debut + S[0].Taille != O.PositionPremierArticle ||
       O.PositionPremierArticle + O.OffsetApresDernier != LDernier.Debut + LDernier.Taille)
     throw Exception("OffsetsDArticle introuvable");
-  const int64_t L = static_cast<int64_t>(O.Offsets.size());
-  const auto InfosPlageArticles = [&](int64_t APremier, int64_t ADernier, int32_t AOrdre) {
+  const int32_t L = static_cast<int32_t>(O.Offsets.size());
+  const auto InfosPlageArticles = [&](int32_t APremier, int32_t ADernier, int32_t AOrdre) {
     TypeInfosDonneesBrute R;
     R.Ordre = AOrdre;
     R.IdentDebut = APremier < L ? O.Offsets[APremier].Ident : 0;
@@ -161,22 +161,22 @@ TypeTableauInfosDonneesBrute TDecoupeurDonneesBrutesStandard::DecouperSelonClien
     return R;
   };
   TypeTableauInfosDonneesBrute R;
-  int64_t P = 0;
-  const int64_t M = static_cast<int64_t>(C.size());
-  for (int64_t I = 0; I < M; ++I) {
+  int32_t P = 0;
+  const int32_t M = static_cast<int32_t>(C.size());
+  for (int32_t I = 0; I < M; ++I) {
     if (I == 0 && C[0].IdentFin == 0) {
       R.push_back(S[0]);
       continue;
     }
     if (P == L) break;
-    int64_t J = P;
+    int32_t J = P;
     O.ChercherIdentProche(C[I].IdentDebut, J);
     if (J > P) {
       R.push_back(InfosPlageArticles(P, J - 1, static_cast<int32_t>(-(I + 1))));
       P = J;
       if (P == L) break;
     }
-    J = std::max(J, P) + O.NombreArticlesParBloc;
+    J = std::max(J, P) + static_cast<int32_t>(std::min<uint32_t>(O.NombreArticlesParBloc, INT32_MAX / 2));
     const bool LTrouve = O.ChercherIdentProche(C[I].IdentFin, J) && J >= P;
     J = std::max(J, P);
     if (LTrouve) {
