@@ -107,31 +107,17 @@ std::string TFormatFichierBase::LireTexte() {
 }
 
 void TFormatFichierBase::EcrireEnteteEtParametres(const TypeEnteteAEcrire& AEntete, IContenuFichierBase& AContenu) {
-  FFormateur.EcrireWord(FFormat.Signature);
-  FFormateur.EcrireByte(1);
-  FFormateur.EcrireByte(5);
-  FEntete = TypeEnteteFichierBase{};
-  FEntete.Signature = FFormat.Signature;
-  FEntete.ProduitEcrivain = AEntete.Produit;
-  FEntete.TypeLogicielEcrivain = AEntete.EcritureCopie ? GAV_Client : AEntete.GenreApplication;
-  FEntete.PaysDistribution = AEntete.Pays;
-  auto& M = FFormateur.GetMethodesParametrees();
-  M.Ecrire(FEntete.ProduitEcrivain);
-  M.Ecrire(FEntete.TypeLogicielEcrivain);
-  M.Ecrire(FEntete.PaysDistribution);
-  FFormateur.EcrireInteger(static_cast<int32_t>(AEntete.VersionProduit.Numeros.size()));
-  for (uint32_t N : AEntete.VersionProduit.Numeros) FFormateur.EcrireCardinal(N);
-  FEntete.VersionBase = AEntete.VersionProduit;
-  FEntete.InfosChiffrement = AEntete.InfosChiffrement;
-  if (FFormat.GestionEnteteZurUriz) {
-    FEntete.EnteteZurUriz.NombreZudDonnees = AEntete.NombreZudDonnees;
-    FEntete.EnteteZurUriz.Flags = AEntete.Flags;
-    FEntete.EnteteZurUriz.IdentifiantBase = AEntete.EcritureCopie ? std::string() : AEntete.IdentifiantBase;
-    const auto LOctets = FEntete.EnteteZurUriz.EnOctets();
-    FFormateur.EcrireBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
-    FFormateur.EcrireBytes(AEntete.InfosChiffrement.GetCleAESChiffreeAEcrire());
-    FFormateur.EcrireBytes(AEntete.InfosChiffrement.GetVecteurInitialisationChiffreAEcrire());
-  }
+  TypeEnteteFichierBase LEntete;
+  LEntete.Signature = FFormat.Signature;
+  LEntete.ProduitEcrivain = AEntete.Produit;
+  LEntete.TypeLogicielEcrivain = AEntete.EcritureCopie ? GAV_Client : AEntete.GenreApplication;
+  LEntete.PaysDistribution = AEntete.Pays;
+  LEntete.VersionBase = AEntete.VersionProduit;
+  LEntete.InfosChiffrement = AEntete.InfosChiffrement;
+  LEntete.EnteteZurUriz.NombreZudDonnees = AEntete.NombreZudDonnees;
+  LEntete.EnteteZurUriz.Flags = AEntete.Flags;
+  LEntete.EnteteZurUriz.IdentifiantBase = AEntete.EcritureCopie ? std::string() : AEntete.IdentifiantBase;
+  EcrireEntete(LEntete);
   EcrireTexte(KTagParametres);
   const int64_t LTaille = ReserverTaille(FFormateur);
   try {
@@ -177,6 +163,27 @@ void TFormatFichierBase::EcrireCommande(const std::function<void(IFormatter&)>& 
   } catch (const std::exception&) {
     throw EExceptionEcritureCommande();
   }
+}
+
+void TFormatFichierBase::EcrireEntete(const TypeEnteteFichierBase& AEntete) {
+  FFormateur.EcrireWord(FFormat.Signature);
+  FFormateur.EcrireByte(1);
+  FFormateur.EcrireByte(5);
+  FEntete = AEntete;
+  FEntete.Signature = FFormat.Signature;
+  FEntete.VersionEnteteMajeure = 1;
+  FEntete.VersionEnteteMineure = 5;
+  auto& M = FFormateur.GetMethodesParametrees();
+  M.Ecrire(FEntete.ProduitEcrivain);
+  M.Ecrire(FEntete.TypeLogicielEcrivain);
+  M.Ecrire(FEntete.PaysDistribution);
+  FFormateur.EcrireInteger(static_cast<int32_t>(FEntete.VersionBase.Numeros.size()));
+  for (uint32_t N : FEntete.VersionBase.Numeros) FFormateur.EcrireCardinal(N);
+  if (!FFormat.GestionEnteteZurUriz) return;
+  const auto LOctets = FEntete.EnteteZurUriz.EnOctets();
+  FFormateur.EcrireBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
+  FFormateur.EcrireBytes(FEntete.InfosChiffrement.GetCleAESChiffreeAEcrire());
+  FFormateur.EcrireBytes(FEntete.InfosChiffrement.GetVecteurInitialisationChiffreAEcrire());
 }
 
 TypeVersion TFormatFichierBase::LireVersion() {

@@ -114,6 +114,8 @@ public:
 
   // Head (version 1.5) and parameters; the size is filled in even when the parameters raise.
   void EcrireEnteteEtParametres(const TypeEnteteAEcrire& AEntete, IContenuFichierBase& AContenu);
+  // The head alone, in its current form (1.5), from what a head says.
+  void EcrireEntete(const TypeEnteteFichierBase& AEntete);
   // A block's own serialisation failure comes back as the result; others pass.
   TRef<IResultat> EcrireDonnee(TDonneeFichierBase& ADonnee);
   // At the end of the stream; any failure becomes EExceptionEcritureCommande.

@@ -1,0 +1,101 @@
+// The skeleton keeper of a loaded base: rebuilds the skeleton of the base file when asked,
+// and answers a client's digests of its older copy with the minimal stream (only the
+// sections and chunks that differ), or with the complete base when no minimal stream can
+// be made.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/base/Enumeration.h"
+#include "core/base/ObjetInterfacable.h"
+#include "model/basefiles/DefinitionsBlocs.h"
+#include "model/basefiles/SqueletteZudFichier.h"
+
+namespace qv {
+
+QV_ENUMERATION(TypeStatutFluxElementSquelette, SFES_CompletClient, SFES_PartielClient, SFES_CompletServeur,
+               SFES_FiltrerServeur)
+
+// The client's digests of one element of its copy.
+struct TypeEmpreinteElementSquelette {
+  std::string Nom;
+  TypeGenreElementSquelette Genre = GES_ParametresBase;
+  std::vector<TypeEmpreinte> Empreintes;
+};
+using TypeTableauEmpreintesElements = std::vector<TypeEmpreinteElementSquelette>;
+
+// Lines of the optional trace of a minimal stream.
+using TypeTraceFlux = std::vector<std::string>;
+
+struct IVerificateurZudFlux : IInterface {
+  QV_INTERFACE("{3D8E6A21-C4B9-4F07-B15E-92A7F0C3D846}");
+  virtual void VerifierElement(const std::string& ANom, int32_t ANombreServeur, int32_t ANombreClient,
+                               const std::vector<int32_t>& APositionsEnvoyees) = 0;
+};
+
+// What the keeper needs of its loaded base.
+struct IBaseSquelette {
+  virtual ~IBaseSquelette() = default;
+  virtual std::string NomFichierBase() = 0;
+  virtual TypeFormatFichierBase FormatFichierBase() = 0;
+  // The whole base file, or the base without the named stored tables.
+  virtual void EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) = 0;
+};
+
+namespace UtilitairesSqueletteZudFichier {
+
+// Version 2 digests; any other version, or unreadable or out-of-range contents, give an
+// empty result. A stream too short for the version raises.
+TypeTableauEmpreintesElements DeserialiserEmpreintes(IFormatter& AFormateur, int32_t& ATailleEmpreinte);
+bool TrouverEmpreinteClient(const TypeTableauEmpreintesElements& AEmpreintes, const std::string& ANom,
+                            TypeGenreElementSquelette AGenre, int32_t AIndexServeur,
+                            const TypeEmpreinteElementSquelette*& AEmpreinteClient);
+// False, before anything is written, when the client's list does not match the skeleton.
+bool FabriquerFluxMinimal(IFormatter& ADest, IFormatter& ABaseServeur, TSqueletteZudFichier& ASquelette,
+                          const TypeTableauEmpreintesElements& AEmpreintes,
+                          const std::vector<std::string>& AZudDonneesAFiltrer, const TypeOctets& AFluxEntete,
+                          TypeTraceFlux* ATrace, IVerificateurZudFlux* AVerificateur);
+// The file head and base header a client's rebuilt file starts with.
+TypeOctets FabriquerFluxEntete(const TSqueletteZudFichier& ASquelette, const TypeFormatFichierBase& AFormat,
+                               const std::vector<std::string>& AZudDonneesAFiltrer);
+
+}  // namespace UtilitairesSqueletteZudFichier
+
+struct IGestionSqueletteZurUriz : IInterface {
+  QV_INTERFACE("{F1B7290C-6E3A-4D85-A0C4-7B9E25D1F368}");
+  virtual void ReconstruireSquelette() = 0;
+  virtual TypeOctets ProduireFluxMinimal(const TypeOctets& AEmpreintesClient,
+                                         const std::vector<std::string>& AZudDonneesAFiltrer, bool& AComplet,
+                                         TypeTraceFlux* ATrace = nullptr, IVerificateurZudFlux* AVerificateur = nullptr) = 0;
+};
+
+class TGestionSqueletteZurUriz : public TAvecInterfaces<TObjetInterfacable, IGestionSqueletteZurUriz> {
+public:
+  static constexpr int32_t KTailleBloc = 32768;
+
+  explicit TGestionSqueletteZurUriz(IBaseSquelette& AZurUriz);
+
+  // A failed build is swallowed and leaves no skeleton.
+  void ReconstruireSquelette() override;
+  TypeOctets ProduireFluxMinimal(const TypeOctets& AEmpreintesClient, const std::vector<std::string>& AZudDonneesAFiltrer,
+                                 bool& AComplet, TypeTraceFlux* ATrace = nullptr,
+                                 IVerificateurZudFlux* AVerificateur = nullptr) override;
+
+  // Handed by the base to its stored tables while it reads or writes its file.
+  TGestionDefinitionBlocsZudXiServeur& DefinitionsBlocs() { return *FDefinitions; }
+  TDecoupeurDonneesBrutesStandard& Decoupeur() { return *FDecoupeurStandard; }
+  const TSqueletteZudFichier* Squelette() const { return FSquelette.get(); }
+
+private:
+  IBaseSquelette& FZurUriz;
+  TGestionDefinitionBlocsZudXiServeur* FDefinitions;
+  TRef<IGestionDefinitionsBlocsZudXi> FRefDefinitions;
+  TDecoupeurDonneesBrutesStandard* FDecoupeurStandard;
+  TRef<IDecoupeurDonneesBrutes> FDecoupeur;
+  std::unique_ptr<TSqueletteZudFichier> FSquelette;
+};
+
+}  // namespace qv
