@@ -269,10 +269,15 @@ TypeFormatFichierBase TBaseSqueletteZurUriz::FormatFichierBase() {
   return LFormat;
 }
 
+TZurUriz& TBaseSqueletteZurUriz::Base() const {
+  if (!FZurUriz) throw Exception("Base fermée : pas de fichier de base");
+  return *FZurUriz;
+}
+
 void TBaseSqueletteZurUriz::EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) {
   if (!AZudDonneesAFiltrer.empty())
     throw Exception(Formater("Flux complet sans les tables demandées indisponible pour la base %s", {NomFichierBase()}));
-  FZurUriz.EcrireVersStream(AFlux);
+  Base().EcrireVersStream(AFlux);
 }
 
 TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(std::unique_ptr<TBaseSqueletteZurUriz> AAdaptateur)
@@ -280,7 +285,7 @@ TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(std::unique_ptr<TBaseSquelett
 
 TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(TZurUriz& AZurUriz)
     : TGestionSqueletteZurUriz(std::make_unique<TBaseSqueletteZurUriz>(AZurUriz)) {
-  if ((AZurUriz.Options() & KOptionZurUrizAuxiliaire) != 0) return;
+  FAuxiliaire = (AZurUriz.Options() & KOptionZurUrizAuxiliaire) != 0;
   FZurUrizLie = &AZurUriz;
   AZurUriz.Abonner(this, [this](TZurUriz& Z, TypeEvenementZurUriz E) { SurEvenement(Z, E); });
   FDefinitions->SetFichierEnCours([this] {
@@ -293,8 +298,9 @@ TGestionSqueletteZurUriz::~TGestionSqueletteZurUriz() { Delier(); }
 void TGestionSqueletteZurUriz::Delier() {
   if (!FZurUrizLie) return;
   FZurUrizLie->Desabonner(this);
-  AffecterDefinitions(nullptr);
+  if (!FAuxiliaire) AffecterDefinitions(nullptr);
   FZurUrizLie = nullptr;
+  FAdaptateur->Oublier();
 }
 
 void TGestionSqueletteZurUriz::AffecterDefinitions(IGestionDefinitionsBlocsZudXi* ADefinitions) {
@@ -308,6 +314,7 @@ void TGestionSqueletteZurUriz::AffecterDefinitions(IGestionDefinitionsBlocsZudXi
 
 void TGestionSqueletteZurUriz::SurEvenement(TZurUriz& AZurUriz, TypeEvenementZurUriz AEvenement) {
   if (AEvenement == evt_DestructionBase) return Delier();
+  if (FAuxiliaire) return;
   const bool LLecture = AEvenement == evt_AvantLectureDonnees && AZurUriz.EnEtat(KEtatLectureCopieVerrouillee);
   const bool LEcriture = AEvenement == evt_AvantEcritureBase && AZurUriz.EnEtat(KEtatEcritureFichierBase);
   if (!LLecture && !LEcriture) return;

@@ -47,17 +47,21 @@ struct IBaseSquelette {
 };
 
 // The loaded base's own file as the keeper reads it. A complete stream without some tables
-// is not available from the base: it is refused rather than sent with them.
+// is not available from the base: it is refused rather than sent with them. Once the base
+// is destroyed every call raises.
 class TBaseSqueletteZurUriz : public IBaseSquelette {
 public:
-  explicit TBaseSqueletteZurUriz(TZurUriz& AZurUriz) : FZurUriz(AZurUriz) {}
-  std::string NomFichierBase() override { return FZurUriz.Fichiers().GetNomFichier(); }
+  explicit TBaseSqueletteZurUriz(TZurUriz& AZurUriz) : FZurUriz(&AZurUriz) {}
+  std::string NomFichierBase() override { return Base().Fichiers().GetNomFichier(); }
   // The format whose signature the file bears; the first planning format when unreadable.
   TypeFormatFichierBase FormatFichierBase() override;
   void EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) override;
+  void Oublier() { FZurUriz = nullptr; }
 
 private:
-  TZurUriz& FZurUriz;
+  TZurUriz& Base() const;
+
+  TZurUriz* FZurUriz;
 };
 
 namespace UtilitairesSqueletteZudFichier {
@@ -94,7 +98,7 @@ public:
   explicit TGestionSqueletteZurUriz(IBaseSquelette& AZurUriz);
   // Bound to the loaded base: follows its events to reset the block definitions before the
   // base reads its locked copy (state 11) or writes its file (state 12), and hands them to
-  // its stored tables. An auxiliary base is not followed.
+  // its stored tables; an auxiliary base gets no definitions.
   explicit TGestionSqueletteZurUriz(TZurUriz& AZurUriz);
   ~TGestionSqueletteZurUriz() override;
 
@@ -119,6 +123,7 @@ private:
   IBaseSquelette& FZurUriz;
   // The base followed; nil once it is destroyed.
   TZurUriz* FZurUrizLie = nullptr;
+  bool FAuxiliaire = false;
   TGestionDefinitionBlocsZudXiServeur* FDefinitions = Creer<TGestionDefinitionBlocsZudXiServeur>();
   TRef<IGestionDefinitionsBlocsZudXi> FRefDefinitions{FDefinitions};
   TDecoupeurDonneesBrutesStandard* FDecoupeurStandard = Creer<TDecoupeurDonneesBrutesStandard>(FRefDefinitions, KTailleBloc);
