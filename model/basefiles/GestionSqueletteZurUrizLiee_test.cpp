@@ -23,25 +23,7 @@ using essai_zud::TypeArticleEssai;
 using essai_zud::TXiCSEssai;
 
 // A stored table whose articles' offsets are recorded, 4 articles a block.
-class TZudArticles : public TZudXi {
-  QV_CLASSE(TZudArticles, TZudXi)
-  TZudArticles(TRef<IInfosZurUriz> AInfos, TXiCSEssai* ATable)
-      : TZudXi(std::move(AInfos), ATable, "T", nullptr, {1}, 4000, true, nullptr, false) {}
-  TRef<ISerialisateurParametre> SerialisateurArticle(const TypeInfosArticle&) override {
-    return SerialisateurDeType(InfoType<TypeArticleEssai>());
-  }
-  TRef<IResultat> ConvertirDepuisStocke(const void* S, void* A, uint8_t) override {
-    *static_cast<TypeArticleEssai*>(A) = *static_cast<const TypeArticleEssai*>(S);
-    return nullptr;
-  }
-  TRef<IResultat> ConvertirVersStocke(const void* A, void* S, uint8_t, uint32_t) override {
-    *static_cast<TypeArticleEssai*>(S) = *static_cast<const TypeArticleEssai*>(A);
-    return nullptr;
-  }
-  void ArticleCree(uint32_t) override {}
-  void ArticleModifie(uint32_t) override {}
-  void ArticlesSupprimes(TypeNumeros) override {}
-};
+using TZudArticles = essai_zud::TZudXiSansCommandes<TypeArticleEssai>;
 
 TypeApplicationZurUriz Application() {
   TypeApplicationZurUriz L;
@@ -62,7 +44,7 @@ public:
 
 protected:
   void DeclarerZudDonnees() override {
-    AjouterZudDonnee(std::make_unique<TDonneeZud>(Creer<TZudArticles>(TRef<IInfosZurUriz>(this), FXi.get())));
+    AjouterZudDonnee(std::make_unique<TDonneeZud>(Creer<TZudArticles>(TRef<IInfosZurUriz>(this), FXi.get(), "T", 4000, true)));
   }
 };
 

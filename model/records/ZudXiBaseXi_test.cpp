@@ -14,25 +14,7 @@ namespace {
 using essai_base::TypeSalle;
 using TFormateur = std::unique_ptr<TBinaryFormatter, TLibererObjet>;
 
-class TZudSalles : public TZudXi {
-  QV_CLASSE(TZudSalles, TZudXi)
-  TZudSalles(TRef<IInfosZurUriz> AInfos, IAccesXiClientServeur* ATable, int32_t ATailleMoyenne)
-      : TZudXi(std::move(AInfos), ATable, "SALLES", nullptr, {1}, ATailleMoyenne, true, nullptr, false) {}
-  TRef<ISerialisateurParametre> SerialisateurArticle(const TypeInfosArticle&) override {
-    return SerialisateurDeType(InfoType<TypeSalle>());
-  }
-  TRef<IResultat> ConvertirDepuisStocke(const void* S, void* A, uint8_t) override {
-    *static_cast<TypeSalle*>(A) = *static_cast<const TypeSalle*>(S);
-    return nullptr;
-  }
-  TRef<IResultat> ConvertirVersStocke(const void* A, void* S, uint8_t, uint32_t) override {
-    *static_cast<TypeSalle*>(S) = *static_cast<const TypeSalle*>(A);
-    return nullptr;
-  }
-  void ArticleCree(uint32_t) override {}
-  void ArticleModifie(uint32_t) override {}
-  void ArticlesSupprimes(TypeNumeros) override {}
-};
+using TZudSalles = essai_zud::TZudXiSansCommandes<TypeSalle>;
 
 // The table as its stored form sees it, optionally listing one number that names no article
 // in place of the last one.
@@ -98,7 +80,7 @@ struct TCopie {
   TRef<IInfosZurUriz> FInfos{InterfaceDe<IInfosZurUriz>(Creer<essai_zud::TInfosZurUrizEssai>())};
   TAccesSalles FAcces{*FBase->FSalles};
   std::unique_ptr<TZudSalles, TLibererObjet> FZud;
-  explicit TCopie(int32_t ATailleMoyenne = 16) : FZud(Creer<TZudSalles>(FInfos, &FAcces, ATailleMoyenne)) {
+  explicit TCopie(int32_t ATailleMoyenne = 16) : FZud(Creer<TZudSalles>(FInfos, &FAcces, "SALLES", ATailleMoyenne, true)) {
     FZud->BaseXi = FBase.get();
   }
   std::string Ecrire() {
@@ -204,7 +186,7 @@ TEST(ZudXiBaseXi, ArticlesInitiauxApresLecture) {
     TCopie B;
     if (LVerification) {
       B.FInfos = InterfaceDe<IInfosZurUriz>(Creer<TInfosVerification>());
-      B.FZud.reset(Creer<TZudSalles>(B.FInfos, &B.FAcces, 16));
+      B.FZud.reset(Creer<TZudSalles>(B.FInfos, &B.FAcces, "SALLES", 16, true));
       B.FZud->BaseXi = B.FBase.get();
     }
     B.FBase->DeclarerGestionnaireArticlesInitiaux(&TTableSalles::ClasseStatique(),
