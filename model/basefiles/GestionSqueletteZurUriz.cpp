@@ -9,6 +9,7 @@
 #include "core/base/OptionsLibrairies.h"
 #include "core/crypto/Empreintes.h"
 #include "core/serialisation/BinaryFormatter.h"
+#include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/FichierReseau.h"
 
 namespace qv {
@@ -16,6 +17,8 @@ namespace qv {
 namespace {
 
 constexpr uint32_t KVersionEmpreintes = 2;
+// The base's files are read from their locked copy.
+constexpr uint8_t KEtatLectureCopieVerrouillee = 11;
 // Digests longer than this are not digests.
 constexpr int32_t KTailleMaxEmpreinte = 64;
 
@@ -258,11 +261,68 @@ bool FabriquerFluxMinimal(IFormatter& ADest, IFormatter& ABaseServeur, TSquelett
 
 }  // namespace UtilitairesSqueletteZudFichier
 
-TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(IBaseSquelette& AZurUriz)
-    : TAvecInterfaces(true), FZurUriz(AZurUriz), FDefinitions(Creer<TGestionDefinitionBlocsZudXiServeur>()),
-      FRefDefinitions(FDefinitions),
-      FDecoupeurStandard(Creer<TDecoupeurDonneesBrutesStandard>(FRefDefinitions, KTailleBloc)),
-      FDecoupeur(FDecoupeurStandard) {}
+TypeFormatFichierBase TBaseSqueletteZurUriz::FormatFichierBase() {
+  TypeFormatFichierBase LFormat = FormatsBaseQv().front();
+  TypeVersion LVersion;
+  TypeInfosChiffrementBase LInfos;
+  TesterFichierBase(NomFichierBase(), FormatsBaseQv(), LFormat, LVersion, LInfos);
+  return LFormat;
+}
+
+TZurUriz& TBaseSqueletteZurUriz::Base() const {
+  if (!FZurUriz) throw Exception("Base fermée : pas de fichier de base");
+  return *FZurUriz;
+}
+
+void TBaseSqueletteZurUriz::EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) {
+  if (!AZudDonneesAFiltrer.empty())
+    throw Exception(Formater("Flux complet sans les tables demandées indisponible pour la base %s", {NomFichierBase()}));
+  Base().EcrireVersStream(AFlux);
+}
+
+TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(std::unique_ptr<TBaseSqueletteZurUriz> AAdaptateur)
+    : TAvecInterfaces(true), FAdaptateur(std::move(AAdaptateur)), FZurUriz(*FAdaptateur) {}
+
+TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(TZurUriz& AZurUriz)
+    : TGestionSqueletteZurUriz(std::make_unique<TBaseSqueletteZurUriz>(AZurUriz)) {
+  FAuxiliaire = (AZurUriz.Options() & KOptionZurUrizAuxiliaire) != 0;
+  FZurUrizLie = &AZurUriz;
+  AZurUriz.Abonner(this, [this](TZurUriz& Z, TypeEvenementZurUriz E) { SurEvenement(Z, E); });
+  FDefinitions->SetFichierEnCours([this] {
+    return FZurUrizLie && (FZurUrizLie->EnEtat(KEtatLectureCopieVerrouillee) || FZurUrizLie->EnEtat(KEtatEcritureFichierBase));
+  });
+}
+
+TGestionSqueletteZurUriz::~TGestionSqueletteZurUriz() { Delier(); }
+
+void TGestionSqueletteZurUriz::Delier() {
+  if (!FZurUrizLie) return;
+  FZurUrizLie->Desabonner(this);
+  if (!FAuxiliaire) AffecterDefinitions(nullptr);
+  FZurUrizLie = nullptr;
+  FAdaptateur->Oublier();
+}
+
+void TGestionSqueletteZurUriz::AffecterDefinitions(IGestionDefinitionsBlocsZudXi* ADefinitions) {
+  auto* LFichiers = dynamic_cast<TFichierZurUriz*>(&FZurUrizLie->Fichiers());
+  if (!LFichiers) return;
+  for (TDonneeFichierBase* D : LFichiers->ZudDonnees())
+    if (auto* LDonnee = dynamic_cast<TDonneeZud*>(D))
+      if (auto* LTable = dynamic_cast<TZudXi*>(&LDonnee->Donnee()))
+        LTable->SetDefinitionsBlocs(TRef<IGestionDefinitionsBlocsZudXi>(ADefinitions));
+}
+
+void TGestionSqueletteZurUriz::SurEvenement(TZurUriz& AZurUriz, TypeEvenementZurUriz AEvenement) {
+  if (AEvenement == evt_DestructionBase) return Delier();
+  if (FAuxiliaire) return;
+  const bool LLecture = AEvenement == evt_AvantLectureDonnees && AZurUriz.EnEtat(KEtatLectureCopieVerrouillee);
+  const bool LEcriture = AEvenement == evt_AvantEcritureBase && AZurUriz.EnEtat(KEtatEcritureFichierBase);
+  if (!LLecture && !LEcriture) return;
+  FDefinitions->Reinitialiser(AZurUriz.VersionBase() == AZurUriz.VersionProduit());
+  AffecterDefinitions(FRefDefinitions.Get());
+}
+
+TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(IBaseSquelette& AZurUriz) : TAvecInterfaces(true), FZurUriz(AZurUriz) {}
 
 void TGestionSqueletteZurUriz::ReconstruireSquelette() {
   FSquelette.reset();

@@ -11,8 +11,9 @@
 
 #include "core/base/Enumeration.h"
 #include "core/base/ObjetInterfacable.h"
-#include "model/basefiles/DefinitionsBlocs.h"
 #include "model/basefiles/SqueletteZudFichier.h"
+#include "model/basefiles/ZurUriz.h"
+#include "model/records/DefinitionsBlocs.h"
 
 namespace qv {
 
@@ -43,6 +44,24 @@ struct IBaseSquelette {
   virtual TypeFormatFichierBase FormatFichierBase() = 0;
   // The whole base file, or the base without the named stored tables.
   virtual void EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) = 0;
+};
+
+// The loaded base's own file as the keeper reads it. A complete stream without some tables
+// is not available from the base: it is refused rather than sent with them. Once the base
+// is destroyed every call raises.
+class TBaseSqueletteZurUriz : public IBaseSquelette {
+public:
+  explicit TBaseSqueletteZurUriz(TZurUriz& AZurUriz) : FZurUriz(&AZurUriz) {}
+  std::string NomFichierBase() override { return Base().Fichiers().GetNomFichier(); }
+  // The format whose signature the file bears; the first planning format when unreadable.
+  TypeFormatFichierBase FormatFichierBase() override;
+  void EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) override;
+  void Oublier() { FZurUriz = nullptr; }
+
+private:
+  TZurUriz& Base() const;
+
+  TZurUriz* FZurUriz;
 };
 
 namespace UtilitairesSqueletteZudFichier {
@@ -77,6 +96,11 @@ public:
   static constexpr int32_t KTailleBloc = 32768;
 
   explicit TGestionSqueletteZurUriz(IBaseSquelette& AZurUriz);
+  // Bound to the loaded base: follows its events to reset the block definitions before the
+  // base reads its locked copy (state 11) or writes its file (state 12), and hands them to
+  // its stored tables; an auxiliary base gets no definitions.
+  explicit TGestionSqueletteZurUriz(TZurUriz& AZurUriz);
+  ~TGestionSqueletteZurUriz() override;
 
   // A failed build is swallowed and leaves no skeleton.
   void ReconstruireSquelette() override;
@@ -90,11 +114,20 @@ public:
   const TSqueletteZudFichier* Squelette() const { return FSquelette.get(); }
 
 private:
+  explicit TGestionSqueletteZurUriz(std::unique_ptr<TBaseSqueletteZurUriz> AAdaptateur);
+  void SurEvenement(TZurUriz& AZurUriz, TypeEvenementZurUriz AEvenement);
+  void AffecterDefinitions(IGestionDefinitionsBlocsZudXi* ADefinitions);
+  void Delier();
+
+  std::unique_ptr<TBaseSqueletteZurUriz> FAdaptateur;
   IBaseSquelette& FZurUriz;
-  TGestionDefinitionBlocsZudXiServeur* FDefinitions;
-  TRef<IGestionDefinitionsBlocsZudXi> FRefDefinitions;
-  TDecoupeurDonneesBrutesStandard* FDecoupeurStandard;
-  TRef<IDecoupeurDonneesBrutes> FDecoupeur;
+  // The base followed; nil once it is destroyed.
+  TZurUriz* FZurUrizLie = nullptr;
+  bool FAuxiliaire = false;
+  TGestionDefinitionBlocsZudXiServeur* FDefinitions = Creer<TGestionDefinitionBlocsZudXiServeur>();
+  TRef<IGestionDefinitionsBlocsZudXi> FRefDefinitions{FDefinitions};
+  TDecoupeurDonneesBrutesStandard* FDecoupeurStandard = Creer<TDecoupeurDonneesBrutesStandard>(FRefDefinitions, KTailleBloc);
+  TRef<IDecoupeurDonneesBrutes> FDecoupeur{FDecoupeurStandard};
   std::unique_ptr<TSqueletteZudFichier> FSquelette;
 };
 

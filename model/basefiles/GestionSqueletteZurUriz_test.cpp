@@ -87,7 +87,7 @@ std::string EcrireBase(const TEtatBase& AEtat, TGestionDefinitionBlocsZudXiServe
                        const std::vector<std::string>& ASansTables = {}) {
   if (ADefinitions) {
     ADefinitions->Reinitialiser(true);
-    ADefinitions->SetFichierEnCours(true);
+    ADefinitions->SetFichierEnCours([] { return true; });
   }
   TFluxMemoire LFlux;
   TFormateurPropre F = Formateur(LFlux);
@@ -104,7 +104,7 @@ std::string EcrireBase(const TEtatBase& AEtat, TGestionDefinitionBlocsZudXiServe
     T->FDefinitions = ADefinitions;
     LFormat.EcrireDonnee(*T);
   }
-  if (ADefinitions) ADefinitions->SetFichierEnCours(false);
+  if (ADefinitions) ADefinitions->SetFichierEnCours(nullptr);
   for (const std::string& C : AEtat.Commandes) {
     const TypeOctets LSection = test::SectionCommande(C);
     LFlux.SetPosition(LFlux.Taille());

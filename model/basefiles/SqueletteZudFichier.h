@@ -17,7 +17,7 @@
 #include "core/base/Objet.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/serialisation/Formatter.h"
-#include "model/basefiles/DefinitionsBlocs.h"
+#include "model/records/DefinitionsBlocs.h"
 #include "model/basefiles/FormatFichierBase.h"
 
 namespace qv {

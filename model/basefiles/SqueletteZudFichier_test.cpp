@@ -53,7 +53,7 @@ class DecoupageClient : public ::testing::Test {
 protected:
   DecoupageClient() {
     FDefinitions->Reinitialiser(true);
-    FDefinitions->SetFichierEnCours(true);
+    FDefinitions->SetFichierEnCours([] { return true; });
     for (int32_t I = 1; I <= 12; ++I)
       FDefinitions->ArticleTraite({"Cours", 4, true}, 994 + I * 10, 1004 + I * 10, I * 10, I, 12);
     FOctets.resize(124);

@@ -6,15 +6,13 @@ namespace qv {
 
 namespace {
 
-template <class F>
-void Annoncer(const TypeAbonnesExecutionCommandes* AAbonnes, F AAppel) {
+// A failing subscriber never stops the play of the commands.
+void Annoncer(TypeAbonnesExecutionCommandes* AAbonnes, void (IAbonneExecutionCommandesSurClient::*AMethode)(bool),
+              bool AEstEmetteur) {
   if (!AAbonnes) return;
-  const TypeAbonnesExecutionCommandes LAbonnes = *AAbonnes;
-  for (const auto& A : LAbonnes) {
-    try {
-      AAppel(*A);
-    } catch (const std::exception&) {
-    }
+  try {
+    AAbonnes->GetInvocateur<TAbonneExecutionCommandes>().Invoquer(AMethode, AEstEmetteur);
+  } catch (const std::exception&) {
   }
 }
 
@@ -50,18 +48,18 @@ TypeCommandeSerialisee TLectureEcritureCommandesModifications::SerialiserCommand
   return TypeCommandeSerialisee{FStreamTravail->Octets(), ACommande.Actions()};
 }
 
-void TLectureEcritureCommandesModifications::JouerFlux(const TypeOctets& AFlux, const TypeAbonnesExecutionCommandes* AAbonnes,
+void TLectureEcritureCommandesModifications::JouerFlux(const TypeOctets& AFlux, TypeAbonnesExecutionCommandes* AAbonnes,
                                                        bool AEstEmetteur, bool AIgnorerNotifications, size_t& AReprise) {
   AReprise = 0;
-  Annoncer(AAbonnes, [&](IAbonneExecutionCommandesSurClient& A) { A.SurAvantExecutionCommandes(AEstEmetteur); });
+  Annoncer(AAbonnes, &IAbonneExecutionCommandesSurClient::SurAvantExecutionCommandes, AEstEmetteur);
   struct TFinJeu {
     TFluxMemoire& Flux;
-    const TypeAbonnesExecutionCommandes* Abonnes;
+    TypeAbonnesExecutionCommandes* Abonnes;
     bool EstEmetteur;
     ~TFinJeu() {
       Flux.SetTaille(0);
       Flux.SetPosition(0);
-      Annoncer(Abonnes, [&](IAbonneExecutionCommandesSurClient& A) { A.SurApresExecutionCommandes(EstEmetteur); });
+      Annoncer(Abonnes, &IAbonneExecutionCommandesSurClient::SurApresExecutionCommandes, EstEmetteur);
     }
   } LFin{*FStreamTravail, AAbonnes, AEstEmetteur};
   FStreamTravail->SetTaille(0);
@@ -80,7 +78,7 @@ void TLectureEcritureCommandesModifications::JouerFlux(const TypeOctets& AFlux, 
 }
 
 void TLectureEcritureCommandesModifications::JouerTampon(std::vector<TypeOctets>& ATampon,
-                                                         const TypeAbonnesExecutionCommandes* AAbonnes, bool AIgnorerNotifications) {
+                                                         TypeAbonnesExecutionCommandes* AAbonnes, bool AIgnorerNotifications) {
   // Each stream leaves the buffer once played; streams appended meanwhile are played in the
   // same pass. A stream whose play raised keeps only the commands that did not run.
   while (!ATampon.empty()) {
@@ -98,7 +96,7 @@ void TLectureEcritureCommandesModifications::JouerTampon(std::vector<TypeOctets>
 }
 
 void TLectureEcritureCommandesModifications::LireCommandes(const TypeOctets& AFluxCommandes,
-                                                           const TypeAbonnesExecutionCommandes* AAbonnes, bool AEstEmetteur) {
+                                                           TypeAbonnesExecutionCommandes* AAbonnes, bool AEstEmetteur) {
   if (FMajVerrouillee || FStreamTravail->Taille() != 0) {
     FBufferCommandes.push_back(AFluxCommandes);
     return;
@@ -123,12 +121,12 @@ void TLectureEcritureCommandesModifications::LireCommandes(const TypeOctets& AFl
   }
 }
 
-void TLectureEcritureCommandesModifications::ExecuterCommandesNonTraiteesCarTransaction(const TypeAbonnesExecutionCommandes* AAbonnes) {
+void TLectureEcritureCommandesModifications::ExecuterCommandesNonTraiteesCarTransaction(TypeAbonnesExecutionCommandes* AAbonnes) {
   if (!FBufferCommandesNonJoueesCarTransaction.empty()) JouerTampon(FBufferCommandesNonJoueesCarTransaction, AAbonnes, false);
   if (!FBufferCommandes.empty()) JouerTampon(FBufferCommandes, AAbonnes, false);
 }
 
-void TLectureEcritureCommandesModifications::DeverrouillerMAJ(const TypeAbonnesExecutionCommandes* AAbonnes) {
+void TLectureEcritureCommandesModifications::DeverrouillerMAJ(TypeAbonnesExecutionCommandes* AAbonnes) {
   JouerTampon(FBufferCommandes, AAbonnes, true);
   FMajVerrouillee = false;
 }

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "core/serialisation/ServiceInvocable.h"
 #include "model/records/CommandeModification.h"
 #include "model/records/ZudFormatter.h"
@@ -19,8 +20,21 @@ QV_INTERFACE_INVOCABLE(IAbonneExecutionCommandesSurClient, "{B38C1CAD-FBC3-4393-
                        (void, SurAvantExecutionCommandes, (bool, AEstEmetteur)),
                        (void, SurApresExecutionCommandes, (bool, AEstEmetteur)));
 
-// The subscribers of the base's event manager to the execution of commands.
-using TypeAbonnesExecutionCommandes = std::vector<TRef<IAbonneExecutionCommandesSurClient>>;
+// One subscriber to the execution of commands, as the invoker of the base's event manager
+// holds it: invoked with the method to call.
+struct TAbonneExecutionCommandes {
+  TRef<IAbonneExecutionCommandesSurClient> Abonne;
+  explicit operator bool() const { return Abonne.Get() != nullptr; }
+  friend bool operator==(const TAbonneExecutionCommandes& A, const TAbonneExecutionCommandes& B) {
+    return A.Abonne.Get() == B.Abonne.Get();
+  }
+  void operator()(void (IAbonneExecutionCommandesSurClient::*AMethode)(bool), bool AEstEmetteur) const {
+    (Abonne.Get()->*AMethode)(AEstEmetteur);
+  }
+};
+
+// The base's event manager: its invoker of TAbonneExecutionCommandes reaches the subscribers.
+using TypeAbonnesExecutionCommandes = TGestionnaireInvocateursMultiples;
 
 class TLectureEcritureCommandesModifications : public TObjet {
 public:
@@ -30,11 +44,11 @@ public:
 
   TypeCommandeSerialisee SerialiserCommande(TCommandeModification& ACommande);
   void VerrouillerMAJ() { FMajVerrouillee = true; }
-  void DeverrouillerMAJ(const TypeAbonnesExecutionCommandes* AGestionnaireEvenement);
+  void DeverrouillerMAJ(TypeAbonnesExecutionCommandes* AGestionnaireEvenement);
   // AEstEmetteur: the stream comes from this receiver's own changes.
-  void LireCommandes(const TypeOctets& AFluxCommandes, const TypeAbonnesExecutionCommandes* AGestionnaireEvenement,
+  void LireCommandes(const TypeOctets& AFluxCommandes, TypeAbonnesExecutionCommandes* AGestionnaireEvenement,
                      bool AEstEmetteur);
-  void ExecuterCommandesNonTraiteesCarTransaction(const TypeAbonnesExecutionCommandes* AGestionnaireEvenement);
+  void ExecuterCommandesNonTraiteesCarTransaction(TypeAbonnesExecutionCommandes* AGestionnaireEvenement);
 
   bool MajVerrouillee() const { return FMajVerrouillee; }
   const std::vector<TypeOctets>& BufferCommandes() const { return FBufferCommandes; }
@@ -43,9 +57,9 @@ public:
 private:
   // Plays AFlux. When a command raises, AReprise receives the offset of that command, from
   // which the stream must resume: the commands before it ran and must not run again.
-  void JouerFlux(const TypeOctets& AFlux, const TypeAbonnesExecutionCommandes* AGestionnaireEvenement, bool AEstEmetteur,
+  void JouerFlux(const TypeOctets& AFlux, TypeAbonnesExecutionCommandes* AGestionnaireEvenement, bool AEstEmetteur,
                  bool AIgnorerNotifications, size_t& AReprise);
-  void JouerTampon(std::vector<TypeOctets>& ATampon, const TypeAbonnesExecutionCommandes* AGestionnaireEvenement,
+  void JouerTampon(std::vector<TypeOctets>& ATampon, TypeAbonnesExecutionCommandes* AGestionnaireEvenement,
                    bool AIgnorerNotifications);
 
   TRef<IListeZudFormatterClass> FListeZudFormatterClass;

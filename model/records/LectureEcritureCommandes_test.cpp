@@ -36,12 +36,27 @@ protected:
 };
 
 TEST_F(LectureEcritureCommandes, AbonnesPrevenusAvantEtApresMemeEnPanne) {
-  TRef<TAbonneEssai> LAbonne(Creer<TAbonneEssai>());
+  TRef<TAbonneEssai> LAbonne(Creer<TAbonneEssai>()), LSuivant(Creer<TAbonneEssai>());
   LAbonne->FLever = true;
-  const TypeAbonnesExecutionCommandes LAbonnes{TRef<IAbonneExecutionCommandesSurClient>(LAbonne.Get())};
-  R().LireCommandes({}, &LAbonnes, true);
+  // Whatever the manager's mode, a failing subscriber does not stop the play.
+  for (TypeModeGestionnaireInvocateurs LMode : {geiIgnorer, geiAbandonner}) {
+    LAbonne->FAppels.clear();
+    TGestionnaireInvocateursMultiples LAbonnes(LMode);
+    auto& LInvocateur = LAbonnes.GetInvocateur<TAbonneExecutionCommandes>();
+    EXPECT_TRUE(LInvocateur.Abonner({TRef<IAbonneExecutionCommandesSurClient>(LAbonne.Get())}));
+    EXPECT_FALSE(LInvocateur.Abonner({TRef<IAbonneExecutionCommandesSurClient>(LAbonne.Get())}));
+    LInvocateur.Abonner({TRef<IAbonneExecutionCommandesSurClient>(LSuivant.Get())});
+    R().LireCommandes({}, &LAbonnes, true);
+    EXPECT_EQ(LAbonne->FAppels, (std::vector<std::string>{"avant émetteur", "après émetteur"}));
+  }
+  // Ignoring failures the next subscriber is told both times; abandoning, the failure
+  // before the play keeps it from that one call only.
+  EXPECT_EQ(LSuivant->FAppels, (std::vector<std::string>{"avant émetteur", "après émetteur", "après émetteur"}));
+  LAbonne->FAppels.clear();
+  TGestionnaireInvocateursMultiples LAbonnes(geiIgnorer);
+  LAbonnes.GetInvocateur<TAbonneExecutionCommandes>().Abonner({TRef<IAbonneExecutionCommandesSurClient>(LAbonne.Get())});
   R().LireCommandes(Parametre(5), &LAbonnes, false);
-  EXPECT_EQ(LAbonne->FAppels, (std::vector<std::string>{"avant émetteur", "après émetteur", "avant reçu", "après reçu"}));
+  EXPECT_EQ(LAbonne->FAppels, (std::vector<std::string>{"avant reçu", "après reçu"}));
   EXPECT_EQ(B.FParametres->FOrdre, std::vector<int32_t>{5});
 }
 

@@ -3,6 +3,8 @@
 #include "core/base/Formater.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/serialisation/SerialisateurParametreTableau.h"
+#include "model/records/ArticlesInitiaux.h"
+#include "model/records/BaseXi.h"
 #include "model/records/CommandeModification.h"
 #include "model/records/ConvertisseursVersion.h"
 
@@ -246,27 +248,44 @@ TRef<IResultat> TZudXi::EcrireDonnees(IFormatter& F, TypeClasseFormatSerialisati
   if (GetEnvoiPartiel()) {
     for (int32_t I = 0; I < FIdentsEnvoiPartiel.Count(); ++I)
       if (const uint32_t N = FTable->NumeroDeIdent(FIdentsEnvoiPartiel.GetValue(I)))
-        AjouterErreur(EcrireArticle(F, AFormat, N).Get(), LResultat, LMessage);
+        AjouterErreur(EcrireArticle(F, AFormat, N, 0).Get(), LResultat, LMessage);
     return LResultat;
   }
   uint32_t LEcrits = 0;
   for (uint32_t N : FTable->NumerosParIdent()) {
-    AjouterErreur(EcrireArticle(F, AFormat, N).Get(), LResultat, LMessage);
     ++LEcrits;
+    AjouterErreur(EcrireArticle(F, AFormat, N, static_cast<int32_t>(LEcrits)).Get(), LResultat, LMessage);
   }
   if (LEcrits != FNombreArticles) throw EExceptionEcritureFichier(NouvelleErreur("Erreur nombre articles écrits"));
   return LResultat;
 }
 
-TRef<IResultat> TZudXi::EcrireArticle(IFormatter& F, TypeClasseFormatSerialisation AFormat, uint32_t ANumero) {
+void TZudXi::RapporterArticle(int64_t ADebut, int64_t AFin, uint32_t AIdent, int32_t AOrdinal) {
+  if (!FDefinitionsBlocs) return;
+  const TypeZudDonneeRapportee LDonnee{Nom(), static_cast<int32_t>(FArticlesParBloc), FEnregistrerOffsets};
+  FDefinitionsBlocs->ArticleTraite(LDonnee, ADebut, AFin, AIdent, AOrdinal, static_cast<int32_t>(FNombreArticles));
+}
+
+void TZudXi::TracerArticleNonEcrit(uint32_t ANumero) {
+  if (!BaseXi) return;
+  TRef<ITraceurArticleNonEcrit> LTraceur;
+  if (!BaseXi->Extensions().TryGet(LTraceur) || !LTraceur) return;
+  // Tracing is a diagnosis: it never stops the write.
+  SansException([&] { LTraceur->Tracer(*this, ANumero); });
+}
+
+TRef<IResultat> TZudXi::EcrireArticle(IFormatter& F, TypeClasseFormatSerialisation AFormat, uint32_t ANumero,
+                                      int32_t AOrdinal) {
   const void* LArticle = TCustomXi::ContenuDeNumero(&FTable->Xi(), ANumero);
   if (!LArticle) {
     F.EcrireCardinal(KMarqueurArticleNonEcrit);
+    TracerArticleNonEcrit(ANumero);
     return NouvelleErreur("Demande écriture article inexistant");
   }
   TRef<IResultat> LResultat;
+  const uint32_t LIdent = FTable->IdentDeArticle(LArticle);
   try {
-    if (EstIdentReserve(FTable->IdentDeArticle(LArticle)))
+    if (EstIdentReserve(LIdent))
       throw EExceptionSerialisationArticle(NouvelleErreur("Article local pour " + NomClasseTable()));
     Serialisateur().RazValeur(Conteneur().AdresseValeur(), true);
     if (TRef<IResultat> L = ConvertirVersStocke(LArticle, Conteneur().AdresseValeur(), 1, ANumero)) {
@@ -279,34 +298,36 @@ TRef<IResultat> TZudXi::EcrireArticle(IFormatter& F, TypeClasseFormatSerialisati
   } catch (const std::exception& E) {
     LResultat = NouvelleErreur(std::string("Exception = ") + E.what());
   }
-  if (LResultat) {
-    F.EcrireCardinal(KMarqueurArticleNonEcrit);
-    return LResultat;
-  }
-  F.EcrireCardinal(KMarqueurArticleEcrit);
-  EcrireArticleStocke(F, AFormat, Conteneur());
-  return nullptr;
+  const int64_t LDebut = F.GetStream().Position();
+  F.EcrireCardinal(LResultat ? KMarqueurArticleNonEcrit : KMarqueurArticleEcrit);
+  if (!LResultat) EcrireArticleStocke(F, AFormat, Conteneur());
+  RapporterArticle(LDebut, F.GetStream().Position(), LIdent, AOrdinal);
+  return LResultat;
 }
 
 TRef<IResultat> TZudXi::LireDonnees(IFormatter& F, TypeClasseFormatSerialisation AFormat) {
   TRef<IResultat> LResultat;
   const std::string LMessage = Formater("LireDonnee %s : Erreur chargement", {Nom()});
   for (uint32_t I = 1; I <= FNombreArticles; ++I) {
-    TRef<IResultat> L = LireArticle(F, AFormat);
+    TRef<IResultat> L = LireArticle(F, AFormat, static_cast<int32_t>(I));
     if (L && (!LResultat || LResultat->NbResultats() < KMaxErreursLectureBloc)) AjouterErreur(L.Get(), LResultat, LMessage);
   }
   return LResultat;
 }
 
-TRef<IResultat> TZudXi::LireArticle(IFormatter& F, TypeClasseFormatSerialisation AFormat) {
-  if (!FTable) return LireArticleDansTable(F, AFormat, nullptr);
+TRef<IResultat> TZudXi::LireArticle(IFormatter& F, TypeClasseFormatSerialisation AFormat, int32_t AOrdinal) {
+  if (!FTable) return LireArticleDansTable(F, AFormat, nullptr, AOrdinal);
   const TBufferTmpXi LTmp(FTable->Xi());
-  return LireArticleDansTable(F, AFormat, LTmp.Get());
+  return LireArticleDansTable(F, AFormat, LTmp.Get(), AOrdinal);
 }
 
-TRef<IResultat> TZudXi::LireArticleDansTable(IFormatter& F, TypeClasseFormatSerialisation AFormat, void* ABuffer) {
+TRef<IResultat> TZudXi::LireArticleDansTable(IFormatter& F, TypeClasseFormatSerialisation AFormat, void* ABuffer,
+                                             int32_t AOrdinal) {
+  const int64_t LDebut = F.GetStream().Position();
   const uint32_t LMarqueur = F.LireCardinal();
   if (LMarqueur == KMarqueurArticleNonEcrit) {
+    // The blocks would no longer match the records: the definitions stop here.
+    if (FDefinitionsBlocs) FDefinitionsBlocs->SetActif(false);
     if (InfosZurUriz()) InfosZurUriz()->AjouterEtat(KEtatZurUrizArticleNonEcrit);
     return NouvelleErreur(Formater("%s - Article non écrit", {Nom()}));
   }
@@ -320,9 +341,10 @@ TRef<IResultat> TZudXi::LireArticleDansTable(IFormatter& F, TypeClasseFormatSeri
     FTable->Xi().TraiterArticleLu(ABuffer);
     for (auto& A : FActionsPostLecture) A->Init();
     TRef<IResultat> LConversion = ConvertirDepuisStocke(Conteneur().AdresseValeur(), ABuffer, 0);
+    const uint32_t LIdent = FTable->IdentDeArticle(ABuffer);
+    RapporterArticle(LDebut, F.GetStream().Position(), LIdent, AOrdinal);
     if (Interroger<IAbandonLectureArticle>(LConversion)) return nullptr;
     AjouterErreur(LConversion.Get(), LResultat, LMessage);
-    const uint32_t LIdent = FTable->IdentDeArticle(ABuffer);
     if (LIdent == 0) {
       AjouterErreur(NouvelleErreur(Formater("LireArticle %s : Ident = 0", {Nom()})).Get(), LResultat, LMessage);
       return LResultat;
@@ -347,7 +369,11 @@ TRef<IResultat> TZudXi::LireArticleDansTable(IFormatter& F, TypeClasseFormatSeri
 }
 
 TRef<IResultat> TZudXi::ApresLecture(IFormatter&, TypeClasseFormatSerialisation) {
-  if (!FTable || !Convertisseurs) return nullptr;
+  if (!FTable) return nullptr;
+  if (BaseXi)
+    BaseXi->CreerArticlesInitiaux(FTable->ClasseTable(),
+                                  InfosZurUriz() && InfosZurUriz()->ArticlesInitiauxEnVerificationSeule());
+  if (!Convertisseurs) return nullptr;
   TRef<IResultat> LResultat;
   AjouterErreur(Convertisseurs->TraiterPostTable(FTable->ClasseTable()).Get(), LResultat,
                 Formater("Erreur convertisseurs PostTable %s", {Nom()}));
@@ -363,6 +389,20 @@ uint32_t TZudXi::ArticleStockeDeNumero(uint32_t ANumero, TConteneurParametre& AC
   return LIdent;
 }
 
+TypeChaineChiffree TZudXi::RechiffrerChaine(const TypeZudChaineChiffree& AStocke) {
+  if (!InfosArticle().ChiffreurBase) throw Exception(Formater("Pas de chiffreur pour la table %s", {Nom()}));
+  return AStocke.EnChaineChiffree(InfosArticle().ChiffreurBase);
+}
+
+void TZudXi::VerifierConflitArticlesInitiaux() {
+  if (!BaseXi) return;
+  const auto* LSuivi = BaseXi->ObjetsParClasse().Get<TGestionArticlesInitiauxEtCommandes>(true);
+  if (!LSuivi || LSuivi->EstSansArticlesInitiaux(FTable->ClasseTable())) return;
+  throw EExceptionLectureConflitCommandeCreationArticleInitial(NouvelleErreur(
+      Formater("Conflit entre une commande de création (%s) et les articles initiaux de la table %s",
+               {Nom(), NomClasseTable()})));
+}
+
 TRef<IResultat> TZudXi::ExecuterCommande(TCommandeModification& ACommande) {
   auto* L = dynamic_cast<TCommandeModificationArticle*>(&ACommande);
   return L ? L->AppliquerSurTable(*this) : nullptr;
@@ -371,6 +411,7 @@ TRef<IResultat> TZudXi::ExecuterCommande(TCommandeModification& ACommande) {
 TRef<IResultat> TZudXi::TraiterCommandeModificationArticle(const void* AStocke, uint8_t ANature, uint32_t AIdent) {
   if (!FTable) return nullptr;
   const bool LLecture = EnLecture();
+  if (LLecture && ANature == 0) VerifierConflitArticlesInitiaux();
   TCustomXi& LXi = FTable->Xi();
   uint32_t LNumero = 0;
   if (ANature == 1) {

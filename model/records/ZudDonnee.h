@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "core/base/EnsembleTrie.h"
+#include "core/crypto/ChaineChiffree.h"
 #include "core/crypto/ChiffreurBase.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/Resultat.h"
 #include "core/serialisation/SerialisateurParametre.h"
 #include "model/records/CustomXi.h"
+#include "model/records/DefinitionsBlocs.h"
 #include "model/records/InfosZurUriz.h"
 #include "model/records/PersistanceXi.h"
 #include "model/records/SessionDeTravail.h"
@@ -24,8 +26,10 @@
 
 namespace qv {
 
+class TBaseXi;
 class TCommandeModification;
 class TDictionnaireConvertisseurs;
+class TZudXi;
 
 inline constexpr uint32_t KMarqueurArticleEcrit = 0x69547241;     // "ArTi"
 inline constexpr uint32_t KMarqueurArticleNonEcrit = 0x63456E41;  // "AnEc"
@@ -212,6 +216,13 @@ class TErreurAbandonLectureArticle : public TAvecInterfaces<TErreur, IAbandonLec
   }
 };
 
+// An optional extension of the base of tables, told when an article that does not exist was
+// asked to be written.
+struct ITraceurArticleNonEcrit : IInterface {
+  QV_INTERFACE("{57353713-A0EE-43CC-AB5C-6BA7CD3A0E0D}");
+  virtual void Tracer(TZudXi& ATable, uint32_t ANumero) = 0;
+};
+
 class TZudXi : public TAvecInterfaces<TCustomZudTable, IPersistanceXi> {
   QV_CLASSE(TZudXi, TCustomZudTable)
   // ATable may be nil. Unless the base is auxiliary, the block becomes the table's delegate.
@@ -226,6 +237,14 @@ class TZudXi : public TAvecInterfaces<TCustomZudTable, IPersistanceXi> {
   bool EnregistrerOffsets() const { return FEnregistrerOffsets; }
   TypeEnsemble<uint32_t>& IdentsEnvoiPartiel() { return FIdentsEnvoiPartiel; }
   TDictionnaireConvertisseurs* Convertisseurs = nullptr;
+  // Set by the base after construction, like Convertisseurs; may stay nil.
+  TBaseXi* BaseXi = nullptr;
+  // Told where every article record lies while the base reads or writes its file; nil detaches.
+  void SetDefinitionsBlocs(TRef<IGestionDefinitionsBlocsZudXi> ADefinitions) { FDefinitionsBlocs = std::move(ADefinitions); }
+  IGestionDefinitionsBlocsZudXi* DefinitionsBlocs() const { return FDefinitionsBlocs.Get(); }
+  // A stored enciphered string of the table in its in-memory form: re-enciphered with the
+  // current key when the base cipher still holds a previous one.
+  TypeChaineChiffree RechiffrerChaine(const TypeZudChaineChiffree& AStocke);
   void AjouterActionPostLecture(TActionPostLectureArticle* AAction);
 
   std::string NomClasseTable() override;
@@ -273,9 +292,15 @@ protected:
 
 private:
   bool EnLecture();
-  TRef<IResultat> EcrireArticle(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat, uint32_t ANumero);
-  TRef<IResultat> LireArticle(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat);
-  TRef<IResultat> LireArticleDansTable(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat, void* ABuffer);
+  // AOrdinal: rank of the record in the block, from 1; 0 for a partial write.
+  TRef<IResultat> EcrireArticle(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat, uint32_t ANumero,
+                                int32_t AOrdinal);
+  TRef<IResultat> LireArticle(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat, int32_t AOrdinal);
+  TRef<IResultat> LireArticleDansTable(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat, void* ABuffer,
+                                       int32_t AOrdinal);
+  void RapporterArticle(int64_t ADebut, int64_t AFin, uint32_t AIdent, int32_t AOrdinal);
+  void TracerArticleNonEcrit(uint32_t ANumero);
+  void VerifierConflitArticlesInitiaux();
   void CommencerSession();
   bool EstDelegue() const;
 
@@ -286,6 +311,7 @@ private:
   uint32_t FArticlesParBloc;
   bool FEnregistrerOffsets;
   std::vector<std::unique_ptr<TActionPostLectureArticle, TLibererObjet>> FActionsPostLecture;
+  TRef<IGestionDefinitionsBlocsZudXi> FDefinitionsBlocs;
 };
 
 // The delegate of a table without stored form, so that its idents are still given.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "model/records/ChiffrementBase.h"
 #include "model/records/XiClientServeurEssai_test.h"
 #include "model/records/ZudEssai_test.h"
 
@@ -91,6 +92,17 @@ TEST(ZudXi, ArticleNonEcritSeRelitEnErreurSansArreterLaLecture) {
             (std::vector<std::string>{"Erreur de désérialisation ZudDonnee T", "LireDonnee T : Erreur chargement"}));
   EXPECT_EQ(B.FT->NombreArticles(), 2u);
   EXPECT_TRUE(EtatPresent(B.FInfos->Etats(), KEtatZurUrizArticleNonEcrit));
+}
+
+// A stored enciphered string comes back as the same value under the table's cipher; a
+// table without cipher refuses with a clear error.
+TEST(ZudXi, RechiffrerChaine) {
+  TBaseEssai A;
+  IChiffreurBase* LChiffreur = A.FZudU->InfosArticle().ChiffreurBase.Get();
+  TypeZudChaineChiffree LStocke;
+  LStocke.DepuisChaineChiffree(ChiffrerChaineBase(LChiffreur, "un secret"));
+  EXPECT_EQ(DechiffrerChaineBase(LChiffreur, A.FZudU->RechiffrerChaine(LStocke)), "un secret");
+  EXPECT_THROW(A.FZudT->RechiffrerChaine(LStocke), Exception);
 }
 
 TEST(ZudXi, MarqueursEtIdentsRefuses) {

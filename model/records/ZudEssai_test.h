@@ -170,6 +170,27 @@ private:
   IEmetteurEssai* FEmetteur;
 };
 
+// The stored form of a table whose stored record is its in-memory record; it emits no command.
+template <class T>
+class TZudXiSansCommandes : public TZudXi {
+public:
+  TZudXiSansCommandes(TRef<IInfosZurUriz> AInfos, IAccesXiClientServeur* ATable, std::string ANom, int32_t ATailleMoyenne,
+                      bool AEnregistrerOffsets)
+      : TZudXi(std::move(AInfos), ATable, std::move(ANom), nullptr, {1}, ATailleMoyenne, AEnregistrerOffsets, nullptr, false) {}
+  TRef<ISerialisateurParametre> SerialisateurArticle(const TypeInfosArticle&) override { return SerialisateurDeType(InfoType<T>()); }
+  TRef<IResultat> ConvertirDepuisStocke(const void* S, void* A, uint8_t) override {
+    *static_cast<T*>(A) = *static_cast<const T*>(S);
+    return nullptr;
+  }
+  TRef<IResultat> ConvertirVersStocke(const void* A, void* S, uint8_t, uint32_t) override {
+    *static_cast<T*>(S) = *static_cast<const T*>(A);
+    return nullptr;
+  }
+  void ArticleCree(uint32_t) override {}
+  void ArticleModifie(uint32_t) override {}
+  void ArticlesSupprimes(TypeNumeros) override {}
+};
+
 // The stored base parameters: named sets of integer parameters.
 class TZudParametresEssai : public TCustomZudDonnee {
 public:

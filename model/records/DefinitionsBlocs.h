@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -41,7 +42,7 @@ struct TypeZudDonneeRapportee {
 int32_t ArticlesParBloc(int32_t ATailleMoyenne);
 
 struct IGestionDefinitionsBlocsZudXi : IInterface {
-  QV_INTERFACE("{6C1D0B7A-94E2-4F3B-A8C5-2D7E19F04B63}");
+  QV_INTERFACE("{25592FAF-0A41-4D42-B2B4-A5B2AB18A2E9}");
   virtual void SetActif(bool AActif) = 0;
   // Once per article, in rank order (AIndice from 1), while a table is read or written.
   virtual void ArticleTraite(const TypeZudDonneeRapportee& ADonnee, int64_t ADebut, int64_t AFin, uint32_t AIdent,
@@ -90,13 +91,14 @@ public:
   // Before the base reads or writes its file: both tables emptied; recording is on only
   // when the file's structure version is the program's.
   void Reinitialiser(bool AVersionCourante);
-  // Whether the base is reading its file or writing it, the only times reports count.
-  void SetFichierEnCours(bool AEnCours) { FFichierEnCours = AEnCours; }
+  // Asked at each report whether the base is reading its file or writing it, the only
+  // times reports count; without it nothing is recorded.
+  void SetFichierEnCours(std::function<bool()> AFichierEnCours) { FFichierEnCours = std::move(AFichierEnCours); }
 
 private:
   std::map<std::string, TypeOffsetsDArticle> FOffsets;
   TypeOffsetsDArticle* FOffsetsEnCours = nullptr;
-  bool FFichierEnCours = false;
+  std::function<bool()> FFichierEnCours;
 };
 
 }  // namespace qv

@@ -1,4 +1,4 @@
-#include "model/basefiles/DefinitionsBlocs.h"
+#include "model/records/DefinitionsBlocs.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +103,7 @@ TEST(DefinitionsBlocs, LeServeurNEnregistreQuePendantLaLectureOuLEcritureDuFichi
     auto* L = Creer<TGestionDefinitionBlocsZudXiServeur>();
     TRef<IGestionDefinitionsBlocsZudXi> R(L);
     L->Reinitialiser(C.VersionCourante);
-    L->SetFichierEnCours(C.FichierEnCours);
+    L->SetFichierEnCours([&C] { return C.FichierEnCours; });
     Rapporter(*R, "Cours", 3, 5);
     EXPECT_EQ(R->BlocsDeZudDonnee("Cours").size(), C.Blocs);
     TypeOffsetsDArticle O;

@@ -1,4 +1,4 @@
-#include "model/basefiles/DefinitionsBlocs.h"
+#include "model/records/DefinitionsBlocs.h"
 
 #include <algorithm>
 
@@ -99,7 +99,7 @@ bool TGestionDefinitionBlocsZudXi::OffsetsDeZudDonnee(const std::string& ANom, T
 void TGestionDefinitionBlocsZudXiServeur::ArticleTraite(const TypeZudDonneeRapportee& ADonnee, int64_t ADebut,
                                                         int64_t AFin, uint32_t AIdent, int32_t AIndice,
                                                         int32_t ANombre) {
-  if (!Actif() || !FFichierEnCours) return;
+  if (!Actif() || !FFichierEnCours || !FFichierEnCours()) return;
   EnregistrerBloc(ADonnee, ADebut, AIdent, AIndice, ANombre);
   if (!GOptionsLibrairies.GestionTransfertFlux.OptimisationCacheActivee || !ADonnee.EnregistrerOffsets) return;
   if (AIndice == 1) {
