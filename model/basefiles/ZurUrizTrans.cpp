@@ -12,8 +12,6 @@ namespace qv {
 
 namespace {
 
-constexpr const char* KNomDonneeParametresBase = "PARAMBASE";
-
 // Commands travel in the wire form, which is also the command section of the base file.
 class TZudFormatterZurUriz : public TZudFormatter {
   QV_CLASSE(TZudFormatterZurUriz, TZudFormatter)
@@ -191,11 +189,11 @@ void TZurUrizTrans::ModifierParametre(const std::string& ANom, int32_t AValeur,
                                       const std::vector<TRef<ICustomParametre>>& AParametres, bool AForcer) {
   if (!AvecEcrivainCommandes()) return;
   if (!PeutEmettreCommandes()) {
-    if (!EnEtat(KEtatLectureFichiers) && FSession) FSession->Commencer();
+    if (!EnEtat(KEtatLectureFichiers)) CommencerSession();
     return;
   }
   if (!AForcer && !FEcritureCommandesActive) return;
-  auto* LDonnee = dynamic_cast<TDonneeZud*>(Chercher(KNomDonneeParametresBase));
+  auto* LDonnee = dynamic_cast<TDonneeZud*>(Chercher("PARAMBASE"));
   if (!LDonnee) throw EExceptionZud(fichierbase::Erreur("Donnée PARAMBASE absente de la base"));
   TCommandeDetenue LCommande(Creer<TCommandeModificationParametreBase>(LDonnee->Donnee(), ANom, AValeur, AParametres));
   EmettreCommande(*LCommande, AForcer);

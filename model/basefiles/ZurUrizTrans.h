@@ -84,6 +84,10 @@ public:
   void SetIdEmetteur(const TGUID& AId) { FIdEmetteur = AId; }
   // The working session a change of parameters starts while commands cannot be emitted.
   void SetSessionDeTravail(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
+  // The base then holds changes to be saved.
+  void CommencerSession() {
+    if (FSession) FSession->Commencer();
+  }
 
   // Plays a command section stored in the base file.
   void LireEtExecuterCommande(IFormatter& AFormateur, int64_t ATaille) override;
