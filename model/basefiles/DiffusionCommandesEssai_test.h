@@ -19,6 +19,10 @@ namespace qv::essai_diffusion {
 
 using namespace essai_trans;
 
+inline const TGUID KServeur = TGUID::De("{5E5E5E5E-0000-0000-0000-000000000001}");
+inline const TGUID KClient = TGUID::De("{C1C1C1C1-0000-0000-0000-000000000002}");
+inline const TGUID KAutre = TGUID::De("{C2C2C2C2-0000-0000-0000-000000000003}");
+
 class TBaseNotificationsEssai : public TBaseFichierEssai {
 public:
   explicit TBaseNotificationsEssai(TBaseEssai* ABaseXi) : TBaseFichierEssai(ABaseXi), FTablesNotif(ABaseXi) {}

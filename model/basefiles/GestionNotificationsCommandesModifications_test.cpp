@@ -9,8 +9,6 @@ namespace {
 
 using namespace essai_diffusion;
 
-const TGUID KServeur = TGUID::De("{5E5E5E5E-0000-0000-0000-000000000001}");
-const TGUID KClient = TGUID::De("{C1C1C1C1-0000-0000-0000-000000000002}");
 
 class DiffusionCommandes : public ::testing::Test {
 protected:

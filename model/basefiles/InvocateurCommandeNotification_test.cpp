@@ -14,9 +14,6 @@ namespace {
 using namespace essai_diffusion;
 using TListe = std::vector<std::string>;
 
-const TGUID KServeur = TGUID::De("{5E5E5E5E-0000-0000-0000-000000000001}");
-const TGUID KClient = TGUID::De("{C1C1C1C1-0000-0000-0000-000000000002}");
-const TGUID KAutre = TGUID::De("{C2C2C2C2-0000-0000-0000-000000000003}");
 const TGUID KService = TGUID::De("{ABCDEF01-2345-6789-ABCD-EF0123456789}");
 
 class NotificationsParCommandes : public ::testing::Test {

@@ -87,22 +87,12 @@ TEST(NotifiantCommandesModifications, LeProxyDeclarePorteLeFluxAuClient) {
   LClient.GetInvocateurInterface<INotifieurCSCommandesModifications>().Desabonner(LRecepteur.Get());
 }
 
-// The notifier in force of a copy: it is the interlocutor KMoi and records what it delivers.
-class TNotifieurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur>, public INotifieurCommandes {
+// The notifier in force of a copy, which records what it delivers.
+class TNotifieurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur>, public essai_zud::TNotifieurCommandesEssai {
 public:
-  TNotifieurEssai() : TAvecInterfaces(true) {}
+  TNotifieurEssai() : TAvecInterfaces(true), TNotifieurCommandesEssai(TGUID::De("{00000000-0000-0000-0000-0000000000AA}")) {}
   TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
   bool EstDistant() override { return false; }
-  TGUID IdInterlocuteur() override { return FMoi; }
-  void InvoquerService(const TGUID&, int32_t AIndice, const TypeOctets&, const TypeOctets&, int32_t) override {
-    FAppels.push_back("service " + std::to_string(AIndice));
-  }
-  void InvoquerCallback(uint32_t AIdent, int32_t AIndice, const TypeOctets&, int32_t) override {
-    FAppels.push_back("callback " + std::to_string(AIdent) + " " + std::to_string(AIndice));
-  }
-  void TerminerCallback(uint32_t AIdent) override { FAppels.push_back("fin " + std::to_string(AIdent)); }
-  TGUID FMoi = TGUID::De("{00000000-0000-0000-0000-0000000000AA}");
-  std::vector<std::string> FAppels;
 };
 
 TEST(ZudDonneeNotification, DelivreParLeNotifieurEnVigueurAuxSeulsDestinataires) {
