@@ -88,6 +88,7 @@ public:
     return true;
   }
   size_t NombreAbonnes() const { return FAbonnes.size(); }
+  const std::vector<I*>& Abonnes() const { return FAbonnes; }
 
   // Calls AMethode of every subscriber: Invoquer(&IFoo::SurX, a, b).
   template <class M, class... A>

@@ -44,7 +44,11 @@ void TGestionNotificationsCommandesModifications::SurNotificationCommandes(std::
     const TGUID LId = L->IdProxiesNotifieurSecondaire();
     LEstEmetteur = LId != TGUID{} && LId == AIdProxiesSource;
   }
-  FZurUriz.LectureEcritureCommandes().LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()), nullptr,
+  // The subscribers of the base of tables' manager are told before and after the play.
+  TypeAbonnesExecutionCommandes LAbonnes;
+  for (IAbonneExecutionCommandesSurClient* A : FGestInvocateursCS->GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Abonnes())
+    LAbonnes.emplace_back(A);
+  FZurUriz.LectureEcritureCommandes().LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()), &LAbonnes,
                                                     LEstEmetteur);
 }
 

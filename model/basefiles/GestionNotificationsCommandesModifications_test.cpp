@@ -8,6 +8,7 @@ namespace qv {
 namespace {
 
 using namespace essai_diffusion;
+using TListe = std::vector<std::string>;
 
 
 class DiffusionCommandes : public ::testing::Test {
@@ -94,6 +95,36 @@ TEST_F(DiffusionCommandes, UnFluxMalFormeEstRefuseSansToucherLaCopie) {
   // Nothing is played from an empty flow; the good one is played again as received.
   C.FReception->SurNotificationCommandes({}, KServeur);
   EXPECT_EQ(C.FCopie.Contenu(), LAvant);
+}
+
+// Told before and after each play, with whether the flow came from this side's own notifier.
+class TAbonneExecutionEssai : public TAvecInterfaces<TObjetInterfacable, IAbonneExecutionCommandesSurClient> {
+public:
+  TAbonneExecutionEssai() : TAvecInterfaces(true) {}
+  void SurAvantExecutionCommandes(bool AEstEmetteur) override { FRecus.emplace_back(AEstEmetteur ? "avant emetteur" : "avant"); }
+  void SurApresExecutionCommandes(bool AEstEmetteur) override { FRecus.emplace_back(AEstEmetteur ? "apres emetteur" : "apres"); }
+  TListe FRecus;
+};
+
+TEST_F(DiffusionCommandes, LEmetteurSeReconnaitASesProxies) {
+  TRef<TAbonneExecutionEssai> LAbonne(Creer<TAbonneExecutionEssai>());
+  C.FGest.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Abonner(LAbonne.Get());
+  const TGUID KProxies = TGUID::De("{77777777-0000-0000-0000-000000000007}");
+  struct Cas {
+    TGUID Propres, Source;
+    TListe Attendu;
+  };
+  // Without a secondary notifier nobody is the emitter, not even a null source.
+  for (const Cas& X : {Cas{{}, {}, {"avant", "apres"}}, Cas{KProxies, KServeur, {"avant", "apres"}},
+                       Cas{KProxies, KProxies, {"avant emetteur", "apres emetteur"}}}) {
+    LAbonne->FRecus.clear();
+    C.FInterlocuteur->FIdProxies = X.Propres;
+    S.B().SetIdEmetteur(X.Source);
+    S.FCopie.Eleve(10);
+    EXPECT_EQ(LAbonne->FRecus, X.Attendu);
+  }
+  EXPECT_EQ(C.FCopie.Contenu(), S.FCopie.Contenu());
+  C.FGest.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Desabonner(LAbonne.Get());
 }
 
 TEST_F(DiffusionCommandes, LaReceptionSeDesabonneEnPartant) {
