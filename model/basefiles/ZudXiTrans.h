@@ -40,15 +40,14 @@ private:
   TZurUrizTrans& FBase;
 };
 
+// What both stored record kinds share: the stored record is read and converted.
 template <class T, class TZud>
-class TZudXiTransType : public TZudXiTrans {
+class TZudXiTransLecture : public TZudXiTrans {
 public:
   using TZudXiTrans::TZudXiTrans;
 
   // Mode 0 reading or creation, 1 writing or modification.
   virtual void StockeVersArticle(TRef<IResultat>& AResultat, const TZud& AStocke, T& AArticle, uint8_t AMode) = 0;
-  virtual void ArticleVersStocke(TRef<IResultat>& AResultat, const T& AArticle, TZud& AStocke, uint8_t AMode,
-                                 uint32_t ANumero) = 0;
 
   TRef<ISerialisateurParametre> SerialisateurArticle(const TypeInfosArticle&) override {
     return SerialisateurDeType(InfoType<TZud>());
@@ -58,6 +57,16 @@ public:
     StockeVersArticle(L, *static_cast<const TZud*>(AStocke), *static_cast<T*>(AArticle), AMode);
     return L;
   }
+};
+
+template <class T, class TZud>
+class TZudXiTransType : public TZudXiTransLecture<T, TZud> {
+public:
+  using TZudXiTransLecture<T, TZud>::TZudXiTransLecture;
+
+  virtual void ArticleVersStocke(TRef<IResultat>& AResultat, const T& AArticle, TZud& AStocke, uint8_t AMode,
+                                 uint32_t ANumero) = 0;
+
   TRef<IResultat> ConvertirVersStocke(const void* AArticle, void* AStocke, uint8_t AMode, uint32_t ANumero) override {
     TZud& LStocke = *static_cast<TZud*>(AStocke);
     // Nothing of the previous article may leak into this one.
@@ -70,23 +79,13 @@ public:
 
 // A stored record of an older version: read and converted, never written.
 template <class T, class TZud>
-class TZudXiTransTypeAncien : public TZudXiTrans {
+class TZudXiTransTypeAncien : public TZudXiTransLecture<T, TZud> {
 public:
-  using TZudXiTrans::TZudXiTrans;
+  using TZudXiTransLecture<T, TZud>::TZudXiTransLecture;
 
-  virtual void StockeVersArticle(TRef<IResultat>& AResultat, const TZud& AStocke, T& AArticle, uint8_t AMode) = 0;
-
-  TRef<ISerialisateurParametre> SerialisateurArticle(const TypeInfosArticle&) override {
-    return SerialisateurDeType(InfoType<TZud>());
-  }
-  TRef<IResultat> ConvertirDepuisStocke(const void* AStocke, void* AArticle, uint8_t AMode) override {
-    TRef<IResultat> L;
-    StockeVersArticle(L, *static_cast<const TZud*>(AStocke), *static_cast<T*>(AArticle), AMode);
-    return L;
-  }
   TRef<IResultat> ConvertirVersStocke(const void*, void*, uint8_t, uint32_t) override {
     TRef<IResultat> L;
-    ErreurConversionSerialisation(L, "Une version ancienne d'une table ne peut pas être écrite");
+    this->ErreurConversionSerialisation(L, "Une version ancienne d'une table ne peut pas être écrite");
     return L;
   }
 };

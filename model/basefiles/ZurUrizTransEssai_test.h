@@ -12,6 +12,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "core/base/AdminJournalEvenement.h"
 #include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/ZudParametresBase.h"
 #include "model/basefiles/ZudXiTrans.h"

@@ -157,6 +157,15 @@ TEST_F(ZurUrizTrans, PasDeCommandeQuandLaBaseNePeutPasEmettre) {
     EXPECT_EQ(FEcrivain->FAppels.size(), 1u);
     EXPECT_EQ(LEcoute.FRecu, (TListe{"AvantCreation", "ApresCreation " + std::to_string(LNumero)}));
   }
+  // A modification and a deletion are announced before and after, around their command.
+  LEcoute.FRecu.clear();
+  FCopie.FTables->FEleves->Modifier(LPremier, TypeEleve{FCopie.FTables->FEleves->ArticleExistant(LPremier).Ident, 9});
+  const uint32_t LSupprimes[] = {LPremier};
+  FCopie.FTables->FEleves->Supprimer(LSupprimes);
+  const std::string N = " " + std::to_string(LPremier);
+  EXPECT_EQ(LEcoute.FRecu, (TListe{"AvantModification" + N, "ApresModification" + N, "AvantSuppression" + N, "ApresSuppression" + N}));
+  ASSERT_EQ(FEcrivain->FAppels.size(), 3u);
+  EXPECT_EQ(Decrire(FEcrivain->FAppels[2]), (TListe{"SB Eleves"}));
   FCopie.FTables->Publisher().Desabonner(LEcoute.Operation(), FCopie.FTables->FEleves);
 }
 
@@ -199,16 +208,25 @@ TEST_F(ZurUrizTrans, ViderLesTamponsAnnuleLesTransactionsOuvertes) {
   EXPECT_TRUE(FEcrivain->FAppels.empty());
 }
 
+// Another copy whose changes are broadcast: the client side receives its flow.
+struct TServeurEssai {
+  explicit TServeurEssai(const std::string& ANom) {
+    EXPECT_FALSE(FCopie.CreerBase(ANom));
+    FCopie.B().AffecterEcrivainCommandes(InterfaceDe<IEcrivainDirectCommandesModifications>(Creer<TEcrivainEssai>()),
+                                         TRef<INotifiantCommandesModifications>(FDiffusion));
+    FCopie.B().SetEcritureCommandesActive(true);
+  }
+  // The section of the one command broadcast last.
+  const TypeOctets& DernierFlux() const { return FDiffusion->FAppels.back().back().Flux; }
+  TCopie FCopie;
+  TNotifiantEssai* FDiffusion = Creer<TNotifiantEssai>();
+};
+
 TEST_F(ZurUrizTrans, CommandeRecueSousTransactionJoueeApres) {
-  TCopie LServeur;
-  ASSERT_FALSE(LServeur.CreerBase(FDossier.Nom("serveur")));
-  TNotifiantEssai* LDiffusion = Creer<TNotifiantEssai>();
-  LServeur.B().AffecterEcrivainCommandes(InterfaceDe<IEcrivainDirectCommandesModifications>(Creer<TEcrivainEssai>()),
-                                         TRef<INotifiantCommandesModifications>(LDiffusion));
-  LServeur.B().SetEcritureCommandesActive(true);
-  LServeur.Eleve(42);
-  ASSERT_EQ(LDiffusion->FAppels.size(), 1u);
-  const TypeOctets LFlux = LDiffusion->FAppels[0][0].Flux;
+  TServeurEssai LServeur(FDossier.Nom("serveur"));
+  LServeur.FCopie.Eleve(42);
+  ASSERT_EQ(LServeur.FDiffusion->FAppels.size(), 1u);
+  const TypeOctets LFlux = LServeur.DernierFlux();
 
   TRef<ITransactionBase> LExterne = FCopie.B().DebuterTransaction(false);
   TRef<ITransactionBase> LInterne = FCopie.B().DebuterTransaction(false);
@@ -218,21 +236,16 @@ TEST_F(ZurUrizTrans, CommandeRecueSousTransactionJoueeApres) {
   LInterne->Commit();
   EXPECT_TRUE(FCopie.Contenu()["Eleves"].empty());
   LExterne->Commit();
-  EXPECT_EQ(FCopie.Contenu(), LServeur.Contenu());
+  EXPECT_EQ(FCopie.Contenu(), LServeur.FCopie.Contenu());
   // What was played came from elsewhere: it is not emitted again.
   EXPECT_TRUE(FEcrivain->FAppels.empty());
 }
 
 TEST_F(ZurUrizTrans, ExecutionDirecteSousTransactionRefusee) {
-  TCopie LServeur;
-  ASSERT_FALSE(LServeur.CreerBase(FDossier.Nom("serveur")));
-  TNotifiantEssai* LDiffusion = Creer<TNotifiantEssai>();
-  LServeur.B().AffecterEcrivainCommandes(InterfaceDe<IEcrivainDirectCommandesModifications>(Creer<TEcrivainEssai>()),
-                                         TRef<INotifiantCommandesModifications>(LDiffusion));
-  LServeur.B().SetEcritureCommandesActive(true);
-  LServeur.Salle(3);
-  TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(LDiffusion->FAppels[0][0].Flux.data()),
-                                      LDiffusion->FAppels[0][0].Flux.size()));
+  TServeurEssai LServeur(FDossier.Nom("serveur"));
+  LServeur.FCopie.Salle(3);
+  TFluxMemoire LFlux(
+      std::string_view(reinterpret_cast<const char*>(LServeur.DernierFlux().data()), LServeur.DernierFlux().size()));
   TPtr<TBinaryFormatter> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
   F->SetContexte(InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, &FCopie.B())));
   TPtr<TCommandeModification> LCommande(LireCommandeFlux(*F));
@@ -245,7 +258,7 @@ TEST_F(ZurUrizTrans, ExecutionDirecteSousTransactionRefusee) {
   }
   LTransaction->Rollback();
   EXPECT_FALSE(LCommande->Executer());
-  EXPECT_EQ(FCopie.Contenu(), LServeur.Contenu());
+  EXPECT_EQ(FCopie.Contenu(), LServeur.FCopie.Contenu());
 }
 
 TEST(ZudXiTransAncien, LectureSeulement) {
