@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "comm/invocation/LiaisonNotificationsLocale.h"
-#include "core/base/AdminJournalEvenement.h"
 #include "model/basefiles/GestionNotificationsCommandesModifications.h"
 #include "model/basefiles/ZurUrizTransEssai_test.h"
 #include "model/records/ZudDonneeNotification.h"
