@@ -69,6 +69,49 @@ private:
   std::vector<TEvt> FAbonnes;
 };
 
+// The invoker of an invocable interface I: its subscribers implement I and are not owned
+// (each unsubscribes before it goes). Same order and failure rules as TInvocateurMultiple.
+template <class I>
+class TInvocateurMultipleInterface : public TCustomInvocateurMultiple {
+public:
+  explicit TInvocateurMultipleInterface(TypeModeGestionnaireInvocateurs AMode) : FMode(AMode) {}
+
+  bool Abonner(I* AAbonne) {
+    if (!AAbonne || std::find(FAbonnes.begin(), FAbonnes.end(), AAbonne) != FAbonnes.end()) return false;
+    FAbonnes.push_back(AAbonne);
+    return true;
+  }
+  bool Desabonner(I* AAbonne) {
+    const auto L = std::find(FAbonnes.begin(), FAbonnes.end(), AAbonne);
+    if (L == FAbonnes.end()) return false;
+    FAbonnes.erase(L);
+    return true;
+  }
+  size_t NombreAbonnes() const { return FAbonnes.size(); }
+  const std::vector<I*>& Abonnes() const { return FAbonnes; }
+
+  // Calls AMethode of every subscriber: Invoquer(&IFoo::SurX, a, b).
+  template <class M, class... A>
+  void Invoquer(M AMethode, const A&... AArguments) const {
+    const std::vector<I*> LAbonnes = FAbonnes;
+    for (I* L : LAbonnes) {
+      if (std::find(FAbonnes.begin(), FAbonnes.end(), L) == FAbonnes.end()) continue;
+      if (FMode == geiAbandonner) {
+        (L->*AMethode)(AArguments...);
+        continue;
+      }
+      try {
+        (L->*AMethode)(AArguments...);
+      } catch (const Exception&) {
+      }
+    }
+  }
+
+private:
+  TypeModeGestionnaireInvocateurs FMode;
+  std::vector<I*> FAbonnes;
+};
+
 class TGestionnaireInvocateursMultiples : public TObjet {
 public:
   explicit TGestionnaireInvocateursMultiples(TypeModeGestionnaireInvocateurs AMode) : FMode(AMode) {}
@@ -80,6 +123,13 @@ public:
     std::unique_ptr<TCustomInvocateurMultiple>& L = FInvocateurs[std::type_index(typeid(TEvt))];
     if (!L) L = std::make_unique<TInvocateurMultiple<TEvt>>(FMode);
     return static_cast<TInvocateurMultiple<TEvt>&>(*L);
+  }
+  // The invoker of interface I, created on first use.
+  template <class I>
+  TInvocateurMultipleInterface<I>& GetInvocateurInterface() {
+    std::unique_ptr<TCustomInvocateurMultiple>& L = FInvocateurs[std::type_index(typeid(I))];
+    if (!L) L = std::make_unique<TInvocateurMultipleInterface<I>>(FMode);
+    return static_cast<TInvocateurMultipleInterface<I>&>(*L);
   }
 
 private:

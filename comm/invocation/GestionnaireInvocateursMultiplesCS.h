@@ -4,6 +4,7 @@
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "comm/invocation/ListeProxiesServicesInvocables.h"
+#include "core/base/Guid.h"
 
 namespace qv {
 
@@ -13,9 +14,14 @@ public:
       : TGestionnaireInvocateursMultiples(AMode) {}
 
   TListeProxiesServicesInvocables& ListeProxies() { return FListeProxies; }
+  // The notification proxies declared here, by interface (DeclProxyNotification.h).
+  std::unordered_map<TGUID, std::unique_ptr<TObjet, TLibererObjet>, HachageGuid>& ProxiesNotification() {
+    return FProxiesNotification;
+  }
 
 private:
   TListeProxiesServicesInvocables FListeProxies;
+  std::unordered_map<TGUID, std::unique_ptr<TObjet, TLibererObjet>, HachageGuid> FProxiesNotification;
 };
 
 }  // namespace qv

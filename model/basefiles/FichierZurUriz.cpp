@@ -452,7 +452,27 @@ void TFichierZurUriz::LireTout(TRef<IResultat>& AResultat, std::vector<std::stri
   }
   Rassembler(LDonnees, AResultat, LPrefixe);
   FPremiereCommande = true;
-  while (LLecteur.CommandeSuivante()) LLecteur.LireCommande(*this);
+  int64_t LFinCommandes = S.Position();
+  for (;;) {
+    if (!LLecteur.CommandeSuivante() || !LLecteur.CommandeEntiere()) break;
+    LLecteur.LireCommande(*this);
+    LFinCommandes = S.Position();
+  }
+  if (LFinCommandes < S.Taille()) IgnorerFinDechiree(AResultat, LFinCommandes);
+}
+
+void TFichierZurUriz::IgnorerFinDechiree(TRef<IResultat>& AResultat, int64_t AFinCommandes) {
+  // An append cut short by a crash: its commit was never reported, so the commands before
+  // it make the base. The tail goes, or the next appends would land behind it and be lost.
+  TFlux& S = FFichier->Flux();
+  const int64_t LIgnores = S.Taille() - AFinCommandes;
+  Rassembler(Erreur(Formater("Fin de fichier incomplète ignorée après la dernière commande entière (%d octets)", {LIgnores})),
+             AResultat, Formater("TZudFichier.Lire : %s", {FNomComplet}));
+  try {
+    S.SetTaille(AFinCommandes);
+  } catch (const std::exception&) {
+  }
+  S.SetPosition(AFinCommandes);
 }
 
 void TFichierZurUriz::Lire(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses) {

@@ -140,6 +140,7 @@ private:
   void EcrireImage(TRef<IResultat>& AResultat, TFichierReseau& AMemoire);
   void RemplacerFichierPar(const TFluxMemoire& AImage, TFichierReseau*& AFichier);
   void LireTout(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses);
+  void IgnorerFinDechiree(TRef<IResultat>& AResultat, int64_t AFinCommandes);
   void RetirerZudDonnee(TDonneeFichierBase* ADonnee);
   void LibererFichier();
 

@@ -323,6 +323,16 @@ TRef<IResultat> TFormatFichierBase::LireDonnee(IContenuFichierBase& AContenu, TD
 
 bool TFormatFichierBase::CommandeSuivante() { return TesterTag(KTagCommande); }
 
+bool TFormatFichierBase::CommandeEntiere() {
+  TFlux& S = FFormateur.GetStream();
+  int32_t LTaille = -1;
+  const int64_t LDebut = S.Position();
+  const bool LLue = S.Restant() >= 4 && S.Lire(&LTaille, 4) == 4;
+  const bool LEntiere = LLue && LTaille >= 0 && LTaille <= S.Restant();
+  S.SetPosition(LDebut);
+  return LEntiere;
+}
+
 void TFormatFichierBase::LireCommande(IContenuFichierBase& AContenu) {
   const std::string LMessage = Formater("LireCommande %s : Erreur chargement", {FNomFichier});
   const int64_t LFin = LireTaille(LMessage);

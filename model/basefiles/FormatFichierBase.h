@@ -131,6 +131,8 @@ public:
   // block read, nil when skipped.
   TRef<IResultat> LireDonnee(IContenuFichierBase& AContenu, TDonneeFichierBase** ALue = nullptr);
   bool CommandeSuivante();
+  // After the tag of a command section: whether its size and all its bytes are there.
+  bool CommandeEntiere();
   void LireCommande(IContenuFichierBase& AContenu);
 
   // The version and cipher information of the head, the position left unchanged: 1, or -1

@@ -146,7 +146,7 @@ public:
   bool ReserverEcriture();
   // Ends the reservation and makes the appended commands durable; a physical write error
   // closes the base and asks the server to stop.
-  bool ViderTamponsFichier();
+  virtual bool ViderTamponsFichier();
 
   // IBaseFichierZud
   TypeEnteteAEcrire EnteteAEcrire() override;

@@ -293,37 +293,61 @@ bool CommandeSuivanteFlux(IFormatter& F) {
   return LLus == static_cast<int64_t>(sizeof(LTag)) && std::equal(LTag, LTag + sizeof(LTag), KTagCommande);
 }
 
+namespace {
+
+// The alias and the body of a command whose section ends at AFin.
+TCommandeModification* LireCorpsCommande(IFormatter& F, int64_t AFin, std::string& AAlias) {
+  TFlux& LFlux = F.GetStream();
+  AAlias = F.LireString();
+  std::unique_ptr<TCommandeModification, TLibererObjet> LCommande;
+  {
+    TVerrouMetaInfo LVerrou;
+    TRef<IMetaInfo> LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(AAlias);
+    if (!LMetaInfo)
+      throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {AAlias}));
+    if (TRef<IAliasCommande> LReel = Interroger<IAliasCommande>(LMetaInfo)) LMetaInfo = LReel->MetaInfoReelle();
+    if (!LMetaInfo)
+      throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {AAlias}));
+    TRef<IInterface> LObjet = InstancierSelonMetaInfo(*LMetaInfo, ClasseDe<TCommandeModification>());
+    LCommande.reset(dynamic_cast<TCommandeModification*>(LObjet.Get()));
+  }
+  if (!LCommande) LeverErreurLectureFlux();
+  LCommande->LireContenu(F, TFSTout::Instance());
+  if (LFlux.Position() != AFin) throw EReadError(Formater("Commande %s : lecture décalée", {AAlias}));
+  return LCommande.release();
+}
+
+[[noreturn]] void LeverErreurChargement(const std::string& AAlias, const std::exception& E) {
+  TRef<IResultat> LErreur = NouvelleErreur(Formater("LireCommande %s : Erreur chargement", {AAlias}));
+  LErreur->AjouterResultat(NouvelleErreur((std::string(E.what()))));
+  throw EExceptionLectureStream(LErreur);
+}
+
+}  // namespace
+
 TCommandeModification* LireCommandeFlux(IFormatter& F) {
   TFlux& LFlux = F.GetStream();
   std::string LAlias;
-  std::unique_ptr<TCommandeModification, TLibererObjet> LCommande;
   try {
     if (!CommandeSuivanteFlux(F)) LeverErreurLectureFlux();
     LFlux.SetPosition(LFlux.Position() + sizeof(KTagCommande));
     const int32_t LTaille = F.LireInteger();
     if (LTaille < 0 || LTaille > LFlux.Taille() - LFlux.Position()) LeverErreurLectureFlux();
-    const int64_t LFin = LFlux.Position() + LTaille;
-    LAlias = F.LireString();
-    {
-      TVerrouMetaInfo LVerrou;
-      TRef<IMetaInfo> LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(LAlias);
-      if (!LMetaInfo)
-        throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {LAlias}));
-      if (TRef<IAliasCommande> LReel = Interroger<IAliasCommande>(LMetaInfo)) LMetaInfo = LReel->MetaInfoReelle();
-      if (!LMetaInfo)
-        throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {LAlias}));
-      TRef<IInterface> LObjet = InstancierSelonMetaInfo(*LMetaInfo, ClasseDe<TCommandeModification>());
-      LCommande.reset(dynamic_cast<TCommandeModification*>(LObjet.Get()));
-    }
-    if (!LCommande) LeverErreurLectureFlux();
-    LCommande->LireContenu(F, TFSTout::Instance());
-    if (LFlux.Position() != LFin) throw EReadError(Formater("Commande %s : lecture décalée", {LAlias}));
+    return LireCorpsCommande(F, LFlux.Position() + LTaille, LAlias);
   } catch (const std::exception& E) {
-    TRef<IResultat> LErreur = NouvelleErreur(Formater("LireCommande %s : Erreur chargement", {LAlias}));
-    LErreur->AjouterResultat(NouvelleErreur((std::string(E.what()))));
-    throw EExceptionLectureStream(LErreur);
+    LeverErreurChargement(LAlias, E);
   }
-  return LCommande.release();
+}
+
+TCommandeModification* LireCorpsCommandeFlux(IFormatter& F, int64_t ATaille) {
+  TFlux& LFlux = F.GetStream();
+  std::string LAlias;
+  try {
+    if (ATaille < 0 || ATaille > LFlux.Taille() - LFlux.Position()) LeverErreurLectureFlux();
+    return LireCorpsCommande(F, LFlux.Position() + ATaille, LAlias);
+  } catch (const std::exception& E) {
+    LeverErreurChargement(LAlias, E);
+  }
 }
 
 }  // namespace qv

@@ -25,6 +25,21 @@ struct TypeCommandeSerialisee {
   TypeActionsCommandeSerialisee Actions;
 };
 
+using TypeCommandesSerialisees = std::vector<TypeCommandeSerialisee>;
+
+// Appends committed commands to the base file and makes them durable before answering.
+struct IEcrivainDirectCommandesModifications : IInterface {
+  QV_INTERFACE("{A30BC8AC-A28C-4B1B-BB95-34902E57C235}");
+  virtual void CommitCommandes(const TypeCommandesSerialisees& ACommandes) = 0;
+};
+
+// Hands committed commands to the clients of the base. It empties the Flux of every command
+// of ACommandes (their Actions stay), so the file must have been written before.
+struct INotifiantCommandesModifications : IInterface {
+  QV_INTERFACE("{F87C5643-2F09-4680-826A-ECAB7156BD90}");
+  virtual void DiffuserCommandes(TypeCommandesSerialisees& ACommandes, const TGUID& AIdProxiesSource) = 0;
+};
+
 // A table command arrived while the base is inside a transaction.
 QV_DECLARER_EXCEPTION(EExceptionTraitementCommandeSousTransaction, Exception);
 
@@ -238,5 +253,7 @@ bool CommandeSuivanteFlux(IFormatter& AFormateur);
 // The next command, owned by the caller; the target is resolved through the formatter's
 // context. Raises EExceptionLectureStream "LireCommande %s : Erreur chargement" when it cannot.
 TCommandeModification* LireCommandeFlux(IFormatter& AFormateur);
+// The same from just after the size of the section, ATaille bytes (a section of the base file).
+TCommandeModification* LireCorpsCommandeFlux(IFormatter& AFormateur, int64_t ATaille);
 
 }  // namespace qv

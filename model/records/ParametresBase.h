@@ -51,6 +51,10 @@ struct IPersistanceParametresBase : IInterface {
   virtual void Transmettre(int32_t AOperation, std::span<const TRef<ICustomParametre>> AParametres, bool AForcer) = 0;
   // False while the base emits commands: the change must then be transmitted.
   virtual bool ModificationAutorisee() = 0;
+  // What the set may ask of its base: 0, empty and false without one.
+  virtual int32_t ValeurBase() = 0;
+  virtual std::string NomFichierBase() = 0;
+  virtual bool BaseChargee() = 0;
 };
 
 // The stored form: written as the plain form, read through DeserialiserPersistance so

@@ -49,6 +49,9 @@ public:
     FTransmis.push_back(L);
   }
   bool ModificationAutorisee() override { return FAutorisee; }
+  int32_t ValeurBase() override { return 0; }
+  std::string NomFichierBase() override { return {}; }
+  bool BaseChargee() override { return false; }
 };
 
 class ParametresBase : public ::testing::Test {

@@ -54,9 +54,12 @@ protected:
 using TRapportsVerification = std::vector<TRapportVerification*>;
 
 // Article numbers of one table collected by the checks.
+// It travels to a client with idents in place of numbers, its table named by its stored
+// form; the name of the report does not travel.
 class TRapportVerificationListeNumeros : public TRapportVerification {
-  QV_CLASSE(TRapportVerificationListeNumeros, TRapportVerification)
+  QV_CLASSE_SERIALISABLE(TRapportVerificationListeNumeros, TRapportVerification)
   TRapportVerificationListeNumeros() = default;
+  explicit TRapportVerificationListeNumeros(bool) {}
   TRapportVerificationListeNumeros(std::string ANom, TXiClientServeur_* ATable)
       : TRapportVerification(std::move(ANom)), FTable(ATable) {}
   void Ajouter(uint32_t ANumero) { FNumeros.push_back(ANumero); }
@@ -64,6 +67,10 @@ class TRapportVerificationListeNumeros : public TRapportVerification {
   void Finaliser() override;
   const std::vector<uint32_t>& Numeros() const { return FNumeros; }
   TXiClientServeur_* Table() const { return FTable; }
+
+  void Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
+  // The table is found through the formatter's context, by the name of its stored form.
+  void Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
 
 private:
   std::vector<uint32_t> FNumeros;

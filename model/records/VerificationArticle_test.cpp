@@ -4,7 +4,10 @@
 
 #include "core/base/OptionsLibrairies.h"
 #include "core/serialisation/OutilExterne_test.h"
+#include "core/serialisation/ContexteSerialisation.h"
 #include "model/records/BaseEssai_test.h"
+#include "model/records/ZudEssai_test.h"
+#include "model/records/ZudXiIdentite_test.h"
 
 namespace qv {
 namespace {
@@ -285,6 +288,88 @@ TEST_F(VerificationArticle, ChainageDesErreursEtCouts) {
   EXPECT_EQ(LVerif, V2);
   EXPECT_EQ(LMax, 9);
   EXPECT_EQ(LRang, 1);
+}
+
+using TFormateur = std::unique_ptr<TBinaryFormatter, TLibererObjet>;
+
+// A copy of the base with the stored form of its rooms, known to its context as "SALLES".
+struct TCopieSalles {
+  std::unique_ptr<TBaseEssai, TLibererObjet> FBase{Creer<TBaseEssai>()};
+  TAccesXiClientServeur FAcces{*FBase->FSalles};
+  std::unique_ptr<TZudXiIdentite<TypeSalle>, TLibererObjet> FZud{Creer<TZudXiIdentite<TypeSalle>>(
+      InterfaceDe<IInfosZurUriz>(Creer<essai_zud::TInfosZurUrizEssai>()), &FAcces, "SALLES")};
+  TRef<IContexteSerialisation> FContexte{InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisation>())};
+  TCopieSalles() { FContexte->SetObjet("SALLES", FZud.get()); }
+};
+
+TypeOctets EcrireRapport(TRapportVerificationListeNumeros& ARapport) {
+  TFluxMemoire LFlux;
+  TFormateur F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  F->EcrireInterface(ARapport.EnInterface(), TFSTout::Instance());
+  return LFlux.Octets();
+}
+
+// The reader owns the report it makes.
+std::unique_ptr<TRapportVerificationListeNumeros, TLibererObjet> LireRapport(const TypeOctets& AOctets, TCopieSalles& ACopie) {
+  TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
+  TFormateur F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  F->SetContexte(ACopie.FContexte);
+  TRef<IInterface> L = F->LireInterface(TFSTout::Instance(), &TRapportVerificationListeNumeros::ClasseStatique());
+  return std::unique_ptr<TRapportVerificationListeNumeros, TLibererObjet>(
+      dynamic_cast<TRapportVerificationListeNumeros*>(L.Get()));
+}
+
+TEST(RapportVerificationListeNumeros, VoyageParIdentsVersUneAutreCopie) {
+  TCopieSalles A, B;
+  for (int32_t P : {10, 20, 30}) {
+    TypeSalle L{0, P};
+    A.FBase->FSalles->Ajouter(&L);
+  }
+  // B holds the same rooms at other numbers: ident 3 at number 1, ident 1 at number 3.
+  for (uint32_t I : {3u, 2u, 1u}) {
+    TypeSalle L{I, static_cast<int32_t>(I * 10)};
+    B.FBase->FSalles->AjouterArticle(&L);
+  }
+  TRapportVerificationListeNumeros LRapport("cours", A.FBase->FSalles);
+  LRapport.Ajouter(3);
+  LRapport.Ajouter(1);
+  const TypeOctets LOctets = EcrireRapport(LRapport);
+  auto LLu = LireRapport(LOctets, B);
+  ASSERT_TRUE(LLu);
+  EXPECT_EQ(LLu->Numeros(), (std::vector<uint32_t>{1, 3}));
+  EXPECT_EQ(LLu->Table(), B.FBase->FSalles);
+  EXPECT_EQ(LLu->Nom(), "");  // the name does not travel
+
+  // The form itself: the table's stored name, the count, the idents as Cardinals.
+  TFluxMemoire LFlux;
+  TFormateur F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  F->EcrireString("SALLES");
+  for (uint32_t V : {2u, 3u, 1u}) F->EcrireCardinal(V);
+  const TypeOctets& LAttendu = LFlux.Octets();
+  ASSERT_GE(LOctets.size(), LAttendu.size());
+  EXPECT_TRUE(std::equal(LAttendu.begin(), LAttendu.end(), LOctets.end() - static_cast<std::ptrdiff_t>(LAttendu.size())));
+}
+
+TEST(RapportVerificationListeNumeros, FormesRefusees) {
+  TCopieSalles A, B;
+  TypeSalle L{0, 10};
+  A.FBase->FSalles->Ajouter(&L);
+  TRapportVerificationListeNumeros LInexistant("r", A.FBase->FSalles);
+  LInexistant.Ajouter(9);
+  EXPECT_THROW(EcrireRapport(LInexistant), EExceptionArticleInexistant);
+
+  TRapportVerificationListeNumeros LRapport("r", A.FBase->FSalles);
+  LRapport.Ajouter(1);
+  const TypeOctets LOctets = EcrireRapport(LRapport);
+  // B has no article of ident 1.
+  EXPECT_THROW(LireRapport(LOctets, B), EExceptionArticleInexistant);
+  // Cut before its last ident, and a copy that does not know the table.
+  B.FBase->FSalles->AjouterArticle(&(L = {1, 10}));
+  EXPECT_THROW(LireRapport(TypeOctets(LOctets.begin(), LOctets.end() - 2), B), Exception);
+  TCopieSalles C;
+  C.FContexte = InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisation>());
+  EXPECT_THROW(LireRapport(LOctets, C), Exception);
+  EXPECT_EQ(LireRapport(LOctets, B)->Numeros(), std::vector<uint32_t>{1});
 }
 
 }  // namespace

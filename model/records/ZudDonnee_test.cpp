@@ -6,6 +6,7 @@
 #include "model/records/ChiffrementBase.h"
 #include "model/records/XiClientServeurEssai_test.h"
 #include "model/records/ZudEssai_test.h"
+#include "model/records/ZudXiIdentite_test.h"
 
 namespace qv {
 namespace {
@@ -195,35 +196,6 @@ TEST(ZudXi, DelegueDonneLesIdentsEtCommenceLaSession) {
   LZud.reset();
   EXPECT_EQ(LXi->FDelegue, nullptr);
 }
-
-// The stored form of a real client/server table, its stored record being its record.
-template <class T>
-class TZudXiIdentite : public TZudXi {
-public:
-  TZudXiIdentite(TRef<IInfosZurUriz> AInfos, IAccesXiClientServeur* ATable, std::string ANom)
-      : TZudXi(std::move(AInfos), ATable, std::move(ANom), nullptr, {1}, 16, false, nullptr, false) {}
-  TRef<ISerialisateurParametre> SerialisateurArticle(const TypeInfosArticle&) override { return SerialisateurDeType(InfoType<T>()); }
-  TRef<IResultat> ConvertirDepuisStocke(const void* S, void* A, uint8_t) override {
-    *static_cast<T*>(A) = *static_cast<const T*>(S);
-    return nullptr;
-  }
-  TRef<IResultat> ConvertirVersStocke(const void* A, void* S, uint8_t, uint32_t) override {
-    *static_cast<T*>(S) = *static_cast<const T*>(A);
-    return nullptr;
-  }
-  void ArticleCree(uint32_t N) override { Serialiser(Creer<TCommandeModificationArticleElementaire>(*this, uint8_t{0}, N)); }
-  void ArticleModifie(uint32_t N) override { Serialiser(Creer<TCommandeModificationArticleElementaire>(*this, uint8_t{1}, N)); }
-  void ArticlesSupprimes(TypeNumeros N) override { Serialiser(Creer<TCommandeSuppressionArticles>(*this, N)); }
-  // Commands are serialised when they are emitted, as a transaction does.
-  void Serialiser(TCommandeModification* ACommande) {
-    std::unique_ptr<TCommandeModification, TLibererObjet> L(ACommande);
-    TFormateur F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &FFlux, false));
-    EcrireCommandeFlux(*F, *L);
-    ++FNombre;
-  }
-  TFluxMemoire FFlux;
-  int FNombre = 0;
-};
 
 // Over the client/server tables of the base: the delegate gives the idents, the block and
 // the commands carry them to another copy.

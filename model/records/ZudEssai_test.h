@@ -212,19 +212,10 @@ public:
   int32_t FExecutions = 0;
 };
 
-// The notifications block: executes "NO" with the notifier of its base.
-class TZudNotificationsEssai : public TCustomZudDonnee, public INotifieurCommandes {
+// A notifier that records what it delivers, as "service 3", "callback 7 2", "fin 7".
+class TNotifieurCommandesEssai : public INotifieurCommandes {
 public:
-  TZudNotificationsEssai(TRef<IInfosZurUriz> AInfos, const TGUID& AMoi)
-      : TCustomZudDonnee(std::move(AInfos), "NOTIFICATIONS"), FMoi(AMoi) {}
-  TRef<IResultat> LireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> LireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> ExecuterCommande(TCommandeModification& C) override {
-    dynamic_cast<TCommandeNotification&>(C).ExecuterNotification(*this);
-    return nullptr;
-  }
+  explicit TNotifieurCommandesEssai(const TGUID& AMoi) : FMoi(AMoi) {}
   TGUID IdInterlocuteur() override { return FMoi; }
   void InvoquerService(const TGUID&, int32_t AIndice, const TypeOctets&, const TypeOctets&, int32_t) override {
     FAppels.push_back("service " + std::to_string(AIndice));
@@ -235,6 +226,21 @@ public:
   void TerminerCallback(uint32_t AIdent) override { FAppels.push_back("fin " + std::to_string(AIdent)); }
   TGUID FMoi;
   std::vector<std::string> FAppels;
+};
+
+// The notifications block: executes "NO" with the notifier of its base.
+class TZudNotificationsEssai : public TCustomZudDonnee, public TNotifieurCommandesEssai {
+public:
+  TZudNotificationsEssai(TRef<IInfosZurUriz> AInfos, const TGUID& AMoi)
+      : TCustomZudDonnee(std::move(AInfos), "NOTIFICATIONS"), TNotifieurCommandesEssai(AMoi) {}
+  TRef<IResultat> LireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  TRef<IResultat> LireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  TRef<IResultat> EcrireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  TRef<IResultat> EcrireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  TRef<IResultat> ExecuterCommande(TCommandeModification& C) override {
+    dynamic_cast<TCommandeNotification&>(C).ExecuterNotification(*this);
+    return nullptr;
+  }
 };
 
 // A base-file formatter that knows only the command section.

@@ -1,0 +1,55 @@
+#include "model/basefiles/GestionNotificationsCommandesModifications.h"
+
+#include <typeindex>
+
+#include "core/base/Formater.h"
+#include "model/basefiles/ContexteSerialisationZurUriz.h"
+#include "model/records/BaseXi.h"
+
+namespace qv {
+
+TGestionNotificationsCommandesModifications::TGestionNotificationsCommandesModifications(TZurUrizTrans& AZurUriz)
+    : TAvecInterfaces(false), FZurUriz(AZurUriz), FBaseXi(AZurUriz.BaseXi()) {
+  if (!FBaseXi || !FBaseXi->GestInvocateursCS())
+    throw Exception("Réception des commandes impossible : base sans gestionnaire d'invocateurs client/serveur");
+  FGestInvocateursCS = FBaseXi->GestInvocateursCS();
+  FContexte = InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, &AZurUriz));
+  FBaseXi->EnregistrerObjet(std::type_index(typeid(TGestionNotificationsCommandesModifications)), this, true);
+  FGestInvocateursCS->GetInvocateurInterface<INotifieurCSCommandesModifications>().Abonner(this);
+}
+
+TGestionNotificationsCommandesModifications::~TGestionNotificationsCommandesModifications() {
+  FGestInvocateursCS->GetInvocateurInterface<INotifieurCSCommandesModifications>().Desabonner(this);
+}
+
+void TGestionNotificationsCommandesModifications::VerifierFlux(std::span<const uint8_t> AFluxCommandes) {
+  TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(AFluxCommandes.data()), AFluxCommandes.size()));
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  F->SetContexte(FContexte);
+  try {
+    while (CommandeSuivanteFlux(*F)) std::unique_ptr<TCommandeModification, TLibererObjet>(LireCommandeFlux(*F));
+  } catch (const Exception& E) {
+    throw EReadError(Formater("Flux de commandes refusé : %s", {E.Message()}));
+  }
+  if (LFlux.Position() != LFlux.Taille())
+    throw EReadError(Formater("Flux de commandes refusé : octets inattendus à la position %d", {LFlux.Position()}));
+}
+
+void TGestionNotificationsCommandesModifications::SurNotificationCommandes(std::span<const uint8_t> AFluxCommandes,
+                                                                           const TGUID& AIdProxiesSource) {
+  if (AFluxCommandes.empty()) return;
+  VerifierFlux(AFluxCommandes);
+  bool LEstEmetteur = false;
+  if (TRef<IInterlocuteurNotifications> L = Interroger<IInterlocuteurNotifications>(FBaseXi->Interlocuteur())) {
+    const TGUID LId = L->IdProxiesNotifieurSecondaire();
+    LEstEmetteur = LId != TGUID{} && LId == AIdProxiesSource;
+  }
+  // The subscribers of the base of tables' manager are told before and after the play.
+  TypeAbonnesExecutionCommandes LAbonnes;
+  for (IAbonneExecutionCommandesSurClient* A : FGestInvocateursCS->GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Abonnes())
+    LAbonnes.emplace_back(A);
+  FZurUriz.LectureEcritureCommandes().LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()), &LAbonnes,
+                                                    LEstEmetteur);
+}
+
+}  // namespace qv

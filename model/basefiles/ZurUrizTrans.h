@@ -1,0 +1,117 @@
+// The loaded base with a file that is also the transaction object of its base of tables.
+// While it emits commands, every change of its stored tables and parameters becomes a
+// modification command: written to the end of the base file and broadcast at once outside
+// a transaction, else kept by the transaction and written, made durable and broadcast by
+// the commit of the outermost one (a rollback drops them).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "core/serialisation/Parametre.h"
+#include "model/basefiles/ZurUriz.h"
+#include "model/records/CommandeModification.h"
+#include "model/records/LectureEcritureCommandes.h"
+#include "model/records/SessionDeTravail.h"
+#include "model/records/TransactionBase.h"
+
+namespace qv {
+
+// How a stored parameters block hands a change of its parameters to its base.
+struct IGestionZudModifParametreBase : IInterface {
+  QV_INTERFACE("{DFFE29EC-D00D-4C9D-B38F-EEC8F5644296}");
+  virtual void ModifierParametre(const std::string& ANom, int32_t AValeur,
+                                 const std::vector<TRef<ICustomParametre>>& AParametres, bool AForcer) = 0;
+};
+
+class TZurUrizTrans : public TAvecInterfaces<TZurUriz, IZurUrizTrans, IGestionZudModifParametreBase> {
+public:
+  TZurUrizTrans(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
+                std::string AExtension, std::vector<TypeFormatFichierBase> AFormats);
+  ~TZurUrizTrans() override;
+
+  // IBaseTrans
+  // Without ALocale, refused on a remote base: "Il est impossible de démarrer une transaction sur une base distante."
+  TRef<ITransactionBase> DebuterTransaction(bool ALocale) override;
+  TRef<ITransactionBase> GetTransactionCourante() override;
+  // A level without ITransactionZurUriz leaves no current transaction.
+  void SetTransactionCourante(TRef<ITransactionBase> ATransaction) override;
+  bool EstEnTransactionLocale() override { return CommandesSuspendues(); }
+  TGestionnaireInvocateursMultiples& GetGestionnaireInvocateurs() override { return FGestionnaireInvocateurs; }
+
+  // IZurUrizTrans
+  void ForcerNotifieurInterlocuteur() override { ++FForcageInterlocuteur; }
+  void LibererNotifieurInterlocuteur() override {
+    if (FForcageInterlocuteur > 0) --FForcageInterlocuteur;
+  }
+  // Written (when AForcer or writing is active) before being broadcast (when writing is active).
+  void EcrireEtDiffuserCommandes(const TypeCommandesSerialisees& ACommandes, bool AForcer) override;
+  // The whole base; failures are raised.
+  void Enregistrer() override;
+  using TZurUriz::Enregistrer;
+  void ExecuterCommandesRetenues() override;
+
+  // IGestionZudModifParametreBase
+  void ModifierParametre(const std::string& ANom, int32_t AValeur, const std::vector<TRef<ICustomParametre>>& AParametres,
+                         bool AForcer) override;
+
+  // Command writing. A base without a writer emits no command.
+  virtual void AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModifications> AEcrivain,
+                                         TRef<INotifiantCommandesModifications> ANotifiant);
+  bool AvecEcrivainCommandes() const { return FEcrivain.Get() != nullptr; }
+  bool EcritureCommandesActive() const { return FEcritureCommandesActive; }
+  void SetEcritureCommandesActive(bool AValeur) { FEcritureCommandesActive = AValeur; }
+  // The direct writer over this base's file, journalling into the base of tables' event journal.
+  TRef<IEcrivainDirectCommandesModifications> CreerEcrivainDirect();
+
+  // What the stored tables and parameters ask before and while emitting.
+  virtual bool CommandesSuspendues();
+  virtual bool EnTransaction() { return FTransactionCourante.Get() != nullptr; }
+  bool PeutEmettreCommandes();
+  // The caller keeps and frees ACommande.
+  void EmettreCommande(TCommandeModification& ACommande, bool AForcer);
+  // Rolls back every open transaction first.
+  bool ViderTamponsFichier() override;
+
+  TBaseXi* BaseXi() const;
+  bool EstDistante() const;
+  int32_t ForcageInterlocuteur() const { return FForcageInterlocuteur; }
+  TLectureEcritureCommandesModifications& LectureEcritureCommandes() { return *FLectureEcriture; }
+  // Who the broadcast names as its emitter; the null GUID until an interlocutor gives one.
+  void SetIdEmetteur(const TGUID& AId) { FIdEmetteur = AId; }
+  // The working session a change of parameters starts while commands cannot be emitted.
+  void SetSessionDeTravail(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
+  // The base then holds changes to be saved.
+  void CommencerSession() {
+    if (FSession) FSession->Commencer();
+  }
+
+  // Plays a command section stored in the base file.
+  void LireEtExecuterCommande(IFormatter& AFormateur, int64_t ATaille) override;
+
+protected:
+  virtual TRef<ITransactionZurUriz> CreerTransaction(bool ALocale);
+  bool ObtenirInterface(const TGUID& AIID, void** AObj) override;
+  void AfterConstruction() override;
+  void LibererInstance() override;
+
+private:
+  void DetacherBaseXi();
+
+  TRef<ITransactionZurUriz> FTransactionCourante;
+  TRef<IEcrivainDirectCommandesModifications> FEcrivain;
+  TRef<INotifiantCommandesModifications> FNotifiant;
+  TGestionnaireInvocateursMultiples FGestionnaireInvocateurs{geiAbandonner};
+  TRef<ISessionDeTravail> FSession;
+  TRef<IContexteSerialisation> FContexte;
+  std::unique_ptr<TLectureEcritureCommandesModifications, TLibererObjet> FLectureEcriture;
+  TGUID FIdEmetteur;
+  int32_t FForcageInterlocuteur = 0;
+  bool FEcritureCommandesActive = false;
+  bool FBaseXiLiee = false;
+};
+
+}  // namespace qv
