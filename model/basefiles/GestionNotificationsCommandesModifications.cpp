@@ -45,11 +45,8 @@ void TGestionNotificationsCommandesModifications::SurNotificationCommandes(std::
     LEstEmetteur = LId != TGUID{} && LId == AIdProxiesSource;
   }
   // The subscribers of the base of tables' manager are told before and after the play.
-  TypeAbonnesExecutionCommandes LAbonnes;
-  for (IAbonneExecutionCommandesSurClient* A : FGestInvocateursCS->GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Abonnes())
-    LAbonnes.emplace_back(A);
-  FZurUriz.LectureEcritureCommandes().LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()), &LAbonnes,
-                                                    LEstEmetteur);
+  FZurUriz.LectureEcritureCommandes().LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()),
+                                                    FGestInvocateursCS, LEstEmetteur);
 }
 
 }  // namespace qv

@@ -11,7 +11,7 @@ void Annoncer(TypeAbonnesExecutionCommandes* AAbonnes, void (IAbonneExecutionCom
               bool AEstEmetteur) {
   if (!AAbonnes) return;
   try {
-    AAbonnes->GetInvocateur<TAbonneExecutionCommandes>().Invoquer(AMethode, AEstEmetteur);
+    AAbonnes->GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Invoquer(AMethode, AEstEmetteur);
   } catch (const std::exception&) {
   }
 }

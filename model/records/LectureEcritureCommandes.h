@@ -20,20 +20,7 @@ QV_INTERFACE_INVOCABLE(IAbonneExecutionCommandesSurClient, "{B38C1CAD-FBC3-4393-
                        (void, SurAvantExecutionCommandes, (bool, AEstEmetteur)),
                        (void, SurApresExecutionCommandes, (bool, AEstEmetteur)));
 
-// One subscriber to the execution of commands, as the invoker of the base's event manager
-// holds it: invoked with the method to call.
-struct TAbonneExecutionCommandes {
-  TRef<IAbonneExecutionCommandesSurClient> Abonne;
-  explicit operator bool() const { return Abonne.Get() != nullptr; }
-  friend bool operator==(const TAbonneExecutionCommandes& A, const TAbonneExecutionCommandes& B) {
-    return A.Abonne.Get() == B.Abonne.Get();
-  }
-  void operator()(void (IAbonneExecutionCommandesSurClient::*AMethode)(bool), bool AEstEmetteur) const {
-    (Abonne.Get()->*AMethode)(AEstEmetteur);
-  }
-};
-
-// The base's event manager: its invoker of TAbonneExecutionCommandes reaches the subscribers.
+// The base's event manager: its invoker of IAbonneExecutionCommandesSurClient reaches the subscribers.
 using TypeAbonnesExecutionCommandes = TGestionnaireInvocateursMultiples;
 
 class TLectureEcritureCommandesModifications : public TObjet {

@@ -42,10 +42,10 @@ TEST_F(LectureEcritureCommandes, AbonnesPrevenusAvantEtApresMemeEnPanne) {
   for (TypeModeGestionnaireInvocateurs LMode : {geiIgnorer, geiAbandonner}) {
     LAbonne->FAppels.clear();
     TGestionnaireInvocateursMultiples LAbonnes(LMode);
-    auto& LInvocateur = LAbonnes.GetInvocateur<TAbonneExecutionCommandes>();
-    EXPECT_TRUE(LInvocateur.Abonner({TRef<IAbonneExecutionCommandesSurClient>(LAbonne.Get())}));
-    EXPECT_FALSE(LInvocateur.Abonner({TRef<IAbonneExecutionCommandesSurClient>(LAbonne.Get())}));
-    LInvocateur.Abonner({TRef<IAbonneExecutionCommandesSurClient>(LSuivant.Get())});
+    auto& LInvocateur = LAbonnes.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>();
+    EXPECT_TRUE(LInvocateur.Abonner(LAbonne.Get()));
+    EXPECT_FALSE(LInvocateur.Abonner(LAbonne.Get()));
+    LInvocateur.Abonner(LSuivant.Get());
     R().LireCommandes({}, &LAbonnes, true);
     EXPECT_EQ(LAbonne->FAppels, (std::vector<std::string>{"avant émetteur", "après émetteur"}));
   }
@@ -54,7 +54,7 @@ TEST_F(LectureEcritureCommandes, AbonnesPrevenusAvantEtApresMemeEnPanne) {
   EXPECT_EQ(LSuivant->FAppels, (std::vector<std::string>{"avant émetteur", "après émetteur", "après émetteur"}));
   LAbonne->FAppels.clear();
   TGestionnaireInvocateursMultiples LAbonnes(geiIgnorer);
-  LAbonnes.GetInvocateur<TAbonneExecutionCommandes>().Abonner({TRef<IAbonneExecutionCommandesSurClient>(LAbonne.Get())});
+  LAbonnes.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Abonner(LAbonne.Get());
   R().LireCommandes(Parametre(5), &LAbonnes, false);
   EXPECT_EQ(LAbonne->FAppels, (std::vector<std::string>{"avant reçu", "après reçu"}));
   EXPECT_EQ(B.FParametres->FOrdre, std::vector<int32_t>{5});
