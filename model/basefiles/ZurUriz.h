@@ -15,7 +15,10 @@
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/Version.h"
 #include "core/serialisation/Resultat.h"
+#include "app/framework/Progression.h"
 #include "model/basefiles/FichierZurUriz.h"
+#include "model/basefiles/LectureZurUriz.h"
+#include "model/records/ZudFormatter.h"
 #include "model/records/InfosZurUriz.h"
 
 namespace qv {
@@ -56,10 +59,17 @@ inline constexpr uint8_t KEtatLectureStream = 7;
 inline constexpr uint8_t KEtatStreamNonCopieDirecte = 8;
 inline constexpr uint8_t KEtatLectureSecondaire = 9;
 inline constexpr uint8_t KEtatEcritureCopie = 10;
+inline constexpr uint8_t KEtatLectureFichierVerrouille = 11;
 inline constexpr uint8_t KEtatEcritureFichierBase = 12;
 inline constexpr uint8_t KEtatChargee = 13;
 inline constexpr uint8_t KEtatAReecrire = 14;
 inline constexpr uint8_t KEtatEnregistrerSous = 15;
+inline constexpr uint8_t KEtatLectureCorrection = 17;
+inline constexpr uint8_t KEtatRelectureCorrigee = 18;
+
+// Options of LireBaseDepuisStream.
+inline constexpr uint32_t KLireCopieDirecte = 1;
+inline constexpr uint32_t KLireFluxAgglomeres = 2;
 
 // Options of EcrireBase.
 inline constexpr uint32_t KEcrireEnFlux = 1;
@@ -71,9 +81,10 @@ inline constexpr uint32_t KEcrireNotifierApres = 32;
 
 class TZurUriz : public TAvecInterfaces<TObjetInterfacable, IInfosZurUriz>, public IBaseFichierZud {
 public:
-  // ABaseXi may be nil (a base without tables of its own). AFormats: the first one writes.
+  // ABaseXi may be nil (a base without tables of its own). AListeFormatters: the formatter
+  // classes of this kind of base (ListeZudFormatterClassQV, …).
   TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
-           std::string AExtension, std::vector<TypeFormatFichierBase> AFormats);
+           std::string AExtension, TRef<IListeZudFormatterClass> AListeFormatters);
   ~TZurUriz() override;
 
   // IInfosZurUriz
@@ -111,6 +122,7 @@ public:
   void SetIdentifiantBase(const std::string& AId);
   void NouvelIdentifiantBase();
   IFichierZurUriz& Fichiers() { return *FFichiers; }
+  IListeZudFormatterClass& ListeFormatters() { return *FListeFormatters; }
   void SetCompacteur(TRef<ICompactageZurUriz> ACompacteur) { FCompacteur = std::move(ACompacteur); }
 
   // Stored blocks, owned by the base from here on.
@@ -124,7 +136,20 @@ public:
 
   // Reading and creating.
   void LireBaseDepuisFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                              std::vector<TypeModeOuvertureFichier> AModes = {});
+                              std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr);
+  // A base from the formatter over a stream (the options KLire…); the base is not emptied first.
+  void LireBaseDepuisStream(TRef<IResultat>& AResultat, IFormatter& ASource, IProgression* AProgression = nullptr,
+                            uint32_t AOptions = 0);
+  // Reads the file, writes the base into memory and reads it back from there, so that the
+  // initial articles conflicting with stored commands are corrected.
+  void LireAvecCorrection(TRef<IResultat>& AResultat, const std::string& ANom,
+                          std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr);
+  // The open base file read again into the emptied base (after a change made outside).
+  void RelireDepuisFichiers(IProgression* AProgression = nullptr);
+  // Whether ANom can be read as a base of this kind; never raises.
+  bool TesterLectureFichier(const std::string& ANom);
+  // "Conversion de la base de %s en %s", from the version read to the program's.
+  std::string TexteConversion() const;
   void CreerBaseVide(TRef<IResultat>& AResultat, const std::function<void(TZurUriz&)>& ARemplissage, bool ASignaler,
                      bool AIndicateurB);
   void CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom, std::vector<TypeModeOuvertureFichier> AModes = {});
@@ -167,6 +192,11 @@ protected:
   virtual void ApresCreationBaseVide() {}
   virtual void AvantEcriture(bool /*AVersFlux*/) {}
   virtual bool AccepteCommandesSurConversion() { return false; }
+  // The head of a file as the formatter-class list tested it (code 1, -1, -2, -3): -1 refused
+  // (AErreur set), 0 no decision (the code decides), 1 accepted. Refuses a file written by a
+  // later program (first three numbers), accepts the others its list recognised.
+  virtual int32_t VerifierVersionLue(IListeZudFormatterClass& AListe, int32_t ACode, TClasseZudFormatter AClasse,
+                                     const TypeVersion& AVersionLue, uint8_t AProduit, TRef<IResultat>& AErreur);
   // Empties the tables before a read or a creation.
   virtual void Vider();
 
@@ -179,9 +209,12 @@ private:
   void ReconstruireZudDonnees();
   TypeFormatFichierBase LireEnteteFichier(const std::string& ANom, TypeVersion& AVersion);
   void OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes);
-  void LireFichiers(TRef<IResultat>& AResultat);
+  void LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
+  void LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
   void LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom,
-                          const std::vector<TypeModeOuvertureFichier>& AModes, bool ACompactageFait);
+                          const std::vector<TypeModeOuvertureFichier>& AModes, IProgression* AProgression,
+                          bool ACompactageFait);
+  void PreparerProgressionLecture(IProgression* AProgression);
   void EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions);
   // Base files of their own over the blocks of this base, named ANom (a copy or a save-as target).
   TRef<IFichierZurUriz> FichiersAnnexes(const std::string& ANom);
@@ -191,6 +224,7 @@ private:
   TBaseXi* FBaseXi;
   uint32_t FOptions;
   TypeApplicationZurUriz FApplication;
+  TRef<IListeZudFormatterClass> FListeFormatters;
   std::vector<TypeFormatFichierBase> FFormats;
   TRef<IFichierZurUriz> FFichiers;
   TRef<ICompactageZurUriz> FCompacteur;

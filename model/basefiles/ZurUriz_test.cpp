@@ -13,6 +13,7 @@
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/BaseEssai_test.h"
 #include "model/basefiles/DonneeZud.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 
 namespace qv {
 namespace {
@@ -87,7 +88,7 @@ TypeApplicationZurUriz Application(std::initializer_list<uint32_t> AVersion) {
 class TBaseEssaiZurUriz : public TZurUriz {
 public:
   explicit TBaseEssaiZurUriz(std::initializer_list<uint32_t> AVersion = {2024, 3, 1, 0}, uint32_t AOptions = 0)
-      : TZurUriz(1, nullptr, AOptions, Application(AVersion), ".qvb", FormatsBaseQv()) {
+      : TZurUriz(1, nullptr, AOptions, Application(AVersion), ".qvb", ListeZudFormatterClassQV()) {
     Abonner(this, [this](TZurUriz&, TypeEvenementZurUriz E) { FEvenements.push_back(E); });
   }
 
