@@ -10,6 +10,7 @@
 #include <random>
 
 #include "core/base/FichiersEssai_test.h"
+#include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/BaseEssai_test.h"
 #include "model/basefiles/DonneeZud.h"
@@ -366,16 +367,22 @@ TEST_F(ZurUriz, ReservationDEcriture) {
 
 TEST_F(ZurUriz, EcrireVersStream) {
   auto B = Nouvelle(Nom("base"), "a");
-  TFluxMemoire LFlux;
-  B->EcrireVersStream(LFlux);
-  const auto& O = LFlux.Octets();
-  EXPECT_EQ(std::string(O.begin(), O.end()), LireFichier(Nom("base")));
+  // The whole file, or one flow (no reader of single flows here: the whole file too).
+  for (const int32_t LNumero : {-1, 3}) {
+    TFluxMemoire LFlux;
+    B->EcrireVersStream("flux", LNumero, LFlux);
+    const auto& O = LFlux.Octets();
+    EXPECT_EQ(std::string(O.begin(), O.end()), LireFichier(Nom("base")));
+  }
 
-  // A base whose file is gone: the failure reaches the caller.
+  // A base whose file is gone: nothing is written and nothing raised.
   B->FermerFichiers();
   fs::remove(Nom("base"));
   TFluxMemoire LAutre;
-  EXPECT_ANY_THROW(B->EcrireVersStream(LAutre));
+  EXPECT_NO_THROW(B->EcrireVersStream("", -1, LAutre));
+  EXPECT_EQ(LAutre.Taille(), 0);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LAutre, false));
+  EXPECT_THROW(B->EcrireDonneesVersFormateur(*F), EExceptionEcritureFichier);
 }
 
 // A save-as killed at random points: the target holds the base it had or the new one, whole,
