@@ -14,6 +14,8 @@
 #include "core/base/Enumeration.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/Version.h"
+#include "comm/invocation/LiensInterlocuteurs.h"
+#include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
 #include "model/basefiles/FichierZurUriz.h"
 #include "model/records/InfosZurUriz.h"
@@ -148,6 +150,17 @@ public:
   // closes the base and asks the server to stop.
   bool ViderTamponsFichier();
 
+  // Notification binding, set by the base instanciator.
+  TBaseXi* BaseXi() const { return FBaseXi; }
+  IInterlocuteurRoutable* Interlocuteur() const { return FInterlocuteur.Get(); }
+  void AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) { FInterlocuteur = std::move(AInterlocuteur); }
+  IInterlocuteurRoutable* NotifieurSecondaire() const { return FNotifieurSecondaire.Get(); }
+  void AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur) { FNotifieurSecondaire = std::move(ANotifieur); }
+  const TRef<IContexteSerialisation>& ContexteSerialisation() const { return FContexteSerialisation; }
+  void AffecterContexteSerialisation(TRef<IContexteSerialisation> AContexte) { FContexteSerialisation = std::move(AContexte); }
+  bool EstPubliee() const { return FPubliee; }
+  void SetPubliee(bool AValeur) { FPubliee = AValeur; }
+
   // IBaseFichierZud
   TypeEnteteAEcrire EnteteAEcrire() override;
   void AppliquerEntete(const TypeEnteteFichierBase& AEntete) override;
@@ -209,6 +222,10 @@ private:
   uint8_t FOctetEntete = 0;
   TypeModeOuvertureFichier FModeEnVigueur = GOF_Aucun;
   bool FEcritureReservee = false;
+  TRef<IInterlocuteurRoutable> FInterlocuteur;
+  TRef<IInterlocuteurRoutable> FNotifieurSecondaire;
+  TRef<IContexteSerialisation> FContexteSerialisation;
+  bool FPubliee = false;
 };
 
 }  // namespace qv
