@@ -727,13 +727,13 @@ void TZurUriz::LancerControleursPreEcriture() {
   for (const TRef<IControleurPreEcriture>& C : L) C->ControlerAvantEcriture(*this);
 }
 
-void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteur> AInterlocuteur) {
+void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) {
   if (FInterlocuteur.Get() == AInterlocuteur.Get()) return;
   FInterlocuteur = std::move(AInterlocuteur);
   RebrancherNotifications();
 }
 
-void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteur> ANotifieur) {
+void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur) {
   if (FNotifieurSecondaire.Get() == ANotifieur.Get()) return;
   FNotifieurSecondaire = std::move(ANotifieur);
   RebrancherNotifications();
@@ -752,10 +752,11 @@ void TZurUriz::LibererNotifieurInterlocuteur() {
 void TZurUriz::RebrancherNotifications() {
   // An auxiliary base (a clone, a copy) never speaks for the tables it shares.
   if (!FBaseXi || (FOptions & KOptionBaseAuxiliaire) != 0) return;
-  const TRef<IInterlocuteur>& LNotifieur =
+  const TRef<IInterlocuteurRoutable>& LNotifieur =
       (!FNotifieurSecondaire || FForcageNotifieur > 0) ? FInterlocuteur : FNotifieurSecondaire;
   if (LNotifieur)
-    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, LNotifieur, FBaseXi->GestInvocateursCS());
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, TRef<IInterlocuteur>(LNotifieur.Get()),
+                                        FInterlocuteur ? FInterlocuteur->GestionnaireInvocateursCS() : nullptr);
   else
     TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, nullptr, nullptr);
 }
