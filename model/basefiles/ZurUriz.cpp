@@ -58,8 +58,10 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   FListeFormatters = std::move(AListeFormatters);
   FInvocateurs.reset(Creer<TGestionnaireInvocateursMultiples>(geiAbandonner));
   if ((FOptions & KOptionBaseAuxiliaire) == 0) FPersonnalisation = APersonnalisation;
-  if (APersonnalisation)
-    if (TRef<IListeZudFormatterClass> L = APersonnalisation->CreerListeZudFormatterClass()) FListeFormatters = L;
+  // The customisation's list, when it gives one, replaces the list of the kind of base.
+  const TRef<IListeZudFormatterClass> LListePersonnalisee =
+      APersonnalisation ? APersonnalisation->CreerListeZudFormatterClass() : nullptr;
+  if (LListePersonnalisee) FListeFormatters = LListePersonnalisee;
   if (FListeFormatters) FFormats = FormatsDeListe(*FListeFormatters);
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
   FFormat = FFormats.front();
@@ -71,7 +73,7 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   if (!FFichiers) FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, FExtension, FFormats));
   if (APersonnalisation) {
     FFichiers->SetVerificateurFlux(APersonnalisation->CreerVerificateurFlux());
-    if (FListeFormatters)
+    if (LListePersonnalisee)
       FCommandes.reset(Creer<TLectureEcritureCommandesModifications>(FListeFormatters, FContexte));
     FSession = APersonnalisation->CreerSessionDeTravail(FInvocateurs.get(), this, static_cast<IControleBase*>(this));
   }
@@ -915,13 +917,13 @@ void TZurUriz::LancerControleursPreEcriture() {
   for (const TRef<IControleurPreEcriture>& C : L) C->ControlerAvantEcriture(*this);
 }
 
-void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteur> AInterlocuteur) {
+void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) {
   if (FInterlocuteur.Get() == AInterlocuteur.Get()) return;
   FInterlocuteur = std::move(AInterlocuteur);
   RebrancherNotifications();
 }
 
-void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteur> ANotifieur) {
+void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur) {
   if (FNotifieurSecondaire.Get() == ANotifieur.Get()) return;
   FNotifieurSecondaire = std::move(ANotifieur);
   RebrancherNotifications();
@@ -940,10 +942,11 @@ void TZurUriz::LibererNotifieurInterlocuteur() {
 void TZurUriz::RebrancherNotifications() {
   // An auxiliary base (a clone, a copy) never speaks for the tables it shares.
   if (!FBaseXi || (FOptions & KOptionBaseAuxiliaire) != 0) return;
-  const TRef<IInterlocuteur>& LNotifieur =
+  const TRef<IInterlocuteurRoutable>& LNotifieur =
       (!FNotifieurSecondaire || FForcageNotifieur > 0) ? FInterlocuteur : FNotifieurSecondaire;
   if (LNotifieur)
-    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, LNotifieur, FBaseXi->GestInvocateursCS());
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, TRef<IInterlocuteur>(LNotifieur.Get()),
+                                        FInterlocuteur ? FInterlocuteur->GestionnaireInvocateursCS() : nullptr);
   else
     TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, nullptr, nullptr);
 }

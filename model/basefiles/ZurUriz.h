@@ -14,6 +14,8 @@
 #include "core/base/Enumeration.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/Version.h"
+#include "comm/invocation/LiensInterlocuteurs.h"
+#include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
 #include "app/framework/Progression.h"
 #include "model/basefiles/ControleBase.h"
@@ -34,7 +36,6 @@ class TBaseXi;
 class TDictionnaireConvertisseurs;
 class TLectureEcritureCommandesModifications;
 class TZurUriz;
-struct IInterlocuteur;
 
 QV_ENUMERATION(TypeEvenementZurUriz, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
                evt_FinLectureParametresBase, evt_FinLectureDonnees, evt_FinLectureBase,
@@ -135,7 +136,8 @@ public:
   void SetGestionSquelette(TRef<IGestionSqueletteZurUriz> A) { FGestionSquelette = std::move(A); }
   IGestionSqueletteZurUriz* GestionSquelette() const { return FGestionSquelette.Get(); }
   void SetObservateurResultat(TRef<IDebugZurUriz> A) { FObservateurResultat = std::move(A); }
-  IContexteSerialisation* ContexteSerialisation() const { return FContexte.Get(); }
+  const TRef<IContexteSerialisation>& ContexteSerialisation() const { return FContexte; }
+  void AffecterContexteSerialisation(TRef<IContexteSerialisation> AContexte) { FContexte = std::move(AContexte); }
   ISessionDeTravail* SessionDeTravail() const { return FSession.Get(); }
   bool SessionModifiee() { return FSession && FSession->EstCommencee(); }
   IListeZudFormatterClass* ListeZudFormatterClass() const { return FListeFormatters.Get(); }
@@ -143,7 +145,7 @@ public:
   TGestionnaireInvocateursMultiples& Invocateurs() { return *FInvocateurs; }
   TBaseXi* BaseXi() const { return FBaseXi; }
   void AffecterBaseXi(TBaseXi* ABaseXi);
-  bool Publiee() const { return FPubliee; }
+  bool EstPubliee() const { return FPubliee; }
   void SetPubliee(bool AValeur) { FPubliee = AValeur; }
   void SetTranslateurNom(TRef<IZudTranslateurNomZudDonnee> A) { FTranslateurNom = std::move(A); }
   // Exists only while a base of an older version is read.
@@ -162,9 +164,10 @@ public:
   void LancerControleursPreEcriture();
 
   // Interlocutor and notifiers of committed commands.
-  void AffecterInterlocuteur(TRef<IInterlocuteur> AInterlocuteur);
-  IInterlocuteur* Interlocuteur() const { return FInterlocuteur.Get(); }
-  void AffecterNotifieurSecondaire(TRef<IInterlocuteur> ANotifieur);
+  void AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur);
+  IInterlocuteurRoutable* Interlocuteur() const { return FInterlocuteur.Get(); }
+  void AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur);
+  IInterlocuteurRoutable* NotifieurSecondaire() const { return FNotifieurSecondaire.Get(); }
   void ForcerNotifieurInterlocuteur();
   void LibererNotifieurInterlocuteur();
   void AjouterCibleCommandes(const TGUID& AId) { FCibles.Ajouter(AId); }
@@ -392,8 +395,8 @@ private:
   std::vector<TRef<IControleurPreEcriture>> FControleursPreEcriture;
   bool FPubliee = false;
   TRef<IListeZudFormatterClass> FListeFormatters;
-  TRef<IInterlocuteur> FInterlocuteur;
-  TRef<IInterlocuteur> FNotifieurSecondaire;
+  TRef<IInterlocuteurRoutable> FInterlocuteur;
+  TRef<IInterlocuteurRoutable> FNotifieurSecondaire;
   int32_t FForcageNotifieur = 0;
   std::string FExtension;
 };
