@@ -273,5 +273,27 @@ TEST_F(LectureZurUriz, LaProgressionDitSiLaBaseEstConvertie) {
   }
 }
 
+TEST_F(LectureZurUriz, CreerFichiersRelitLaBaseQuIlVientDEcrire) {
+  TBasePropre B(Creer<TBaseLecture>());
+  TRef<IResultat> R;
+  B->CreerBaseVide(R, nullptr, true, false);
+  B->Remplir("a");
+  TProgressionEssai LProgression;
+  B->CreerFichiers(R, Nom("nouvelle"), {}, &LProgression);
+  EXPECT_FALSE(R);
+  ASSERT_FALSE(LProgression.FTitres.empty());
+  EXPECT_EQ(LProgression.FTitres.front(), "Création de la base " + Nom("nouvelle"));
+  // The empty base was signalled once, then its file was read back.
+  ASSERT_EQ(B->FEtatsDonneesLues.size(), 2U);
+  EXPECT_TRUE(EtatPresent(B->FEtatsDonneesLues[1], KEtatCreationFichiers));
+  EXPECT_TRUE(EtatPresent(B->FEtatsDonneesLues[1], KEtatLectureFichierVerrouille));
+  EXPECT_TRUE(B->EstChargee());
+  TBasePropre LRelue(Creer<TBaseLecture>());
+  B->FermerFichiers();
+  LRelue->LireBaseDepuisFichiers(R, Nom("nouvelle"), {GOF_LectureSeule});
+  EXPECT_EQ(LRelue->Contenu(), B->Contenu());
+  EXPECT_EQ(LRelue->GetIdentifiantBase(), B->GetIdentifiantBase());
+}
+
 }  // namespace
 }  // namespace qv

@@ -612,18 +612,35 @@ void TZurUriz::CreerBaseVide(TRef<IResultat>& AResultat, const std::function<voi
 }
 
 void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                             std::vector<TypeModeOuvertureFichier> AModes) {
+                             std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
   AResultat = nullptr;
   SetNomBase(ANom, false);
   TEtatTemporaire LCreation(*this, KEtatCreationFichiers);
   try {
     ModesParDefaut(AModes);
     OuvrirFichiers(AModes);
+    if (AProgression) {
+      AProgression->SetTitre(Formater("Création de la base %s", {ANom}));
+      AProgression->Demarrer();
+    }
     Enregistrer(AResultat);
-    AjouterEtat(KEtatChargee);
+    // Read back from the new file, so that the base in memory is what the file holds.
+    PreparerProgressionLecture(AProgression);
+    Vider();
+    {
+      TRef<IFournisseurFluxLecture> LFournisseur =
+          InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+      TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
+      LireEtRecaler(AResultat, *LFournisseur, AProgression);
+    }
     ApresLecture();
     Signaler(evt_FinLectureBase);
     Signaler(evt_FinLectureParametresUtilisateurs);
+    if (FBaseXi) FBaseXi->ApresCreationBase();
+    TRef<IResultat> LEcrit;
+    Enregistrer(LEcrit);
+    Rassembler(LEcrit, AResultat, KErreurEcriture);
+    if (AProgression) AProgression->Terminer();
   } catch (...) {
     FermerFichiers();
     Fermer();
