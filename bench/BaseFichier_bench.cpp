@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUriz.h"
 
