@@ -58,10 +58,8 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   FListeFormatters = std::move(AListeFormatters);
   FInvocateurs.reset(Creer<TGestionnaireInvocateursMultiples>(geiAbandonner));
   if ((FOptions & KOptionBaseAuxiliaire) == 0) FPersonnalisation = APersonnalisation;
-  // The customisation's list, when it gives one, replaces the list of the kind of base.
-  const TRef<IListeZudFormatterClass> LListePersonnalisee =
-      APersonnalisation ? APersonnalisation->CreerListeZudFormatterClass() : nullptr;
-  if (LListePersonnalisee) FListeFormatters = LListePersonnalisee;
+  if (APersonnalisation)
+    if (TRef<IListeZudFormatterClass> L = APersonnalisation->CreerListeZudFormatterClass()) FListeFormatters = L;
   if (FListeFormatters) FFormats = FormatsDeListe(*FListeFormatters);
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
   FFormat = FFormats.front();
@@ -73,7 +71,7 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   if (!FFichiers) FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, FExtension, FFormats));
   if (APersonnalisation) {
     FFichiers->SetVerificateurFlux(APersonnalisation->CreerVerificateurFlux());
-    if (LListePersonnalisee)
+    if (FListeFormatters)
       FCommandes.reset(Creer<TLectureEcritureCommandesModifications>(FListeFormatters, FContexte));
     FSession = APersonnalisation->CreerSessionDeTravail(FInvocateurs.get(), this, static_cast<IControleBase*>(this));
   }
