@@ -13,6 +13,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "model/basefiles/FormatFichierBase.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUriz.h"
 
 namespace {
@@ -61,7 +62,7 @@ void Lire(const TypeFormatFichierBase& AFormat, std::string_view AOctets) {
 // A base of one table, read from a file holding the bytes.
 class TBaseFuzz : public TZurUriz {
 public:
-  TBaseFuzz() : TZurUriz(1, nullptr, 0, Application(), ".qvb", FormatsBaseQv()) {}
+  TBaseFuzz() : TZurUriz(1, nullptr, 0, Application(), ".qvb", ListeZudFormatterClassQV()) {}
 
 protected:
   void DeclarerZudDonnees() override { AjouterZudDonnee(std::make_unique<TDonneeFuzz>()); }
@@ -90,12 +91,33 @@ void LireBase(std::string_view AOctets) {
   std::remove(LNom.c_str());
 }
 
+// The same bytes as a stream, and their head through each list of formatter classes.
+void LireFlux(std::string_view AOctets) {
+  TFluxMemoire LFlux(AOctets);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  for (const TRef<IListeZudFormatterClass>& LListe : {ListeZudFormatterClassQV(), ListeZudFormatterClassBaseUtilisateurs()}) {
+    TClasseZudFormatter LClasse = nullptr;
+    TypeVersion LVersion;
+    uint8_t LProduit = 0;
+    TypeInfosChiffrementBase LInfos;
+    LListe->TesterFormateur(*F, ".qvb", LClasse, LVersion, LProduit, LInfos);
+  }
+  std::unique_ptr<TBaseFuzz, TLibererObjet> LBase(Creer<TBaseFuzz>());
+  try {
+    TRef<IResultat> R;
+    LBase->LireBaseDepuisStream(R, *F);
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string_view L(reinterpret_cast<const char*>(AOctets), ATaille);
   Lire(KFormatBaseQv, L);
   Lire(KFormatBaseQvAnsi, L);
+  Lire(KFormatBaseUtilisateurs, L);
   LireBase(L);
+  LireFlux(L);
   return 0;
 }

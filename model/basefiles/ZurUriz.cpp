@@ -5,11 +5,15 @@
 #include <filesystem>
 
 #include "core/base/Formater.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/base/Guid.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/records/BaseXi.h"
+#include "model/records/ConvertisseursVersion.h"
+#include "model/records/LectureEcritureCommandes.h"
+#include "platform/DisqueInfos.h"
 
 namespace qv {
 
@@ -43,21 +47,53 @@ private:
 }  // namespace
 
 TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
-                   std::string AExtension, std::vector<TypeFormatFichierBase> AFormats)
+                   std::string AExtension, TRef<IListeZudFormatterClass> AListeFormatters,
+                   TRef<IPersonnalisationZurUriz> APersonnalisation)
     : TAvecInterfaces(false),
       FNumero(ANumero),
-      FBaseXi(ABaseXi),
+      FBaseXi(nullptr),
       FOptions(AOptions),
       FApplication(std::move(AApplication)),
-      FFormats(std::move(AFormats)) {
+      FExtension(std::move(AExtension)) {
+  FListeFormatters = std::move(AListeFormatters);
+  FInvocateurs.reset(Creer<TGestionnaireInvocateursMultiples>(geiAbandonner));
+  if ((FOptions & KOptionBaseAuxiliaire) == 0) FPersonnalisation = APersonnalisation;
+  if (APersonnalisation)
+    if (TRef<IListeZudFormatterClass> L = APersonnalisation->CreerListeZudFormatterClass()) FListeFormatters = L;
+  if (FListeFormatters) FFormats = FormatsDeListe(*FListeFormatters);
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
   FFormat = FFormats.front();
-  FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, std::move(AExtension), FFormats));
+  AffecterBaseXi(ABaseXi);
+  if (APersonnalisation) {
+    FContexte = APersonnalisation->CreerContexteSerialisation(this);
+    FFichiers = APersonnalisation->CreerFichierZurUriz(this);
+  }
+  if (!FFichiers) FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, FExtension, FFormats));
+  if (APersonnalisation) {
+    FFichiers->SetVerificateurFlux(APersonnalisation->CreerVerificateurFlux());
+    if (FListeFormatters)
+      FCommandes.reset(Creer<TLectureEcritureCommandesModifications>(FListeFormatters, FContexte));
+    FSession = APersonnalisation->CreerSessionDeTravail(FInvocateurs.get(), this, static_cast<IControleBase*>(this));
+  }
+  FFiltreCibles = InterfaceDe<IAbonneInterlocuteur>(Creer<TFiltreCiblesCommandesModification>(FCibles));
 }
 
 TZurUriz::~TZurUriz() = default;
 
 void TZurUriz::LibererInstance() {
+  if (FPersonnalisation) {
+    try {
+      FPersonnalisation->DetacherZurUriz(this);
+    } catch (...) {
+    }
+  }
+  FSession = nullptr;
+  FSourceClone = nullptr;
+  FConvertisseurs.reset();
+  FControleursPostLecture.clear();
+  FControleursPreEcriture.clear();
+  FCommandes.reset();
+  FControleurLecture.reset();
   // Told while the whole object, concrete base included, still stands.
   try {
     Signaler(evt_DestructionBase);
@@ -66,6 +102,13 @@ void TZurUriz::LibererInstance() {
   FAbonnes.clear();
   FFichiers = nullptr;
   ViderZudDonnees();
+  try {
+    AffecterBaseXi(nullptr);
+  } catch (...) {
+  }
+  FInterlocuteur = nullptr;
+  FNotifieurSecondaire = nullptr;
+  FFiltreCibles = nullptr;
   TAvecInterfaces::LibererInstance();
 }
 
@@ -110,7 +153,13 @@ bool TZurUriz::SetNomBase(const std::string& ANom, bool AStockerSeulement) {
   const std::string LAncien = FNomBase;
   std::string LNom = ANom.empty() ? std::string() : std::filesystem::absolute(ANom).lexically_normal().string();
   if (!AStockerSeulement) {
-    FFichiers->SetNomFichier(LNom, true);
+    const std::string LAncienFichier = FFichiers->GetNomFichier();
+    try {
+      FFichiers->SetNomFichier(LNom, true);
+    } catch (const std::exception&) {
+      FFichiers->SetNomFichier(LAncienFichier, false);
+      return false;
+    }
     LNom = FFichiers->GetNomFichier();
   }
   FNomBase = LNom;
@@ -122,7 +171,10 @@ std::string TZurUriz::GetNomAffiche() const { return std::filesystem::path(FNomB
 
 std::string TZurUriz::GetIdentifiantBase() const { return EnEtat(KEtatEcritureCopie) ? std::string() : FIdentifiant; }
 
-void TZurUriz::SetIdentifiantBase(const std::string& AId) { FIdentifiant = AId; }
+void TZurUriz::SetIdentifiantBase(const std::string& AId) {
+  FIdentifiant = AId;
+  if (FBaseXi) TSetupBaseXi::AffecterIdentifiantBase(*FBaseXi, AId);
+}
 
 void TZurUriz::NouvelIdentifiantBase() {
   SetIdentifiantBase(TGUID::Nouveau().EnChaine());
@@ -144,7 +196,7 @@ void TZurUriz::AjouterZudDonnee(std::unique_ptr<TDonneeFichierBase> ADonnee) {
 }
 
 TDonneeFichierBase* TZurUriz::Chercher(const std::string& ANom) const {
-  const auto L = FDonnees.find(ANom);
+  const auto L = FDonnees.find(FTranslateurNom ? FTranslateurNom->TraduireNomZudDonnee(ANom, FVersionBaseLue) : ANom);
   return L == FDonnees.end() ? nullptr : L->second.get();
 }
 
@@ -164,6 +216,11 @@ void TZurUriz::ReconstruireZudDonnees() {
 }
 
 void TZurUriz::PreparerConvertisseurs(const TypeVersion& AVersion, bool ALecture) {
+  // The dictionary lives while an older base is read: from the version read to the program's.
+  if (ALecture && !EstLectureCopieDirecte() && !AVersion.Numeros.empty() && AVersion != FVersionBase)
+    FConvertisseurs.reset(Creer<TDictionnaireConvertisseurs>());
+  else if (!ALecture)
+    FConvertisseurs.reset();
   if (TypeVersion::Create(FVersionBase, 3) == TypeVersion::Create(AVersion, 3)) {
     FVersionBase = AVersion;
     if (ALecture) FVersionBaseLue = FVersionEcrite = AVersion;
@@ -198,6 +255,9 @@ void TZurUriz::AppliquerEntete(const TypeEnteteFichierBase& AEntete) {
   FIndicateurs = AEntete.EnteteZurUriz.Flags;
   FInfosChiffrement = AEntete.InfosChiffrement;
   FOctetEntete = AEntete.VersionEnteteMajeure;
+  // A file read by name was prepared from its head beforehand: this changes nothing then.
+  PreparerConvertisseurs(AEntete.VersionBase, true);
+  if (EnEtat(KEtatLectureStream)) Vider();
 }
 
 void TZurUriz::AvantPremiereCommande() {
@@ -213,14 +273,39 @@ void TZurUriz::LireEtExecuterCommande(IFormatter&, int64_t) {
 
 // ---- reading
 
+int32_t TZurUriz::VerifierVersionLue(IListeZudFormatterClass&, int32_t ACode, TClasseZudFormatter AClasse,
+                                     const TypeVersion& AVersionLue, uint8_t, TRef<IResultat>& AErreur) {
+  if (ACode != 1) return 0;
+  if (TypeVersion::Create(AVersionLue, 3) > TypeVersion::Create(FApplication.VersionProduit, 3)) {
+    AErreur = Erreur("La base que vous souhaitez ouvrir a été enregistrée avec une version supérieure");
+    return -1;
+  }
+  // A head read by one of this kind's own classes is accepted; a concrete base refines this.
+  return AClasse ? 1 : 0;
+}
+
 TypeFormatFichierBase TZurUriz::LireEnteteFichier(const std::string& ANom, TypeVersion& AVersion) {
-  ControlerEnteteFichierBase(ANom, FFormats, FApplication.VersionProduit);
-  TypeFormatFichierBase LFormat;
+  TClasseZudFormatter LClasse = nullptr;
+  uint8_t LProduit = 0;
   TypeInfosChiffrementBase LInfos;
-  if (TesterFichierBase(ANom, FFormats, LFormat, AVersion, LInfos) != 1)
-    throw EExceptionZud(Erreur("Fichier invalide"));
+  const int32_t LCode = FListeFormatters->TesterFichier(ANom, LClasse, AVersion, LProduit, LInfos);
+  TRef<IResultat> LErreur;
+  const int32_t LReponse = VerifierVersionLue(*FListeFormatters, LCode, LClasse, AVersion, LProduit, LErreur);
+  if (LReponse == 0) {
+    if (LCode == -3)
+      LErreur = Erreur("Le fichier n'existe pas !");
+    else if (LCode == -2)
+      LErreur = Erreur("La base est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.");
+    else if (LCode == -1 || LCode == 1)
+      LErreur = Erreur("Fichier invalide");
+  } else if (LReponse < 0 && !LErreur) {
+    LErreur = Erreur("Fichier invalide");
+  }
+  if (LErreur) throw EExceptionZud(LErreur);
+  // Accepted: a class was found and the head was read.
   FInfosChiffrement = LInfos;
-  return LFormat;
+  FOctetEntete = LProduit;
+  return FormatDeClasse(LClasse);
 }
 
 void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes) {
@@ -237,7 +322,7 @@ void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
       LErreur = Erreur(E.what());
     }
     if (!LErreur) {
-      FModeEnVigueur = LMode;
+      SignalerOuverture(LMode, nullptr);
       return;
     }
     FFichiers->Fermer();
@@ -245,23 +330,45 @@ void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
 }
 
 void TZurUriz::Vider() {
-  if (!FBaseXi) return;
-  FBaseXi->ViderTables();
-  FBaseXi->AvantCreationTables();
+  if (FBaseXi) FBaseXi->ViderTables();
+  if (FPersonnalisation) FPersonnalisation->AvantVider(this);
+  if (FBaseXi) FBaseXi->AvantCreationTables();
+  if (!FPersonnalisation || EnEtat(KEtatLectureSecondaire)) return;
+  FPersonnalisation->DetacherZurUriz(this);
+  FPersonnalisation->ReactiverInterlocuteur(this);
+  Signaler(evt_GestionProxiesSurOuvertureBase);
 }
 
-void TZurUriz::LireFichiers(TRef<IResultat>& AResultat) {
+void TZurUriz::LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur,
+                            IProgression* AProgression) {
   Signaler(evt_AvantLectureDonnees);
+  if (AProgression) AProgression->SetPosition(0);
   RetirerEtat(KEtatChargee);
   {
     TEtatTemporaire LLecture(*this, KEtatLectureFichiers);
     TRef<IResultat> LLu;
     try {
-      FFichiers->Lire(LLu, nullptr);
+      AFournisseur.Preparer(*FFichiers);
+      struct TTerminer {
+        IFournisseurFluxLecture& Fournisseur;
+        IFichierZurUriz& Fichiers;
+        ~TTerminer() { Fournisseur.Terminer(Fichiers); }
+      } LTerminer{AFournisseur, *FFichiers};
+      try {
+        FFichiers->Lire(LLu, nullptr);
+      } catch (const EExceptionFormatFichierInconnu& E) {
+        throw EExceptionAbandonLecture(ErreurInconnue, ResultatDe(E));
+      } catch (const EExceptionLectureFichier& E) {
+        throw EExceptionAbandonLecture(ErreurInconnue, ResultatDe(E));
+      }
+      if (AProgression) AProgression->Avancer();
     } catch (const EExceptionLectureCommandesSurConversion&) {
       throw;
-    } catch (const EExceptionAbandonLecture&) {
+    } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
       throw;
+    } catch (const EExceptionAbandonLecture& E) {
+      Rassembler(LLu ? LLu : ResultatDe(E), AResultat, KErreurLecture);
+      throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
     } catch (const EExceptionZud& E) {
       Rassembler(LLu ? LLu : ResultatDe(E), AResultat, KErreurLecture);
       throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
@@ -272,7 +379,12 @@ void TZurUriz::LireFichiers(TRef<IResultat>& AResultat) {
     Rassembler(LLu, AResultat, KErreurLecture);
     if (FBaseXi) FBaseXi->InitialiserReferencementsTables();
   }
+  if (EstLectureCopieDirecte() && FPersonnalisation && !EnEtat(KEtatLectureSecondaire))
+    FPersonnalisation->ApresLectureBase(this);
+  DeverrouillerMiseAJour();
   Signaler(evt_FinLectureDonnees);
+  AttacherControleurLecture();
+  if (AProgression) AProgression->SetPosition(0);
   TRef<IResultat> LControle;
   ControlerBase(LControle, 5);
   Rassembler(LControle, AResultat, KErreurLecture);
@@ -284,8 +396,31 @@ void TZurUriz::LireFichiers(TRef<IResultat>& AResultat) {
   Signaler(evt_ChargementBaseChange);
 }
 
+void TZurUriz::LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur,
+                             IProgression* AProgression) {
+  LireFichiers(AResultat, AFournisseur, AProgression);
+  PreparerConvertisseurs(FApplication.VersionProduit, false);
+}
+
+std::string TZurUriz::TexteConversion() const {
+  return Formater("Conversion de la base de %s en %s",
+                  {TypeVersion::Create(FVersionBaseLue, 4).EnChaine(), TypeVersion::Create(FApplication.VersionProduit, 4).EnChaine()});
+}
+
+void TZurUriz::PreparerProgressionLecture(IProgression* AProgression) {
+  if (!AProgression) return;
+  if (FVersionBaseLue < TypeVersion::Create(FApplication.VersionProduit, 3))
+    AProgression->SetTitre(TexteConversion());
+  else
+    AProgression->SetTitre(Formater("Lecture de la base %s", {FNomBase}));
+  AProgression->SetPosition(0);
+  AProgression->SetMaximum(NombreZudDonnees() + 1);
+  AProgression->Demarrer();
+}
+
 void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom,
-                                  const std::vector<TypeModeOuvertureFichier>& AModes, bool ACompactageFait) {
+                                  const std::vector<TypeModeOuvertureFichier>& AModes, IProgression* AProgression,
+                                  bool ACompactageFait) {
   AResultat = nullptr;
   FIdentifiant.clear();
   FIndicateurs = 0;
@@ -296,24 +431,55 @@ void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string&
   SetNomBase(ANom, false);
   OuvrirFichiers(AModes);
   Vider();
+  PreparerProgressionLecture(AProgression);
+  struct TFinProgression {
+    IProgression* Progression;
+    ~TFinProgression() {
+      if (Progression) Progression->Terminer();
+    }
+  } LFinProgression{AProgression};
   bool LCompacter = false;
+  bool LCorriger = false;
   try {
-    LireFichiers(AResultat);
-    PreparerConvertisseurs(FApplication.VersionProduit, false);
+    TRef<IFournisseurFluxLecture> LFournisseur =
+        InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+    TRef<IResultat> LLu;
+    {
+      TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
+      try {
+        LireEtRecaler(LLu, *LFournisseur, AProgression);
+      } catch (...) {
+        Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
+        throw;
+      }
+    }
+    Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
   } catch (const EExceptionLectureCommandesSurConversion&) {
     LCompacter = true;
+  } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
+    LCorriger = true;
   } catch (...) {
     FermerFichiers();
     Fermer();
     throw;
   }
-  if (LCompacter) {
+  if (LCompacter || LCorriger) {
     FermerFichiers();
     Fermer();
+  }
+  if (LCompacter) {
     // One compaction per open: a file the compactor cannot make readable is refused.
     if (ACompactageFait || !FCompacteur || !FCompacteur->Compacter(FFichiers->GetNomFichier(), LVersionLue))
       throw EExceptionAbandonLecture(ErreurInconnue, AResultat ? AResultat : Erreur("Fichier invalide"));
-    LireAvecCompactage(AResultat, ANom, AModes, true);
+    LireAvecCompactage(AResultat, ANom, AModes, AProgression, true);
+    return;
+  }
+  if (LCorriger) {
+    // Within a read with correction the conflict cannot come back: refuse rather than loop.
+    if (EnEtat(KEtatVerificationInitiaux))
+      throw EExceptionAbandonLecture(ErreurInconnue, AResultat ? AResultat : Erreur("Fichier invalide"));
+    TRef<IResultat> LIgnore;
+    LireAvecCorrection(LIgnore, ANom, AModes, AProgression);
     return;
   }
   ApresLecture();
@@ -322,9 +488,93 @@ void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string&
 }
 
 void TZurUriz::LireBaseDepuisFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                                      std::vector<TypeModeOuvertureFichier> AModes) {
-  if (AModes.empty()) AModes = {GOF_LectureEcriture};
-  LireAvecCompactage(AResultat, ANom, AModes, false);
+                                      std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
+  ModesParDefaut(AModes);
+  LireAvecCompactage(AResultat, ANom, AModes, AProgression, false);
+}
+
+void TZurUriz::LireBaseDepuisStream(TRef<IResultat>& AResultat, IFormatter& ASource, IProgression* AProgression,
+                                    uint32_t AOptions) {
+  TEtatTemporaire LFlux(*this, KEtatLectureStream);
+  TEtatTemporaire LNonCopie(*this, KEtatStreamNonCopieDirecte, (AOptions & KLireCopieDirecte) == 0);
+  TRef<IFournisseurFluxLecture> LFournisseur =
+      (AOptions & KLireFluxAgglomeres)
+          ? InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxAgglomere>(ASource))
+          : InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxMemoireBrut>(ASource));
+  TRef<IResultat> LLu;
+  try {
+    LireEtRecaler(LLu, *LFournisseur, AProgression);
+  } catch (...) {
+    Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisStream");
+    throw;
+  }
+  Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisStream");
+  ApresLecture();
+  Signaler(evt_FinLectureBase);
+}
+
+void TZurUriz::LireAvecCorrection(TRef<IResultat>& AResultat, const std::string& ANom,
+                                  std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
+  if (AProgression) {
+    AProgression->SetTitre("Chargement base en cours ...");
+    AProgression->SetMode(AProgression->Mode() | (1u << 3));
+    AProgression->SetSousTitre("Détection problèmes. Correction en cours ...");
+  }
+  {
+    TEtatTemporaire LCorrection(*this, KEtatVerificationInitiaux);
+    LireBaseDepuisFichiers(AResultat, ANom, std::move(AModes), AProgression);
+  }
+  std::unique_ptr<TFluxMemoire, TLibererObjet> LFlux(Creer<TFluxMemoire>());
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> LFormateur(Creer<TBinaryFormatter>(TEncodage::UTF8(), LFlux.get(), false));
+  if (AProgression) {
+    AProgression->SetTitre("Ecriture base en cours ...");
+    AProgression->Demarrer();
+  }
+  TRef<IResultat> LEcrit;
+  EcrireBase(LEcrit, LFormateur.get(), 0);
+  LFlux->SetPosition(0);
+  if (AProgression) AProgression->SetTitre("Chargement base en cours ...");
+  {
+    TEtatTemporaire LRelecture(*this, KEtatFinVerificationSeule);
+    TEtatTemporaire LSecondaire(*this, KEtatLectureSecondaire);
+    LireBaseDepuisStream(AResultat, *LFormateur, nullptr, 0);
+  }
+  if (AProgression) AProgression->Terminer();
+}
+
+void TZurUriz::RelireDepuisFichiers(IProgression* AProgression) {
+  TEtatTemporaire LSecondaire(*this, KEtatLectureSecondaire);
+  Vider();
+  TRef<IFournisseurFluxLecture> LFournisseur =
+      InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+  TRef<IResultat> LIgnore;
+  {
+    TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
+    LireEtRecaler(LIgnore, *LFournisseur, AProgression);
+  }
+  if (EnEtat(KEtatAReecrire)) Enregistrer(LIgnore);
+}
+
+bool TZurUriz::TesterLectureFichier(const std::string& ANom) {
+  std::error_code LErreur;
+  if (!std::filesystem::exists(ANom, LErreur)) return false;
+  try {
+    TypeVersion LVersionLue;
+    FFormat = LireEnteteFichier(ANom, LVersionLue);
+    PreparerConvertisseurs(LVersionLue, true);
+    SetNomBase(ANom, false);
+    OuvrirFichiers({GOF_LectureSeule});
+    Vider();
+    TFichierReseau* LOuvert = FFichiers->GetFichierReseau();
+    if (!LOuvert || !FListeFormatters->ClassePourFormateur(LOuvert->Formateur(), FFichiers->GetExtension()))
+      throw EExceptionFormatFichierInconnu(Erreur("TZudFichier.Lire : Format de fichier inconnu"));
+    TRef<IResultat> LLu;
+    FFichiers->Lire(LLu, nullptr);
+    if (LLu) throw EExceptionLectureFichier(LLu);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
 }
 
 // ---- creating
@@ -360,17 +610,35 @@ void TZurUriz::CreerBaseVide(TRef<IResultat>& AResultat, const std::function<voi
 }
 
 void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                             std::vector<TypeModeOuvertureFichier> AModes) {
+                             std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
   AResultat = nullptr;
   SetNomBase(ANom, false);
   TEtatTemporaire LCreation(*this, KEtatCreationFichiers);
   try {
-    OuvrirFichiers(AModes.empty() ? std::vector<TypeModeOuvertureFichier>{GOF_LectureEcriture} : AModes);
+    ModesParDefaut(AModes);
+    OuvrirFichiers(AModes);
+    if (AProgression) {
+      AProgression->SetTitre(Formater("Création de la base %s", {ANom}));
+      AProgression->Demarrer();
+    }
     Enregistrer(AResultat);
-    AjouterEtat(KEtatChargee);
+    // Read back from the new file, so that the base in memory is what the file holds.
+    PreparerProgressionLecture(AProgression);
+    Vider();
+    {
+      TRef<IFournisseurFluxLecture> LFournisseur =
+          InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+      TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
+      LireEtRecaler(AResultat, *LFournisseur, AProgression);
+    }
     ApresLecture();
     Signaler(evt_FinLectureBase);
     Signaler(evt_FinLectureParametresUtilisateurs);
+    if (FBaseXi) FBaseXi->ApresCreationBase();
+    TRef<IResultat> LEcrit;
+    Enregistrer(LEcrit);
+    Rassembler(LEcrit, AResultat, KErreurEcriture);
+    if (AProgression) AProgression->Terminer();
   } catch (...) {
     FermerFichiers();
     Fermer();
@@ -380,18 +648,27 @@ void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom
 
 void TZurUriz::Fermer() {
   Signaler(evt_AvantFermetureBase);
+  EtapeFermeture();
+  Signaler(evt_ApresFermetureBase);
+  if (FBaseXi) FBaseXi->ViderTables();
+}
+
+void TZurUriz::EtapeFermeture() {
+  if (FPersonnalisation) {
+    FPersonnalisation->AvantFermeture(this);
+    FPersonnalisation->DetacherZurUriz(this);
+  }
   RetirerEtat(KEtatChargee);
   if (FBaseXi) FBaseXi->SetModeBase(0);
   Signaler(evt_ChargementBaseChange);
   SetNomBase(std::string(), true);
-  Signaler(evt_ApresFermetureBase);
-  if (FBaseXi) FBaseXi->ViderTables();
 }
 
 // ---- writing
 
 void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
   AResultat = nullptr;
+  LancerControleursPreEcriture();
   AvantEcriture(AFormateur != nullptr);
   TEtatTemporaire LEcriture(*this, KEtatEcriture);
   const bool LFichierBase = AFormateur == nullptr;
@@ -412,6 +689,8 @@ void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormat
                       (AOptions & KEcrireNotifierApres) != 0, true);
     Rassembler(LEcrit, AResultat, KErreurEcriture);
     if (LFichierBase) FVersionEcrite = FVersionBase;
+    if ((AOptions & KEcrireSansTerminerSession) == 0 && FSession) FSession->Terminer();
+    if (LFichierBase && FEcritureCommandesActive && FGestionSquelette) FGestionSquelette->ReconstruireSquelette();
   } catch (const EExceptionEcritureFichier& E) {
     if (ResultatDe(E).Get() != AResultat.Get()) Rassembler(ResultatDe(E), AResultat, KErreurEcriture);
     throw EExceptionEcritureFichier(AResultat);
@@ -428,12 +707,18 @@ void TZurUriz::EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, ui
   if (AOptions & KEcrireCopie) AjouterEtat(KEtatEcritureCopie);
   try {
     EcrireBaseInterne(AResultat, AFormateur, AOptions);
+  } catch (const EResultat& E) {
+    RetirerEtat(KEtatEcritureCopie);
+    SignalerResultat(ResultatDe(E));
+    Signaler(evt_EchecEcritureBase);
+    throw;
   } catch (...) {
     RetirerEtat(KEtatEcritureCopie);
     Signaler(evt_EchecEcritureBase);
     throw;
   }
   RetirerEtat(KEtatEcritureCopie);
+  SignalerResultat(AResultat);
   Signaler(evt_ReussiteEcritureBase);
 }
 
@@ -442,9 +727,21 @@ void TZurUriz::EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, ui
   EcrireBase(AResultat, F.get(), AOptions);
 }
 
-void TZurUriz::Enregistrer(TRef<IResultat>& AResultat) {
+void TZurUriz::EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre) {
+  const uint32_t LOptions = AGenre == 1 ? KEcrireNotifierAvant : AGenre == 2 ? KEcrireNotifierApres : 0;
+  EcrireBase(AResultat, nullptr, LOptions);
+}
+
+void TZurUriz::Enregistrer(TRef<IResultat>& AResultat, int32_t AModeParametres, int32_t AGenre) {
   Signaler(evt_DebutEnregistrer);
-  EcrireBase(AResultat, nullptr, 0);
+  EnregistrerSelonGenre(AResultat, AGenre);
+  if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateur(false))) {
+    // The user's settings are a convenience: failing to keep them never fails the save.
+    try {
+      EnregistrerParametresUtilisateur(FNomBase);
+    } catch (...) {
+    }
+  }
   Signaler(evt_FinEnregistrer);
 }
 
@@ -464,9 +761,9 @@ TRef<IFichierZurUriz> TZurUriz::FichiersAnnexes(const std::string& ANom) {
 }
 
 void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
-                               std::vector<TypeModeOuvertureFichier> AModes) {
+                               std::vector<TypeModeOuvertureFichier> AModes, const TypeSelectionAnnexes& ASelection) {
   AResultat = nullptr;
-  if (AModes.empty()) AModes = {GOF_LectureEcriture};
+  ModesParDefaut(AModes);
   if (MemeFichier(ANouveauNom)) {
     Signaler(evt_DebutEnregistrerSous);
     EcrireBase(AResultat, nullptr, 0);
@@ -485,22 +782,43 @@ void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& AN
     }
   }
   if (LOuverture) throw EExceptionEcritureFichier(LOuverture);
+  const std::string LAncienNom = FNomBase;
+  const std::vector<std::string> LAnnexes = LAncienNom.empty() ? std::vector<std::string>{}
+                                                                : ListerFichiersAnnexes(ASelection);
   TEtatTemporaire LEnregistrerSous(*this, KEtatEnregistrerSous);
   FFichiers->Fermer();
   FFichiers->SetNomFichier(LCible->GetNomFichier(), true);
   FFichiers->SetFichierReseau(LCible->GetFichierReseau());
   LCible->SetFichierReseau(nullptr);
   SetNomBase(FFichiers->GetNomFichier(), true);
+  if (FPersonnalisation && FPersonnalisation->NouvelIdentifiantSurEnregistrerSous()) NouvelIdentifiantBase();
   Signaler(evt_DebutEnregistrerSous);
-  EcrireBase(AResultat, nullptr, 0);
+  EnregistrerSelonGenre(AResultat, 0);
+  if (!LAncienNom.empty())
+    if (TRef<IResultat> LCopie = FichiersAnnexesZurUriz::CopierFichiersBase(LAncienNom, FNomBase, nullptr, LAnnexes, true))
+      AResultat = LCopie;
   Signaler(evt_FinEnregistrerSous);
+  ApresEnregistrerSous(LAncienNom);
 }
 
 TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffacerAvant) {
+  return CreerCopieFiltree(ANouveauNom, {}, AEffacerAvant);
+}
+
+TRef<IResultat> TZurUriz::CreerCopieFiltree(const std::string& ANouveauNom, const TypeSelectionAnnexes& ASelection,
+                                            bool AEffacerAvant) {
   try {
     if (MemeFichier(ANouveauNom))
       return Erreur(Formater("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)",
                              {ANouveauNom}));
+    std::string LMessage;
+    if (!LeDisqueEstPret(ANouveauNom, &LMessage)) return Erreur(LMessage);
+    try {
+      LancerControleursPreEcriture();
+    } catch (const EExceptionControlePreEcriture& E) {
+      const TRef<IResultat> L = ResultatDe(E);
+      return Erreur(L ? L->GetMessage() : std::string(E.what()));
+    }
     TRef<IFichierZurUriz> LCopie = FichiersAnnexes(ANouveauNom);
     if (AEffacerAvant && !LCopie->Supprimer()) return Erreur("Impossible de supprimer les fichiers de même nom avant écriture");
     if (TRef<IResultat> LErreur = LCopie->Creer(GOF_LectureEcriture)) return LErreur;
@@ -519,6 +837,9 @@ TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffac
       throw;
     }
     LCopie->Fermer();
+    const std::string LCible = std::filesystem::path(ANouveauNom).replace_extension(FFichiers->GetExtension()).string();
+    if (FFichiers->EstValide() && !MemeFichier(LCible))
+      FichiersAnnexesZurUriz::CopierFichiersBase(FNomBase, ANouveauNom, nullptr, ListerFichiersAnnexes(ASelection), true);
     return nullptr;
   } catch (const EResultat& E) {
     if (TRef<IResultat> L = ResultatDe(E)) return L;
@@ -547,10 +868,209 @@ bool TZurUriz::ViderTamponsFichier() {
   return true;
 }
 
-void TZurUriz::EcrireVersStream(TFlux& AFlux) {
-  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
-  FFichiers->VerifierOuRouvrir(true);
-  FFichiers->CopierDansFormateur(*F, false);
+
+// ---- what the creator hands the base: customisation, observers, controllers, notifiers
+
+void TZurUriz::ModesParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) {
+  if (!AModes.empty()) return;
+  if (FPersonnalisation) FPersonnalisation->ModesOuvertureParDefaut(AModes, this);
+  if (AModes.empty()) AModes = {GOF_LectureEcriture};
+}
+
+void TZurUriz::SignalerOuverture(TypeModeOuvertureFichier AMode, IObservateurOuverture* AObservateur) {
+  FModeEnVigueur = AMode;
+  if (IObservateurOuverture* L = AObservateur ? AObservateur : FObservateurOuverture.Get()) L->SignalerOuverture(this, AMode);
+}
+
+void TZurUriz::SignalerResultat(const TRef<IResultat>& AResultat) {
+  if (FObservateurResultat) FObservateurResultat->SignalerErreur(AResultat);
+}
+
+void TZurUriz::SetEcritureCommandesActive(bool AValeur) {
+  if (FEcritureCommandesActive == AValeur) return;
+  FEcritureCommandesActive = AValeur;
+  if (AValeur && FGestionSquelette) FGestionSquelette->ReconstruireSquelette();
+}
+
+void TZurUriz::AffecterBaseXi(TBaseXi* ABaseXi) {
+  FBaseXi = ABaseXi;
+  RebrancherNotifications();
+}
+
+void TZurUriz::AttacherControleurLecture() {
+  if (FPersonnalisation) FControleurLecture = FPersonnalisation->CreerControleurLecture(FBaseXi);
+}
+
+TRef<IVerifiable> TZurUriz::GetVerifiable() const {
+  return InterfaceDe<IVerifiable>(FControleurLecture.get());
+}
+
+void TZurUriz::VerrouillerMiseAJour() {
+  if (FCommandes) FCommandes->VerrouillerMAJ();
+  if (FPersonnalisation) FPersonnalisation->ApresVerrouillage(this);
+}
+
+void TZurUriz::DeverrouillerMiseAJour() {
+  if (FCommandes && FCommandes->MajVerrouillee()) FCommandes->DeverrouillerMAJ(nullptr);
+}
+
+void TZurUriz::AffecterControleursPostLecture(std::vector<TRef<IControleurPostLecture>> AControleurs) {
+  FControleursPostLecture = std::move(AControleurs);
+}
+
+void TZurUriz::AffecterControleursPreEcriture(std::vector<TRef<IControleurPreEcriture>> AControleurs) {
+  FControleursPreEcriture = std::move(AControleurs);
+}
+
+void TZurUriz::LancerControleursPostLecture() {
+  const auto L = FControleursPostLecture;
+  for (const TRef<IControleurPostLecture>& C : L) C->ControlerApresLecture(*this);
+}
+
+void TZurUriz::LancerControleursPreEcriture() {
+  const auto L = FControleursPreEcriture;
+  for (const TRef<IControleurPreEcriture>& C : L) C->ControlerAvantEcriture(*this);
+}
+
+void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) {
+  if (FInterlocuteur.Get() == AInterlocuteur.Get()) return;
+  FInterlocuteur = std::move(AInterlocuteur);
+  RebrancherNotifications();
+}
+
+void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur) {
+  if (FNotifieurSecondaire.Get() == ANotifieur.Get()) return;
+  FNotifieurSecondaire = std::move(ANotifieur);
+  RebrancherNotifications();
+}
+
+void TZurUriz::ForcerNotifieurInterlocuteur() {
+  ++FForcageNotifieur;
+  RebrancherNotifications();
+}
+
+void TZurUriz::LibererNotifieurInterlocuteur() {
+  if (FForcageNotifieur > 0) --FForcageNotifieur;
+  RebrancherNotifications();
+}
+
+void TZurUriz::RebrancherNotifications() {
+  // An auxiliary base (a clone, a copy) never speaks for the tables it shares.
+  if (!FBaseXi || (FOptions & KOptionBaseAuxiliaire) != 0) return;
+  const TRef<IInterlocuteurRoutable>& LNotifieur =
+      (!FNotifieurSecondaire || FForcageNotifieur > 0) ? FInterlocuteur : FNotifieurSecondaire;
+  if (LNotifieur)
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, TRef<IInterlocuteur>(LNotifieur.Get()),
+                                        FInterlocuteur ? FInterlocuteur->GestionnaireInvocateursCS() : nullptr);
+  else
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, nullptr, nullptr);
+}
+
+// ---- clones
+
+std::unique_ptr<TZurUriz, TLibererObjet> TZurUriz::CreerClone(TRef<IPersonnalisationZurUriz> APersonnalisation) {
+  return std::unique_ptr<TZurUriz, TLibererObjet>(Creer<TZurUriz>(FNumero, FBaseXi, FOptions | KOptionBaseAuxiliaire,
+                                                                  FApplication, FExtension, FListeFormatters,
+                                                                  std::move(APersonnalisation)));
+}
+
+std::unique_ptr<TZurUriz, TLibererObjet> TZurUriz::Cloner() {
+  std::unique_ptr<TZurUriz, TLibererObjet> L = CreerClone(FPersonnalisation);
+  L->SetIdentifiantBase(GetIdentifiantBase());
+  L->FIndicateurs = FIndicateurs;
+  L->FObservateurOuverture = FObservateurOuverture;
+  L->InitialiserDepuisSource(*this);
+  if (EnEtat(KEtatEcritureCopie)) L->AjouterEtat(KEtatEcritureCopie);
+  return L;
+}
+
+void TZurUriz::InitialiserDepuisSource(TZurUriz& ASource) {
+  FSourceClone = &ASource;
+  CopierReglagesDepuis(ASource);
+  PreparerConvertisseurs(ASource.FVersionBase, false);
+}
+
+void TZurUriz::CopierReglagesDepuis(TZurUriz& ASource) {
+  FFormat = ASource.FFormat;
+  FInfosChiffrement = ASource.FInfosChiffrement;
+  const std::string LExtension = ASource.FFichiers->GetExtension();
+  if (LExtension != FFichiers->GetExtension()) FFichiers->SetExtension(LExtension);
+}
+
+// ---- files that go with the base
+
+std::vector<std::string> TZurUriz::ListerFichiersAnnexes(const TypeSelectionAnnexes& ASelection) {
+  return FichiersAnnexesZurUriz::ListerFichiersAnnexes(FNomBase, ASelection, FFichiers.Get());
+}
+
+TRef<IResultat> TZurUriz::CopierFichiersSous(const std::string& ANouveauNom) {
+  return CopierFichiersEtAnnexesSous(ANouveauNom, {});
+}
+
+TRef<IResultat> TZurUriz::CopierFichiersEtAnnexesSous(const std::string& ANouveauNom,
+                                                      const TypeSelectionAnnexes& ASelection) {
+  return FichiersAnnexesZurUriz::CopierFichiersBase(FNomBase, ANouveauNom, FFichiers.Get(),
+                                                    ListerFichiersAnnexes(ASelection),
+                                                    FModeEnVigueur != GOF_LectureEcritureExclusive);
+}
+
+bool TZurUriz::ZipperFichiers(TCompresseurZip& AZip, const TypeSelectionAnnexes& ASelection) {
+  return FichiersAnnexesZurUriz::AjouterFichiersDansZip(FNomBase, AZip, FFichiers.Get(), ListerFichiersAnnexes(ASelection));
+}
+
+bool TZurUriz::SupprimerFichiers() {
+  const std::string LNom = FFichiers->GetNomFichier();
+  if (!SupprimerFichiersBase()) return false;
+  return FichiersAnnexesZurUriz::SupprimerFichiersUtilisateurs(LNom);
+}
+
+bool TZurUriz::VerifierValiditeFichiersOuverts(bool ARouvrir) {
+  try {
+    FFichiers->VerifierOuRouvrir(ARouvrir);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---- writing to a formatter or a stream, user parameters
+
+void TZurUriz::EcrireDonneesVersFormateur(IFormatter& AFormateur) {
+  if (!VerifierValiditeFichiersOuverts(true))
+    throw EExceptionEcritureFichier(Erreur("Echec VerifierValiditeFichiersOuverts"));
+  FFichiers->CopierDansFormateur(AFormateur, false);
+}
+
+void TZurUriz::EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux, TFlux& AFlux) {
+  try {
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
+    if (ANumeroFlux == -1)
+      EcrireDonneesVersFormateur(*F);
+    else
+      EcrireFluxVersFormateur(ANomFlux, ANumeroFlux, *F);
+  } catch (...) {
+    // The caller learns of a failure from the stream left short.
+  }
+}
+
+void TZurUriz::EcrireFluxVersFormateur(const std::string& /*ANomFlux*/, int32_t /*ANumeroFlux*/, IFormatter& AFormateur) {
+  // No formatter of a base file here gives a reader of one flow: the whole base file goes.
+  EcrireDonneesVersFormateur(AFormateur);
+}
+
+void TZurUriz::EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatter& /*AFormateur*/) {
+  AResultat = nullptr;
+  Signaler(evt_DebutEnregistrerParametresUtilisateur);
+}
+
+void TZurUriz::EnregistrerParametresUtilisateur(const std::string& ANomBase) {
+  TFluxMemoire LOctets;
+  {
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LOctets, false));
+    TRef<IResultat> LResultat;
+    EcrireParametresUtilisateur(LResultat, *F);
+  }
+  SauverFluxParametresUtilisateur(ANomBase, LOctets.Octets());
 }
 
 }  // namespace qv

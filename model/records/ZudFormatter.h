@@ -53,18 +53,22 @@ public:
 };
 using TClasseZudFormatter = const TMetaClasseZudFormatter*;
 
-// The class reference of T, from its static Encodage, AccepteSignature and ProduitFormat.
+// The class functions of T (its static Encodage, AccepteSignature, …) as a class reference
+// of kind TBase.
+template <class T, class TBase>
+struct TMetaClasseZudFormatterDe : TBase {
+  std::string Nom() const override { return T::ClasseStatique().Nom(); }
+  TZudFormatter* Creer(IFormatter& AFormateur) const override { return ::qv::Creer<T>(AFormateur); }
+  const TEncodage& Encodage() const override { return T::Encodage(); }
+  bool AccepteSignature(uint16_t S, const std::string& E, IFormatter& F) const override { return T::AccepteSignature(S, E, F); }
+  int32_t OptionFormat() const override { return T::OptionFormat(); }
+  uint8_t ProduitFormat() const override { return T::ProduitFormat(); }
+};
+
+// The class reference of T.
 template <class T>
 TClasseZudFormatter ClasseZudFormatter() {
-  struct TMeta : TMetaClasseZudFormatter {
-    std::string Nom() const override { return T::ClasseStatique().Nom(); }
-    TZudFormatter* Creer(IFormatter& AFormateur) const override { return ::qv::Creer<T>(AFormateur); }
-    const TEncodage& Encodage() const override { return T::Encodage(); }
-    bool AccepteSignature(uint16_t S, const std::string& E, IFormatter& F) const override { return T::AccepteSignature(S, E, F); }
-    int32_t OptionFormat() const override { return T::OptionFormat(); }
-    uint8_t ProduitFormat() const override { return T::ProduitFormat(); }
-  };
-  static const TMeta LMeta;
+  static const TMetaClasseZudFormatterDe<T, TMetaClasseZudFormatter> LMeta;
   return &LMeta;
 }
 
@@ -88,6 +92,14 @@ class TZudFormatter : public TAvecInterfaces<TBinaryFormatter, IZudFormatter, IZ
   static const TEncodage& Encodage() { return TEncodage::UTF8(); }
   static bool AccepteSignature(uint16_t, const std::string&, IFormatter&) { return false; }
   static int32_t OptionFormat() { return 0; }
+
+  // The base file this formatter was made for (its own interface, known to the base files),
+  // nil for a formatter made over another formatter; not owned.
+  IInterface* Fichier() const { return FFichier; }
+  void SetFichier(IInterface* AFichier) { FFichier = AFichier; }
+
+private:
+  IInterface* FFichier = nullptr;
 };
 
 struct IListeZudFormatterClass : IInterface {
@@ -109,6 +121,7 @@ class TListeZudFormatterClass : public TAvecInterfaces<TObjetInterfacable, IList
   void AfterConstruction() override;
 
   TClasseZudFormatter ClasseCourante() override { return ClasseEcriture; }
+  const std::vector<TClasseZudFormatter>& ClassesLecture() const { return Classes; }
   TClasseZudFormatter ClassePourFichier(IFormatter& AFormateur, const std::string& AExtension) override {
     return ClassePourFormateur(AFormateur, AExtension);
   }

@@ -1,0 +1,49 @@
+#include "comm/invocation/LiensInterlocuteurs.h"
+
+#include <algorithm>
+
+#include "core/base/Exceptions.h"
+
+namespace qv {
+
+void LierInterlocuteurs(IInterlocuteurRoutable* A, IInterlocuteurRoutable* B) {
+  if (!A || !B || !A->AccepteLien(B) || !B->AccepteLiens()) return;
+  A->AjouterRoute(B);
+  B->AjouterRoute(A);
+}
+
+void DelierInterlocuteurs(IInterlocuteurRoutable* A, IInterlocuteurRoutable* B) {
+  if (!A || !B) return;
+  A->RetirerRoute(B);
+  B->RetirerRoute(A);
+}
+
+IInterlocuteurRoutable* InterlocuteurDeGenreObligatoire(IInterlocuteurRoutable* AInterlocuteur, int32_t AGenre) {
+  if (AInterlocuteur)
+    for (IInterlocuteurRoutable* L : AInterlocuteur->Routes())
+      if ((L->Genre() & AGenre) != 0) return L;
+  throw Exception("Interlocuteur non trouvé.");
+}
+
+TInterlocuteurLocal::~TInterlocuteurLocal() {
+  // A copy: each peer removes its route back to us while we walk ours.
+  for (IInterlocuteurRoutable* L : std::vector<IInterlocuteurRoutable*>(FRoutes)) L->RetirerRoute(this);
+}
+
+void TInterlocuteurLocal::AttacherGestionnaireCS(TGestionnaireInvocateursMultiplesCS* AGestionnaire) {
+  if (AGestionnaire && std::find(FAttaches.begin(), FAttaches.end(), AGestionnaire) == FAttaches.end())
+    FAttaches.push_back(AGestionnaire);
+}
+
+void TInterlocuteurLocal::DetacherGestionnaireCS(TGestionnaireInvocateursMultiplesCS* AGestionnaire) {
+  std::erase(FAttaches, AGestionnaire);
+  FGestionnaireCS.ListeProxies().Vider();
+}
+
+void TInterlocuteurLocal::AjouterRoute(IInterlocuteurRoutable* AAutre) {
+  if (std::find(FRoutes.begin(), FRoutes.end(), AAutre) == FRoutes.end()) FRoutes.push_back(AAutre);
+}
+
+void TInterlocuteurLocal::RetirerRoute(IInterlocuteurRoutable* AAutre) { std::erase(FRoutes, AAutre); }
+
+}  // namespace qv
