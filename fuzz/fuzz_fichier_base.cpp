@@ -91,12 +91,33 @@ void LireBase(std::string_view AOctets) {
   std::remove(LNom.c_str());
 }
 
+// The same bytes as a stream, and their head through each list of formatter classes.
+void LireFlux(std::string_view AOctets) {
+  TFluxMemoire LFlux(AOctets);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  for (const TRef<IListeZudFormatterClass>& LListe : {ListeZudFormatterClassQV(), ListeZudFormatterClassBaseUtilisateurs()}) {
+    TClasseZudFormatter LClasse = nullptr;
+    TypeVersion LVersion;
+    uint8_t LProduit = 0;
+    TypeInfosChiffrementBase LInfos;
+    LListe->TesterFormateur(*F, ".qvb", LClasse, LVersion, LProduit, LInfos);
+  }
+  std::unique_ptr<TBaseFuzz, TLibererObjet> LBase(Creer<TBaseFuzz>());
+  try {
+    TRef<IResultat> R;
+    LBase->LireBaseDepuisStream(R, *F);
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   const std::string_view L(reinterpret_cast<const char*>(AOctets), ATaille);
   Lire(KFormatBaseQv, L);
   Lire(KFormatBaseQvAnsi, L);
+  Lire(KFormatBaseUtilisateurs, L);
   LireBase(L);
+  LireFlux(L);
   return 0;
 }

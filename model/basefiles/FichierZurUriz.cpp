@@ -278,8 +278,7 @@ TDonneeFichierBase* TFichierZurUriz::ChercherDonnee(const std::string& ANom) {
 }
 
 void ControlerProduitLu(IBaseFichierZud& ABase, TypeProduitVexorSystemes AProduit) {
-  auto* LBase = dynamic_cast<IInterface*>(&ABase);
-  TRef<IProduitsAcceptesZurUriz> LProduits = LBase ? Interroger<IProduitsAcceptesZurUriz>(LBase) : nullptr;
+  TRef<IProduitsAcceptesZurUriz> LProduits = InterfaceDe<IProduitsAcceptesZurUriz>(dynamic_cast<TObjetInterfacable*>(&ABase));
   if (LProduits && !LProduits->ProduitAccepte(static_cast<uint8_t>(AProduit)))
     throw EExceptionLectureStream(Erreur("Fichier profils avec mauvais nom de produit"));
 }

@@ -361,6 +361,7 @@ TEST_F(FichierBase, LesGrainesDuFuzzSuiventLEcrivain) {
       {"base_deux_tables_deux_commandes", Ecrire()},
       {"base_sans_commande", Ecrire(KFormatBaseQv, {})},
       {"base_ansi", Ecrire(KFormatBaseQvAnsi, {"x"})},
+      {"base_utilisateurs", Ecrire(KFormatBaseUtilisateurs, {"y"})},
   };
   const bool LRegenerer = std::getenv("QV_REGENERER_GRAINES") != nullptr;
   for (const auto& [LNom, LOctets] : LGraines) {

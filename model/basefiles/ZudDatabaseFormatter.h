@@ -29,13 +29,7 @@ public:
 
 template <class T>
 TClasseZudFormatter ClasseZudDatabaseFormatter() {
-  struct TMeta : TMetaClasseZudDatabaseFormatter {
-    std::string Nom() const override { return T::ClasseStatique().Nom(); }
-    TZudFormatter* Creer(IFormatter& AFormateur) const override { return ::qv::Creer<T>(AFormateur); }
-    const TEncodage& Encodage() const override { return T::Encodage(); }
-    bool AccepteSignature(uint16_t S, const std::string& E, IFormatter& F) const override { return T::AccepteSignature(S, E, F); }
-    int32_t OptionFormat() const override { return T::OptionFormat(); }
-    uint8_t ProduitFormat() const override { return T::ProduitFormat(); }
+  struct TMeta : TMetaClasseZudFormatterDe<T, TMetaClasseZudDatabaseFormatter> {
     const TypeFormatFichierBase& Format() const override { return T::Format(); }
   };
   static const TMeta LMeta;

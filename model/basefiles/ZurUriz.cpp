@@ -58,8 +58,10 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   FListeFormatters = std::move(AListeFormatters);
   FInvocateurs.reset(Creer<TGestionnaireInvocateursMultiples>(geiAbandonner));
   if ((FOptions & KOptionBaseAuxiliaire) == 0) FPersonnalisation = APersonnalisation;
-  if (APersonnalisation)
-    if (TRef<IListeZudFormatterClass> L = APersonnalisation->CreerListeZudFormatterClass()) FListeFormatters = L;
+  // The customisation's list, when it gives one, replaces the list of the kind of base.
+  const TRef<IListeZudFormatterClass> LListePersonnalisee =
+      APersonnalisation ? APersonnalisation->CreerListeZudFormatterClass() : nullptr;
+  if (LListePersonnalisee) FListeFormatters = LListePersonnalisee;
   if (FListeFormatters) FFormats = FormatsDeListe(*FListeFormatters);
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
   FFormat = FFormats.front();
@@ -71,7 +73,7 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   if (!FFichiers) FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, FExtension, FFormats));
   if (APersonnalisation) {
     FFichiers->SetVerificateurFlux(APersonnalisation->CreerVerificateurFlux());
-    if (FListeFormatters)
+    if (LListePersonnalisee)
       FCommandes.reset(Creer<TLectureEcritureCommandesModifications>(FListeFormatters, FContexte));
     FSession = APersonnalisation->CreerSessionDeTravail(FInvocateurs.get(), this, static_cast<IControleBase*>(this));
   }
@@ -610,18 +612,35 @@ void TZurUriz::CreerBaseVide(TRef<IResultat>& AResultat, const std::function<voi
 }
 
 void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                             std::vector<TypeModeOuvertureFichier> AModes) {
+                             std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
   AResultat = nullptr;
   SetNomBase(ANom, false);
   TEtatTemporaire LCreation(*this, KEtatCreationFichiers);
   try {
     ModesParDefaut(AModes);
     OuvrirFichiers(AModes);
+    if (AProgression) {
+      AProgression->SetTitre(Formater("Création de la base %s", {ANom}));
+      AProgression->Demarrer();
+    }
     Enregistrer(AResultat);
-    AjouterEtat(KEtatChargee);
+    // Read back from the new file, so that the base in memory is what the file holds.
+    PreparerProgressionLecture(AProgression);
+    Vider();
+    {
+      TRef<IFournisseurFluxLecture> LFournisseur =
+          InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+      TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
+      LireEtRecaler(AResultat, *LFournisseur, AProgression);
+    }
     ApresLecture();
     Signaler(evt_FinLectureBase);
     Signaler(evt_FinLectureParametresUtilisateurs);
+    if (FBaseXi) FBaseXi->ApresCreationBase();
+    TRef<IResultat> LEcrit;
+    Enregistrer(LEcrit);
+    Rassembler(LEcrit, AResultat, KErreurEcriture);
+    if (AProgression) AProgression->Terminer();
   } catch (...) {
     FermerFichiers();
     Fermer();

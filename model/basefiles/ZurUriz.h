@@ -267,7 +267,9 @@ public:
   std::string TexteConversion() const;
   void CreerBaseVide(TRef<IResultat>& AResultat, const std::function<void(TZurUriz&)>& ARemplissage, bool ASignaler,
                      bool AIndicateurB);
-  void CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom, std::vector<TypeModeOuvertureFichier> AModes = {});
+  // Writes the base in memory into new files under ANom, reads it back from them and writes it again.
+  void CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom, std::vector<TypeModeOuvertureFichier> AModes = {},
+                     IProgression* AProgression = nullptr);
   void Fermer();
   void FermerFichiers() { FFichiers->Fermer(); }
 

@@ -494,7 +494,7 @@ public:
   void DetacherZurUriz(TZurUriz*) override { Noter("DetacherZurUriz"); }
   void AvantFermeture(TZurUriz*) override { Noter("AvantFermeture"); }
   TRef<IListeZudFormatterClass> CreerListeZudFormatterClass() override {
-    return Noter("CreerListeZudFormatterClass", nullptr);
+    return Noter("CreerListeZudFormatterClass", ListeZudFormatterClassQV());
   }
   std::unique_ptr<TObjetInterfacable, TLibererObjet> CreerControleurLecture(TBaseXi*) override {
     Noter("CreerControleurLecture");

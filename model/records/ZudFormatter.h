@@ -53,18 +53,22 @@ public:
 };
 using TClasseZudFormatter = const TMetaClasseZudFormatter*;
 
-// The class reference of T, from its static Encodage, AccepteSignature and ProduitFormat.
+// The class functions of T (its static Encodage, AccepteSignature, …) as a class reference
+// of kind TBase.
+template <class T, class TBase>
+struct TMetaClasseZudFormatterDe : TBase {
+  std::string Nom() const override { return T::ClasseStatique().Nom(); }
+  TZudFormatter* Creer(IFormatter& AFormateur) const override { return ::qv::Creer<T>(AFormateur); }
+  const TEncodage& Encodage() const override { return T::Encodage(); }
+  bool AccepteSignature(uint16_t S, const std::string& E, IFormatter& F) const override { return T::AccepteSignature(S, E, F); }
+  int32_t OptionFormat() const override { return T::OptionFormat(); }
+  uint8_t ProduitFormat() const override { return T::ProduitFormat(); }
+};
+
+// The class reference of T.
 template <class T>
 TClasseZudFormatter ClasseZudFormatter() {
-  struct TMeta : TMetaClasseZudFormatter {
-    std::string Nom() const override { return T::ClasseStatique().Nom(); }
-    TZudFormatter* Creer(IFormatter& AFormateur) const override { return ::qv::Creer<T>(AFormateur); }
-    const TEncodage& Encodage() const override { return T::Encodage(); }
-    bool AccepteSignature(uint16_t S, const std::string& E, IFormatter& F) const override { return T::AccepteSignature(S, E, F); }
-    int32_t OptionFormat() const override { return T::OptionFormat(); }
-    uint8_t ProduitFormat() const override { return T::ProduitFormat(); }
-  };
-  static const TMeta LMeta;
+  static const TMetaClasseZudFormatterDe<T, TMetaClasseZudFormatter> LMeta;
   return &LMeta;
 }
 
