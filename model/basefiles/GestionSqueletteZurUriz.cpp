@@ -261,13 +261,7 @@ bool FabriquerFluxMinimal(IFormatter& ADest, IFormatter& ABaseServeur, TSquelett
 
 }  // namespace UtilitairesSqueletteZudFichier
 
-TypeFormatFichierBase TBaseSqueletteZurUriz::FormatFichierBase() {
-  TypeFormatFichierBase LFormat = FormatsBaseQv().front();
-  TypeVersion LVersion;
-  TypeInfosChiffrementBase LInfos;
-  TesterFichierBase(NomFichierBase(), FormatsBaseQv(), LFormat, LVersion, LInfos);
-  return LFormat;
-}
+TypeFormatFichierBase TBaseSqueletteZurUriz::FormatFichierBase() { return Base().FormatFichier(); }
 
 TZurUriz& TBaseSqueletteZurUriz::Base() const {
   if (!FZurUriz) throw Exception("Base fermée : pas de fichier de base");
@@ -277,7 +271,7 @@ TZurUriz& TBaseSqueletteZurUriz::Base() const {
 void TBaseSqueletteZurUriz::EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) {
   if (!AZudDonneesAFiltrer.empty())
     throw Exception(Formater("Flux complet sans les tables demandées indisponible pour la base %s", {NomFichierBase()}));
-  Base().EcrireVersStream(AFlux);
+  Base().EcrireVersStream("", -1, AFlux);
 }
 
 TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(std::unique_ptr<TBaseSqueletteZurUriz> AAdaptateur)

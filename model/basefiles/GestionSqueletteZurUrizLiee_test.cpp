@@ -13,6 +13,7 @@
 #include "model/basefiles/CallbackFinFabricationFlux.h"
 #include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/GestionSqueletteZurUriz.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/records/ZudEssai_test.h"
 
 namespace qv {
@@ -35,7 +36,7 @@ TypeApplicationZurUriz Application() {
 
 class TBaseArticles : public TZurUriz {
 public:
-  explicit TBaseArticles(uint32_t AOptions = 0) : TZurUriz(1, nullptr, AOptions, Application(), ".qvb", FormatsBaseQv()) {}
+  explicit TBaseArticles(uint32_t AOptions = 0) : TZurUriz(1, nullptr, AOptions, Application(), ".qvb", ListeZudFormatterClassQV()) {}
   TZudArticles* Zud() {
     auto* L = static_cast<TDonneeZud*>(Chercher("T"));
     return L ? static_cast<TZudArticles*>(&L->Donnee()) : nullptr;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/Formater.h"
+#include "model/basefiles/GestionSqueletteZurUriz.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/base/Guid.h"
@@ -58,8 +59,10 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   FListeFormatters = std::move(AListeFormatters);
   FInvocateurs.reset(Creer<TGestionnaireInvocateursMultiples>(geiAbandonner));
   if ((FOptions & KOptionBaseAuxiliaire) == 0) FPersonnalisation = APersonnalisation;
-  if (APersonnalisation)
-    if (TRef<IListeZudFormatterClass> L = APersonnalisation->CreerListeZudFormatterClass()) FListeFormatters = L;
+  // The customisation's list, when it gives one, replaces the list of the kind of base.
+  const TRef<IListeZudFormatterClass> LListePersonnalisee =
+      APersonnalisation ? APersonnalisation->CreerListeZudFormatterClass() : nullptr;
+  if (LListePersonnalisee) FListeFormatters = LListePersonnalisee;
   if (FListeFormatters) FFormats = FormatsDeListe(*FListeFormatters);
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
   FFormat = FFormats.front();
@@ -77,6 +80,8 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   }
   FFiltreCibles = InterfaceDe<IAbonneInterlocuteur>(Creer<TFiltreCiblesCommandesModification>(FCibles));
 }
+
+void TZurUriz::SetGestionSquelette(TRef<IGestionSqueletteZurUriz> A) { FGestionSquelette = std::move(A); }
 
 TZurUriz::~TZurUriz() = default;
 
@@ -1042,15 +1047,12 @@ void TZurUriz::EcrireDonneesVersFormateur(IFormatter& AFormateur) {
 }
 
 void TZurUriz::EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux, TFlux& AFlux) {
-  try {
-    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
-    if (ANumeroFlux == -1)
-      EcrireDonneesVersFormateur(*F);
-    else
-      EcrireFluxVersFormateur(ANomFlux, ANumeroFlux, *F);
-  } catch (...) {
-    // The caller learns of a failure from the stream left short.
-  }
+  // A failure goes to the caller: a stream left short would pass for a whole base.
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
+  if (ANumeroFlux == -1)
+    EcrireDonneesVersFormateur(*F);
+  else
+    EcrireFluxVersFormateur(ANomFlux, ANumeroFlux, *F);
 }
 
 void TZurUriz::EcrireFluxVersFormateur(const std::string& /*ANomFlux*/, int32_t /*ANumeroFlux*/, IFormatter& AFormateur) {

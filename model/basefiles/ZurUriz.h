@@ -24,7 +24,6 @@
 #include "model/basefiles/LectureZurUriz.h"
 #include "model/basefiles/FichiersAnnexesZurUriz.h"
 #include "model/basefiles/FiltreCiblesCommandes.h"
-#include "model/basefiles/GestionSqueletteZurUriz.h"
 #include "model/basefiles/PersonnalisationZurUriz.h"
 #include "model/records/ZudFormatter.h"
 #include "model/records/InfosZurUriz.h"
@@ -33,6 +32,7 @@
 namespace qv {
 
 class TBaseXi;
+struct IGestionSqueletteZurUriz;
 class TDictionnaireConvertisseurs;
 class TLectureEcritureCommandesModifications;
 class TZurUriz;
@@ -133,8 +133,10 @@ public:
   IPersonnalisationZurUriz* Personnalisation() const { return FPersonnalisation.Get(); }
   void SetObservateurOuverture(TRef<IObservateurOuverture> A) { FObservateurOuverture = std::move(A); }
   IObservateurOuverture* ObservateurOuverture() const { return FObservateurOuverture.Get(); }
-  void SetGestionSquelette(TRef<IGestionSqueletteZurUriz> A) { FGestionSquelette = std::move(A); }
+  void SetGestionSquelette(TRef<IGestionSqueletteZurUriz> A);
   IGestionSqueletteZurUriz* GestionSquelette() const { return FGestionSquelette.Get(); }
+  // The format of the base file as read, or the writing format of a new base.
+  const TypeFormatFichierBase& FormatFichier() const { return FFormat; }
   void SetObservateurResultat(TRef<IDebugZurUriz> A) { FObservateurResultat = std::move(A); }
   const TRef<IContexteSerialisation>& ContexteSerialisation() const { return FContexte; }
   void AffecterContexteSerialisation(TRef<IContexteSerialisation> AContexte) { FContexte = std::move(AContexte); }
@@ -196,7 +198,7 @@ public:
   TRef<IResultat> CreerCopieFiltree(const std::string& ANouveauNom, const TypeSelectionAnnexes& ASelection,
                                     bool AEffacerAvant);
   void EcrireDonneesVersFormateur(IFormatter& AFormateur);
-  // ANumeroFlux -1: the whole base file; else that one flow. Never raises.
+  // ANumeroFlux -1: the whole base file; else that one flow. Failures are raised.
   void EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux, TFlux& AFlux);
   void EcrireFluxVersFormateur(const std::string& ANomFlux, int32_t ANumeroFlux, IFormatter& AFormateur);
   // AGenre 0: plain; 1: the checker gets the former content; 2: it gets the content written.

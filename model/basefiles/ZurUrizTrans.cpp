@@ -42,8 +42,10 @@ using TCommandeDetenue = std::unique_ptr<TCommandeModification, TLibererObjet>;
 }  // namespace
 
 TZurUrizTrans::TZurUrizTrans(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
-                             std::string AExtension, std::vector<TypeFormatFichierBase> AFormats)
-    : TAvecInterfaces(ANumero, ABaseXi, AOptions, std::move(AApplication), std::move(AExtension), std::move(AFormats)) {
+                             std::string AExtension, TRef<IListeZudFormatterClass> AListeFormatters,
+                             TRef<IPersonnalisationZurUriz> APersonnalisation)
+    : TAvecInterfaces(ANumero, ABaseXi, AOptions, std::move(AApplication), std::move(AExtension),
+                      std::move(AListeFormatters), std::move(APersonnalisation)) {
   FContexte = InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, this));
   if (auto* LFichier = dynamic_cast<TFichierZurUriz*>(&Fichiers())) LFichier->SetContexte(FContexte);
   FLectureEcriture.reset(Creer<TLectureEcritureCommandesModifications>(

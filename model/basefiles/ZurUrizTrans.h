@@ -30,7 +30,8 @@ struct IGestionZudModifParametreBase : IInterface {
 class TZurUrizTrans : public TAvecInterfaces<TZurUriz, IZurUrizTrans, IGestionZudModifParametreBase> {
 public:
   TZurUrizTrans(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
-                std::string AExtension, std::vector<TypeFormatFichierBase> AFormats);
+                std::string AExtension, TRef<IListeZudFormatterClass> AListeFormatters,
+                TRef<IPersonnalisationZurUriz> APersonnalisation = nullptr);
   ~TZurUrizTrans() override;
 
   // IBaseTrans

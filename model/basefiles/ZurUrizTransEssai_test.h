@@ -14,6 +14,7 @@
 
 #include "core/base/AdminJournalEvenement.h"
 #include "model/basefiles/DonneeZud.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZudParametresBase.h"
 #include "model/basefiles/ZudXiTrans.h"
 #include "model/basefiles/ZurUrizTrans.h"
@@ -49,7 +50,7 @@ public:
 class TBaseFichierEssai : public TZurUrizTrans {
 public:
   TBaseFichierEssai(TBaseEssai* ABaseXi, int32_t ANumero = 0, uint32_t AOptions = 0)
-      : TZurUrizTrans(ANumero, ABaseXi, AOptions, Application(), ".qvb", FormatsBaseQv()), FTables(ABaseXi) {}
+      : TZurUrizTrans(ANumero, ABaseXi, AOptions, Application(), ".qvb", ListeZudFormatterClassQV()), FTables(ABaseXi) {}
 
   TZudDonneeParametresBase* FParametres = nullptr;
   bool FAvecParametres = true;

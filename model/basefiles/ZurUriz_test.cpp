@@ -388,12 +388,11 @@ TEST_F(ZurUriz, EcrireVersStream) {
     EXPECT_EQ(std::string(O.begin(), O.end()), LireFichier(Nom("base")));
   }
 
-  // A base whose file is gone: nothing is written and nothing raised.
+  // A base whose file is gone: the failure reaches the caller, not a short stream.
   B->FermerFichiers();
   fs::remove(Nom("base"));
   TFluxMemoire LAutre;
-  EXPECT_NO_THROW(B->EcrireVersStream("", -1, LAutre));
-  EXPECT_EQ(LAutre.Taille(), 0);
+  EXPECT_THROW(B->EcrireVersStream("", -1, LAutre), EExceptionEcritureFichier);
   std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LAutre, false));
   EXPECT_THROW(B->EcrireDonneesVersFormateur(*F), EExceptionEcritureFichier);
 }
@@ -494,7 +493,7 @@ public:
   void DetacherZurUriz(TZurUriz*) override { Noter("DetacherZurUriz"); }
   void AvantFermeture(TZurUriz*) override { Noter("AvantFermeture"); }
   TRef<IListeZudFormatterClass> CreerListeZudFormatterClass() override {
-    return Noter("CreerListeZudFormatterClass", nullptr);
+    return Noter("CreerListeZudFormatterClass", ListeZudFormatterClassQV());
   }
   std::unique_ptr<TObjetInterfacable, TLibererObjet> CreerControleurLecture(TBaseXi*) override {
     Noter("CreerControleurLecture");
