@@ -24,6 +24,7 @@ public:
     AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", FormatsBaseQv());
     AZurUriz->AffecterContexteSerialisation(CreerContexteSerialisation(AZurUriz));
     AZurUriz->AffecterInterlocuteur(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenreBase)));
+    AZurUriz->AffecterSessionDeTravail(CreerSessionDeTravail(&AZurUriz->Invocateurs(), AZurUriz, nullptr));
   }
   TRef<IFichierZurUriz> CreerFichierZurUriz(TZurUriz* AZurUriz) override { return TRef<IFichierZurUriz>(&AZurUriz->Fichiers()); }
   IInterlocuteurRoutable* InterlocuteurPublic() override { return FPublic.Get(); }

@@ -11,14 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "comm/invocation/LiensInterlocuteurs.h"
 #include "core/base/Enumeration.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/Version.h"
-#include "comm/invocation/LiensInterlocuteurs.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
 #include "model/basefiles/FichierZurUriz.h"
 #include "model/records/InfosZurUriz.h"
+#include "model/records/SessionDeTravail.h"
 
 namespace qv {
 
@@ -160,6 +161,10 @@ public:
   void AffecterContexteSerialisation(TRef<IContexteSerialisation> AContexte) { FContexteSerialisation = std::move(AContexte); }
   bool EstPubliee() const { return FPubliee; }
   void SetPubliee(bool AValeur) { FPubliee = AValeur; }
+  TGestionnaireInvocateursMultiples& Invocateurs() { return *FInvocateurs; }
+  ISessionDeTravail* SessionDeTravail() const { return FSession.Get(); }
+  void AffecterSessionDeTravail(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
+  bool SessionModifiee() const { return FSession && FSession->EstCommencee(); }
 
   // IBaseFichierZud
   TypeEnteteAEcrire EnteteAEcrire() override;
@@ -226,6 +231,9 @@ private:
   TRef<IInterlocuteurRoutable> FNotifieurSecondaire;
   TRef<IContexteSerialisation> FContexteSerialisation;
   bool FPubliee = false;
+  std::unique_ptr<TGestionnaireInvocateursMultiples, TLibererObjet> FInvocateurs{
+      Creer<TGestionnaireInvocateursMultiples>(geiAbandonner)};
+  TRef<ISessionDeTravail> FSession;
 };
 
 }  // namespace qv
