@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/base/Formater.h"
+#include "model/basefiles/PatcheursZurUriz.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/base/Guid.h"
 #include "core/serialisation/BinaryFormatter.h"
@@ -276,6 +277,12 @@ void TZurUriz::LireFichiers(TRef<IResultat>& AResultat) {
   TRef<IResultat> LControle;
   ControlerBase(LControle, 5);
   Rassembler(LControle, AResultat, KErreurLecture);
+  if (FPersonnalisation) {
+    TRef<IResultat> LPatchs;
+    AppliquerPatcheurs(FPersonnalisation->CreerListePatcheurs(this).Get(), FVersionBase, FApplication.VersionProduit,
+                       LPatchs);
+    Rassembler(LPatchs, AResultat, KErreurLecture);
+  }
   if (FBaseXi) {
     FBaseXi->TerminerLecture();
     FBaseXi->SetModeBase(1);

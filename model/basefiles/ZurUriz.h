@@ -18,6 +18,7 @@
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
 #include "model/basefiles/FichierZurUriz.h"
+#include "model/basefiles/PersonnalisationZurUriz.h"
 #include "model/records/InfosZurUriz.h"
 #include "model/records/SessionDeTravail.h"
 
@@ -165,6 +166,9 @@ public:
   ISessionDeTravail* SessionDeTravail() const { return FSession.Get(); }
   void AffecterSessionDeTravail(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
   bool SessionModifiee() const { return FSession && FSession->EstCommencee(); }
+  void AffecterPersonnalisation(TRef<IPersonnalisationZurUriz> APersonnalisation) {
+    FPersonnalisation = std::move(APersonnalisation);
+  }
 
   // IBaseFichierZud
   TypeEnteteAEcrire EnteteAEcrire() override;
@@ -234,6 +238,7 @@ private:
   std::unique_ptr<TGestionnaireInvocateursMultiples, TLibererObjet> FInvocateurs{
       Creer<TGestionnaireInvocateursMultiples>(geiAbandonner)};
   TRef<ISessionDeTravail> FSession;
+  TRef<IPersonnalisationZurUriz> FPersonnalisation;
 };
 
 }  // namespace qv
