@@ -51,7 +51,7 @@ public:
   void DetacherZurUriz(TZurUriz* AZurUriz) override;
   void AvantFermeture(TZurUriz* /*AZurUriz*/) override {}
   TRef<IListeZudFormatterClass> CreerListeZudFormatterClass() override { return nullptr; }
-  std::unique_ptr<TObjet, TLibererObjet> CreerControleurLecture(TBaseXi* /*ABaseXi*/) override { return nullptr; }
+  std::unique_ptr<TObjetInterfacable, TLibererObjet> CreerControleurLecture(TBaseXi* /*ABaseXi*/) override { return nullptr; }
   bool NouvelIdentifiantSurEnregistrerSous() override { return true; }
   void AvantVider(TZurUriz* /*AZurUriz*/) override {}
   TRef<IVerificateurFlux> CreerVerificateurFlux() override { return nullptr; }

@@ -143,7 +143,8 @@ TEST_F(ListeZurUrizs, BasePublieeEtNomsDesEvenements) {
   EXPECT_EQ(FListe->ZurUrizPubliee(), nullptr);
   FListe->GetInstanciateur()->PublierZurUriz(Z, true);
   EXPECT_EQ(FListe->ZurUrizPubliee(), Z);
-  FListe->GetInstanciateur()->PublierZurUriz(nullptr, true);
+  // Freeing the published base unpublishes it.
+  FListe->SupprimerBase(0);
   EXPECT_EQ(FListe->ZurUrizPubliee(), nullptr);
 
   for (TypeEvenementListeBase E : {ELB_AjoutCreation, ELB_AjoutManuel, ELB_Suppression}) {

@@ -217,9 +217,8 @@ TEST_F(PatcheursZurUriz, AppliquesParLaBaseApresSaLecture) {
        std::vector<std::pair<std::vector<uint32_t>, std::vector<std::string>>>{
            {{2024, 3, 1, 7}, {"msglecture"}}, {{2024, 4, 0, 0}, {"msglecture", "msgconversion"}}}) {
     TInstanciateurPatchs* LInst = Creer<TInstanciateurPatchs>();
-    std::unique_ptr<TZurUriz, TLibererObjet> B(
-        Creer<TZurUriz>(0, nullptr, 0u, TApplication(LVersion), ".qvb", FormatsBaseQv()));
-    B->AffecterPersonnalisation(InterfaceDe<IPersonnalisationZurUriz>(LInst));
+    std::unique_ptr<TZurUriz, TLibererObjet> B(Creer<TZurUriz>(0, nullptr, 0u, TApplication(LVersion), ".qvb",
+                                                               FormatsBaseQv(), InterfaceDe<IPersonnalisationZurUriz>(LInst)));
     B->LireBaseDepuisFichiers(R, LNom, {GOF_LectureSeule});
     EXPECT_EQ(LInst->FDemandes, 1);
     EXPECT_TRUE(B->EstChargee());

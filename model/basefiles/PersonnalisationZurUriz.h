@@ -38,7 +38,7 @@ struct IPersonnalisationZurUriz : IInterface {
   // Nil: the base neither writes nor replays modification commands.
   virtual TRef<IListeZudFormatterClass> CreerListeZudFormatterClass() = 0;
   // The post-read checker (the base owns it), or nil.
-  virtual std::unique_ptr<TObjet, TLibererObjet> CreerControleurLecture(TBaseXi* ABaseXi) = 0;
+  virtual std::unique_ptr<TObjetInterfacable, TLibererObjet> CreerControleurLecture(TBaseXi* ABaseXi) = 0;
   virtual bool NouvelIdentifiantSurEnregistrerSous() = 0;
   virtual void AvantVider(TZurUriz* AZurUriz) = 0;
   virtual TRef<IVerificateurFlux> CreerVerificateurFlux() = 0;

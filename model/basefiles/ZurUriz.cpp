@@ -11,6 +11,9 @@
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/records/BaseXi.h"
+#include "model/records/ConvertisseursVersion.h"
+#include "model/records/LectureEcritureCommandes.h"
+#include "platform/DisqueInfos.h"
 
 namespace qv {
 
@@ -44,21 +47,51 @@ private:
 }  // namespace
 
 TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
-                   std::string AExtension, std::vector<TypeFormatFichierBase> AFormats)
+                   std::string AExtension, std::vector<TypeFormatFichierBase> AFormats,
+                   TRef<IPersonnalisationZurUriz> APersonnalisation)
     : TAvecInterfaces(false),
       FNumero(ANumero),
-      FBaseXi(ABaseXi),
+      FBaseXi(nullptr),
       FOptions(AOptions),
       FApplication(std::move(AApplication)),
-      FFormats(std::move(AFormats)) {
+      FFormats(std::move(AFormats)),
+      FExtension(std::move(AExtension)) {
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
+  FInvocateurs.reset(Creer<TGestionnaireInvocateursMultiples>(geiAbandonner));
+  if ((FOptions & KOptionBaseAuxiliaire) == 0) FPersonnalisation = APersonnalisation;
+  if (APersonnalisation) FListeFormatters = APersonnalisation->CreerListeZudFormatterClass();
   FFormat = FFormats.front();
-  FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, std::move(AExtension), FFormats));
+  AffecterBaseXi(ABaseXi);
+  if (APersonnalisation) {
+    FContexte = APersonnalisation->CreerContexteSerialisation(this);
+    FFichiers = APersonnalisation->CreerFichierZurUriz(this);
+  }
+  if (!FFichiers) FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, FExtension, FFormats));
+  if (APersonnalisation) {
+    FFichiers->SetVerificateurFlux(APersonnalisation->CreerVerificateurFlux());
+    if (FListeFormatters)
+      FCommandes.reset(Creer<TLectureEcritureCommandesModifications>(FListeFormatters, FContexte));
+    FSession = APersonnalisation->CreerSessionDeTravail(FInvocateurs.get(), this, static_cast<IControleBase*>(this));
+  }
+  FFiltreCibles = InterfaceDe<IAbonneInterlocuteur>(Creer<TFiltreCiblesCommandesModification>(FCibles));
 }
 
 TZurUriz::~TZurUriz() = default;
 
 void TZurUriz::LibererInstance() {
+  if (FPersonnalisation) {
+    try {
+      FPersonnalisation->DetacherZurUriz(this);
+    } catch (...) {
+    }
+  }
+  FSession = nullptr;
+  FSourceClone = nullptr;
+  FConvertisseurs.reset();
+  FControleursPostLecture.clear();
+  FControleursPreEcriture.clear();
+  FCommandes.reset();
+  FControleurLecture.reset();
   // Told while the whole object, concrete base included, still stands.
   try {
     Signaler(evt_DestructionBase);
@@ -67,6 +100,13 @@ void TZurUriz::LibererInstance() {
   FAbonnes.clear();
   FFichiers = nullptr;
   ViderZudDonnees();
+  try {
+    AffecterBaseXi(nullptr);
+  } catch (...) {
+  }
+  FInterlocuteur = nullptr;
+  FNotifieurSecondaire = nullptr;
+  FFiltreCibles = nullptr;
   TAvecInterfaces::LibererInstance();
 }
 
@@ -111,7 +151,13 @@ bool TZurUriz::SetNomBase(const std::string& ANom, bool AStockerSeulement) {
   const std::string LAncien = FNomBase;
   std::string LNom = ANom.empty() ? std::string() : std::filesystem::absolute(ANom).lexically_normal().string();
   if (!AStockerSeulement) {
-    FFichiers->SetNomFichier(LNom, true);
+    const std::string LAncienFichier = FFichiers->GetNomFichier();
+    try {
+      FFichiers->SetNomFichier(LNom, true);
+    } catch (const std::exception&) {
+      FFichiers->SetNomFichier(LAncienFichier, false);
+      return false;
+    }
     LNom = FFichiers->GetNomFichier();
   }
   FNomBase = LNom;
@@ -123,7 +169,10 @@ std::string TZurUriz::GetNomAffiche() const { return std::filesystem::path(FNomB
 
 std::string TZurUriz::GetIdentifiantBase() const { return EnEtat(KEtatEcritureCopie) ? std::string() : FIdentifiant; }
 
-void TZurUriz::SetIdentifiantBase(const std::string& AId) { FIdentifiant = AId; }
+void TZurUriz::SetIdentifiantBase(const std::string& AId) {
+  FIdentifiant = AId;
+  if (FBaseXi) TSetupBaseXi::AffecterIdentifiantBase(*FBaseXi, AId);
+}
 
 void TZurUriz::NouvelIdentifiantBase() {
   SetIdentifiantBase(TGUID::Nouveau().EnChaine());
@@ -145,7 +194,7 @@ void TZurUriz::AjouterZudDonnee(std::unique_ptr<TDonneeFichierBase> ADonnee) {
 }
 
 TDonneeFichierBase* TZurUriz::Chercher(const std::string& ANom) const {
-  const auto L = FDonnees.find(ANom);
+  const auto L = FDonnees.find(FTranslateurNom ? FTranslateurNom->TraduireNomZudDonnee(ANom, FVersionBaseLue) : ANom);
   return L == FDonnees.end() ? nullptr : L->second.get();
 }
 
@@ -165,6 +214,11 @@ void TZurUriz::ReconstruireZudDonnees() {
 }
 
 void TZurUriz::PreparerConvertisseurs(const TypeVersion& AVersion, bool ALecture) {
+  // The dictionary lives while an older base is read: from the version read to the program's.
+  if (ALecture && !EstLectureCopieDirecte() && !AVersion.Numeros.empty() && AVersion != FVersionBase)
+    FConvertisseurs.reset(Creer<TDictionnaireConvertisseurs>());
+  else if (!ALecture)
+    FConvertisseurs.reset();
   if (TypeVersion::Create(FVersionBase, 3) == TypeVersion::Create(AVersion, 3)) {
     FVersionBase = AVersion;
     if (ALecture) FVersionBaseLue = FVersionEcrite = AVersion;
@@ -238,7 +292,7 @@ void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
       LErreur = Erreur(E.what());
     }
     if (!LErreur) {
-      FModeEnVigueur = LMode;
+      SignalerOuverture(LMode, nullptr);
       return;
     }
     FFichiers->Fermer();
@@ -246,9 +300,13 @@ void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
 }
 
 void TZurUriz::Vider() {
-  if (!FBaseXi) return;
-  FBaseXi->ViderTables();
-  FBaseXi->AvantCreationTables();
+  if (FBaseXi) FBaseXi->ViderTables();
+  if (FPersonnalisation) FPersonnalisation->AvantVider(this);
+  if (FBaseXi) FBaseXi->AvantCreationTables();
+  if (!FPersonnalisation || EnEtat(KEtatLectureSecondaire)) return;
+  FPersonnalisation->DetacherZurUriz(this);
+  FPersonnalisation->ReactiverInterlocuteur(this);
+  Signaler(evt_GestionProxiesSurOuvertureBase);
 }
 
 void TZurUriz::LireFichiers(TRef<IResultat>& AResultat) {
@@ -273,7 +331,11 @@ void TZurUriz::LireFichiers(TRef<IResultat>& AResultat) {
     Rassembler(LLu, AResultat, KErreurLecture);
     if (FBaseXi) FBaseXi->InitialiserReferencementsTables();
   }
+  if (EstLectureCopieDirecte() && FPersonnalisation && !EnEtat(KEtatLectureSecondaire))
+    FPersonnalisation->ApresLectureBase(this);
+  DeverrouillerMiseAJour();
   Signaler(evt_FinLectureDonnees);
+  AttacherControleurLecture();
   TRef<IResultat> LControle;
   ControlerBase(LControle, 5);
   Rassembler(LControle, AResultat, KErreurLecture);
@@ -330,7 +392,7 @@ void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string&
 
 void TZurUriz::LireBaseDepuisFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
                                       std::vector<TypeModeOuvertureFichier> AModes) {
-  if (AModes.empty()) AModes = {GOF_LectureEcriture};
+  ModesParDefaut(AModes);
   LireAvecCompactage(AResultat, ANom, AModes, false);
 }
 
@@ -372,7 +434,8 @@ void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom
   SetNomBase(ANom, false);
   TEtatTemporaire LCreation(*this, KEtatCreationFichiers);
   try {
-    OuvrirFichiers(AModes.empty() ? std::vector<TypeModeOuvertureFichier>{GOF_LectureEcriture} : AModes);
+    ModesParDefaut(AModes);
+    OuvrirFichiers(AModes);
     Enregistrer(AResultat);
     AjouterEtat(KEtatChargee);
     ApresLecture();
@@ -387,18 +450,27 @@ void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom
 
 void TZurUriz::Fermer() {
   Signaler(evt_AvantFermetureBase);
+  EtapeFermeture();
+  Signaler(evt_ApresFermetureBase);
+  if (FBaseXi) FBaseXi->ViderTables();
+}
+
+void TZurUriz::EtapeFermeture() {
+  if (FPersonnalisation) {
+    FPersonnalisation->AvantFermeture(this);
+    FPersonnalisation->DetacherZurUriz(this);
+  }
   RetirerEtat(KEtatChargee);
   if (FBaseXi) FBaseXi->SetModeBase(0);
   Signaler(evt_ChargementBaseChange);
   SetNomBase(std::string(), true);
-  Signaler(evt_ApresFermetureBase);
-  if (FBaseXi) FBaseXi->ViderTables();
 }
 
 // ---- writing
 
 void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
   AResultat = nullptr;
+  LancerControleursPreEcriture();
   AvantEcriture(AFormateur != nullptr);
   TEtatTemporaire LEcriture(*this, KEtatEcriture);
   const bool LFichierBase = AFormateur == nullptr;
@@ -419,6 +491,8 @@ void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormat
                       (AOptions & KEcrireNotifierApres) != 0, true);
     Rassembler(LEcrit, AResultat, KErreurEcriture);
     if (LFichierBase) FVersionEcrite = FVersionBase;
+    if ((AOptions & KEcrireSansTerminerSession) == 0 && FSession) FSession->Terminer();
+    if (LFichierBase && FEcritureCommandesActive && FGestionSquelette) FGestionSquelette->ReconstruireSquelette();
   } catch (const EExceptionEcritureFichier& E) {
     if (ResultatDe(E).Get() != AResultat.Get()) Rassembler(ResultatDe(E), AResultat, KErreurEcriture);
     throw EExceptionEcritureFichier(AResultat);
@@ -435,12 +509,18 @@ void TZurUriz::EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, ui
   if (AOptions & KEcrireCopie) AjouterEtat(KEtatEcritureCopie);
   try {
     EcrireBaseInterne(AResultat, AFormateur, AOptions);
+  } catch (const EResultat& E) {
+    RetirerEtat(KEtatEcritureCopie);
+    SignalerResultat(ResultatDe(E));
+    Signaler(evt_EchecEcritureBase);
+    throw;
   } catch (...) {
     RetirerEtat(KEtatEcritureCopie);
     Signaler(evt_EchecEcritureBase);
     throw;
   }
   RetirerEtat(KEtatEcritureCopie);
+  SignalerResultat(AResultat);
   Signaler(evt_ReussiteEcritureBase);
 }
 
@@ -449,9 +529,21 @@ void TZurUriz::EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, ui
   EcrireBase(AResultat, F.get(), AOptions);
 }
 
-void TZurUriz::Enregistrer(TRef<IResultat>& AResultat) {
+void TZurUriz::EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre) {
+  const uint32_t LOptions = AGenre == 1 ? KEcrireNotifierAvant : AGenre == 2 ? KEcrireNotifierApres : 0;
+  EcrireBase(AResultat, nullptr, LOptions);
+}
+
+void TZurUriz::Enregistrer(TRef<IResultat>& AResultat, int32_t AModeParametres, int32_t AGenre) {
   Signaler(evt_DebutEnregistrer);
-  EcrireBase(AResultat, nullptr, 0);
+  EnregistrerSelonGenre(AResultat, AGenre);
+  if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateur(false))) {
+    // The user's settings are a convenience: failing to keep them never fails the save.
+    try {
+      EnregistrerParametresUtilisateur(FNomBase);
+    } catch (...) {
+    }
+  }
   Signaler(evt_FinEnregistrer);
 }
 
@@ -471,9 +563,9 @@ TRef<IFichierZurUriz> TZurUriz::FichiersAnnexes(const std::string& ANom) {
 }
 
 void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
-                               std::vector<TypeModeOuvertureFichier> AModes) {
+                               std::vector<TypeModeOuvertureFichier> AModes, const TypeSelectionAnnexes& ASelection) {
   AResultat = nullptr;
-  if (AModes.empty()) AModes = {GOF_LectureEcriture};
+  ModesParDefaut(AModes);
   if (MemeFichier(ANouveauNom)) {
     Signaler(evt_DebutEnregistrerSous);
     EcrireBase(AResultat, nullptr, 0);
@@ -492,22 +584,43 @@ void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& AN
     }
   }
   if (LOuverture) throw EExceptionEcritureFichier(LOuverture);
+  const std::string LAncienNom = FNomBase;
+  const std::vector<std::string> LAnnexes = LAncienNom.empty() ? std::vector<std::string>{}
+                                                                : ListerFichiersAnnexes(ASelection);
   TEtatTemporaire LEnregistrerSous(*this, KEtatEnregistrerSous);
   FFichiers->Fermer();
   FFichiers->SetNomFichier(LCible->GetNomFichier(), true);
   FFichiers->SetFichierReseau(LCible->GetFichierReseau());
   LCible->SetFichierReseau(nullptr);
   SetNomBase(FFichiers->GetNomFichier(), true);
+  if (FPersonnalisation && FPersonnalisation->NouvelIdentifiantSurEnregistrerSous()) NouvelIdentifiantBase();
   Signaler(evt_DebutEnregistrerSous);
-  EcrireBase(AResultat, nullptr, 0);
+  EnregistrerSelonGenre(AResultat, 0);
+  if (!LAncienNom.empty())
+    if (TRef<IResultat> LCopie = FichiersAnnexesZurUriz::CopierFichiersBase(LAncienNom, FNomBase, nullptr, LAnnexes, true))
+      AResultat = LCopie;
   Signaler(evt_FinEnregistrerSous);
+  ApresEnregistrerSous(LAncienNom);
 }
 
 TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffacerAvant) {
+  return CreerCopieFiltree(ANouveauNom, {}, AEffacerAvant);
+}
+
+TRef<IResultat> TZurUriz::CreerCopieFiltree(const std::string& ANouveauNom, const TypeSelectionAnnexes& ASelection,
+                                            bool AEffacerAvant) {
   try {
     if (MemeFichier(ANouveauNom))
       return Erreur(Formater("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)",
                              {ANouveauNom}));
+    std::string LMessage;
+    if (!LeDisqueEstPret(ANouveauNom, &LMessage)) return Erreur(LMessage);
+    try {
+      LancerControleursPreEcriture();
+    } catch (const EExceptionControlePreEcriture& E) {
+      const TRef<IResultat> L = ResultatDe(E);
+      return Erreur(L ? L->GetMessage() : std::string(E.what()));
+    }
     TRef<IFichierZurUriz> LCopie = FichiersAnnexes(ANouveauNom);
     if (AEffacerAvant && !LCopie->Supprimer()) return Erreur("Impossible de supprimer les fichiers de même nom avant écriture");
     if (TRef<IResultat> LErreur = LCopie->Creer(GOF_LectureEcriture)) return LErreur;
@@ -526,6 +639,9 @@ TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffac
       throw;
     }
     LCopie->Fermer();
+    const std::string LCible = std::filesystem::path(ANouveauNom).replace_extension(FFichiers->GetExtension()).string();
+    if (FFichiers->EstValide() && !MemeFichier(LCible))
+      FichiersAnnexesZurUriz::CopierFichiersBase(FNomBase, ANouveauNom, nullptr, ListerFichiersAnnexes(ASelection), true);
     return nullptr;
   } catch (const EResultat& E) {
     if (TRef<IResultat> L = ResultatDe(E)) return L;
@@ -554,10 +670,209 @@ bool TZurUriz::ViderTamponsFichier() {
   return true;
 }
 
-void TZurUriz::EcrireVersStream(TFlux& AFlux) {
-  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
-  FFichiers->VerifierOuRouvrir(true);
-  FFichiers->CopierDansFormateur(*F, false);
+
+// ---- what the creator hands the base: customisation, observers, controllers, notifiers
+
+void TZurUriz::ModesParDefaut(std::vector<TypeModeOuvertureFichier>& AModes) {
+  if (!AModes.empty()) return;
+  if (FPersonnalisation) FPersonnalisation->ModesOuvertureParDefaut(AModes, this);
+  if (AModes.empty()) AModes = {GOF_LectureEcriture};
+}
+
+void TZurUriz::SignalerOuverture(TypeModeOuvertureFichier AMode, IObservateurOuverture* AObservateur) {
+  FModeEnVigueur = AMode;
+  if (IObservateurOuverture* L = AObservateur ? AObservateur : FObservateurOuverture.Get()) L->SignalerOuverture(this, AMode);
+}
+
+void TZurUriz::SignalerResultat(const TRef<IResultat>& AResultat) {
+  if (FObservateurResultat) FObservateurResultat->SignalerErreur(AResultat);
+}
+
+void TZurUriz::SetEcritureCommandesActive(bool AValeur) {
+  if (FEcritureCommandesActive == AValeur) return;
+  FEcritureCommandesActive = AValeur;
+  if (AValeur && FGestionSquelette) FGestionSquelette->ReconstruireSquelette();
+}
+
+void TZurUriz::AffecterBaseXi(TBaseXi* ABaseXi) {
+  FBaseXi = ABaseXi;
+  RebrancherNotifications();
+}
+
+void TZurUriz::AttacherControleurLecture() {
+  if (FPersonnalisation) FControleurLecture = FPersonnalisation->CreerControleurLecture(FBaseXi);
+}
+
+TRef<IVerifiable> TZurUriz::GetVerifiable() const {
+  return InterfaceDe<IVerifiable>(FControleurLecture.get());
+}
+
+void TZurUriz::VerrouillerMiseAJour() {
+  if (FCommandes) FCommandes->VerrouillerMAJ();
+  if (FPersonnalisation) FPersonnalisation->ApresVerrouillage(this);
+}
+
+void TZurUriz::DeverrouillerMiseAJour() {
+  if (FCommandes && FCommandes->MajVerrouillee()) FCommandes->DeverrouillerMAJ(nullptr);
+}
+
+void TZurUriz::AffecterControleursPostLecture(std::vector<TRef<IControleurPostLecture>> AControleurs) {
+  FControleursPostLecture = std::move(AControleurs);
+}
+
+void TZurUriz::AffecterControleursPreEcriture(std::vector<TRef<IControleurPreEcriture>> AControleurs) {
+  FControleursPreEcriture = std::move(AControleurs);
+}
+
+void TZurUriz::LancerControleursPostLecture() {
+  const auto L = FControleursPostLecture;
+  for (const TRef<IControleurPostLecture>& C : L) C->ControlerApresLecture(*this);
+}
+
+void TZurUriz::LancerControleursPreEcriture() {
+  const auto L = FControleursPreEcriture;
+  for (const TRef<IControleurPreEcriture>& C : L) C->ControlerAvantEcriture(*this);
+}
+
+void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) {
+  if (FInterlocuteur.Get() == AInterlocuteur.Get()) return;
+  FInterlocuteur = std::move(AInterlocuteur);
+  RebrancherNotifications();
+}
+
+void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur) {
+  if (FNotifieurSecondaire.Get() == ANotifieur.Get()) return;
+  FNotifieurSecondaire = std::move(ANotifieur);
+  RebrancherNotifications();
+}
+
+void TZurUriz::ForcerNotifieurInterlocuteur() {
+  ++FForcageNotifieur;
+  RebrancherNotifications();
+}
+
+void TZurUriz::LibererNotifieurInterlocuteur() {
+  if (FForcageNotifieur > 0) --FForcageNotifieur;
+  RebrancherNotifications();
+}
+
+void TZurUriz::RebrancherNotifications() {
+  // An auxiliary base (a clone, a copy) never speaks for the tables it shares.
+  if (!FBaseXi || (FOptions & KOptionBaseAuxiliaire) != 0) return;
+  const TRef<IInterlocuteurRoutable>& LNotifieur =
+      (!FNotifieurSecondaire || FForcageNotifieur > 0) ? FInterlocuteur : FNotifieurSecondaire;
+  if (LNotifieur)
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, TRef<IInterlocuteur>(LNotifieur.Get()),
+                                        FInterlocuteur ? FInterlocuteur->GestionnaireInvocateursCS() : nullptr);
+  else
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, nullptr, nullptr);
+}
+
+// ---- clones
+
+std::unique_ptr<TZurUriz, TLibererObjet> TZurUriz::CreerClone(TRef<IPersonnalisationZurUriz> APersonnalisation) {
+  return std::unique_ptr<TZurUriz, TLibererObjet>(Creer<TZurUriz>(FNumero, FBaseXi, FOptions | KOptionBaseAuxiliaire,
+                                                                  FApplication, FExtension, FFormats,
+                                                                  std::move(APersonnalisation)));
+}
+
+std::unique_ptr<TZurUriz, TLibererObjet> TZurUriz::Cloner() {
+  std::unique_ptr<TZurUriz, TLibererObjet> L = CreerClone(FPersonnalisation);
+  L->SetIdentifiantBase(GetIdentifiantBase());
+  L->FIndicateurs = FIndicateurs;
+  L->FObservateurOuverture = FObservateurOuverture;
+  L->InitialiserDepuisSource(*this);
+  if (EnEtat(KEtatEcritureCopie)) L->AjouterEtat(KEtatEcritureCopie);
+  return L;
+}
+
+void TZurUriz::InitialiserDepuisSource(TZurUriz& ASource) {
+  FSourceClone = &ASource;
+  CopierReglagesDepuis(ASource);
+  PreparerConvertisseurs(ASource.FVersionBase, false);
+}
+
+void TZurUriz::CopierReglagesDepuis(TZurUriz& ASource) {
+  FFormat = ASource.FFormat;
+  FInfosChiffrement = ASource.FInfosChiffrement;
+  const std::string LExtension = ASource.FFichiers->GetExtension();
+  if (LExtension != FFichiers->GetExtension()) FFichiers->SetExtension(LExtension);
+}
+
+// ---- files that go with the base
+
+std::vector<std::string> TZurUriz::ListerFichiersAnnexes(const TypeSelectionAnnexes& ASelection) {
+  return FichiersAnnexesZurUriz::ListerFichiersAnnexes(FNomBase, ASelection, FFichiers.Get());
+}
+
+TRef<IResultat> TZurUriz::CopierFichiersSous(const std::string& ANouveauNom) {
+  return CopierFichiersEtAnnexesSous(ANouveauNom, {});
+}
+
+TRef<IResultat> TZurUriz::CopierFichiersEtAnnexesSous(const std::string& ANouveauNom,
+                                                      const TypeSelectionAnnexes& ASelection) {
+  return FichiersAnnexesZurUriz::CopierFichiersBase(FNomBase, ANouveauNom, FFichiers.Get(),
+                                                    ListerFichiersAnnexes(ASelection),
+                                                    FModeEnVigueur != GOF_LectureEcritureExclusive);
+}
+
+bool TZurUriz::ZipperFichiers(TCompresseurZip& AZip, const TypeSelectionAnnexes& ASelection) {
+  return FichiersAnnexesZurUriz::AjouterFichiersDansZip(FNomBase, AZip, FFichiers.Get(), ListerFichiersAnnexes(ASelection));
+}
+
+bool TZurUriz::SupprimerFichiers() {
+  const std::string LNom = FFichiers->GetNomFichier();
+  if (!SupprimerFichiersBase()) return false;
+  return FichiersAnnexesZurUriz::SupprimerFichiersUtilisateurs(LNom);
+}
+
+bool TZurUriz::VerifierValiditeFichiersOuverts(bool ARouvrir) {
+  try {
+    FFichiers->VerifierOuRouvrir(ARouvrir);
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
+
+// ---- writing to a formatter or a stream, user parameters
+
+void TZurUriz::EcrireDonneesVersFormateur(IFormatter& AFormateur) {
+  if (!VerifierValiditeFichiersOuverts(true))
+    throw EExceptionEcritureFichier(Erreur("Echec VerifierValiditeFichiersOuverts"));
+  FFichiers->CopierDansFormateur(AFormateur, false);
+}
+
+void TZurUriz::EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux, TFlux& AFlux) {
+  try {
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
+    if (ANumeroFlux == -1)
+      EcrireDonneesVersFormateur(*F);
+    else
+      EcrireFluxVersFormateur(ANomFlux, ANumeroFlux, *F);
+  } catch (...) {
+    // The caller learns of a failure from the stream left short.
+  }
+}
+
+void TZurUriz::EcrireFluxVersFormateur(const std::string& /*ANomFlux*/, int32_t /*ANumeroFlux*/, IFormatter& AFormateur) {
+  // No formatter of a base file here gives a reader of one flow: the whole base file goes.
+  EcrireDonneesVersFormateur(AFormateur);
+}
+
+void TZurUriz::EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatter& /*AFormateur*/) {
+  AResultat = nullptr;
+  Signaler(evt_DebutEnregistrerParametresUtilisateur);
+}
+
+void TZurUriz::EnregistrerParametresUtilisateur(const std::string& ANomBase) {
+  TFluxMemoire LOctets;
+  {
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LOctets, false));
+    TRef<IResultat> LResultat;
+    EcrireParametresUtilisateur(LResultat, *F);
+  }
+  SauverFluxParametresUtilisateur(ANomBase, LOctets.Octets());
 }
 
 }  // namespace qv

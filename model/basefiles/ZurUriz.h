@@ -11,20 +11,27 @@
 #include <string>
 #include <vector>
 
-#include "comm/invocation/LiensInterlocuteurs.h"
 #include "core/base/Enumeration.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/Version.h"
+#include "comm/invocation/LiensInterlocuteurs.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
+#include "model/basefiles/ControleBase.h"
+#include "model/basefiles/DebugZurUriz.h"
 #include "model/basefiles/FichierZurUriz.h"
+#include "model/basefiles/FichiersAnnexesZurUriz.h"
+#include "model/basefiles/FiltreCiblesCommandes.h"
+#include "model/basefiles/GestionSqueletteZurUriz.h"
 #include "model/basefiles/PersonnalisationZurUriz.h"
 #include "model/records/InfosZurUriz.h"
-#include "model/records/SessionDeTravail.h"
+#include "model/records/VerificateurBase.h"
 
 namespace qv {
 
 class TBaseXi;
+class TDictionnaireConvertisseurs;
+class TLectureEcritureCommandesModifications;
 class TZurUriz;
 
 QV_ENUMERATION(TypeEvenementZurUriz, evt_NomBaseChange, evt_ChargementBaseChange, evt_AvantLectureDonnees,
@@ -41,6 +48,22 @@ using TEvenementZurUriz = std::function<void(TZurUriz&, TypeEvenementZurUriz)>;
 struct ICompactageZurUriz : IInterface {
   QV_INTERFACE("{6A1D2E4F-93B7-4C18-A5D0-2F8E7C31B946}");
   virtual bool Compacter(const std::string& ANom, const TypeVersion& AVersionLue) = 0;
+};
+
+// Told the mode a base's files were opened in (the server handles the lock of the file).
+struct IObservateurOuverture : IInterface {
+  QV_INTERFACE("{0F6C3B8E-21A7-4D94-B5E3-8C1D7A290E56}");
+  virtual void SignalerOuverture(TZurUriz* AZurUriz, TypeModeOuvertureFichier AMode) = 0;
+};
+
+// Checks run after a read and before a write; a controller reports a failure by raising.
+struct IControleurPostLecture : IInterface {
+  QV_INTERFACE("{7B3E0D5A-94C1-4F28-A6B7-2D8E1F0C9A43}");
+  virtual void ControlerApresLecture(TZurUriz& AZurUriz) = 0;
+};
+struct IControleurPreEcriture : IInterface {
+  QV_INTERFACE("{C2A9F4E1-3B60-47D8-9E15-6F0B8A7D2C34}");
+  virtual void ControlerAvantEcriture(TZurUriz& AZurUriz) = 0;
 };
 
 // What the program that holds the base says of itself, written in the head of the file.
@@ -60,10 +83,19 @@ inline constexpr uint8_t KEtatLectureStream = 7;
 inline constexpr uint8_t KEtatStreamNonCopieDirecte = 8;
 inline constexpr uint8_t KEtatLectureSecondaire = 9;
 inline constexpr uint8_t KEtatEcritureCopie = 10;
+inline constexpr uint8_t KEtatLectureFichierVerrouille = 11;
 inline constexpr uint8_t KEtatEcritureFichierBase = 12;
 inline constexpr uint8_t KEtatChargee = 13;
 inline constexpr uint8_t KEtatAReecrire = 14;
 inline constexpr uint8_t KEtatEnregistrerSous = 15;
+inline constexpr uint8_t KEtatVerificationInitiaux = 17;
+inline constexpr uint8_t KEtatFinVerificationSeule = 18;
+inline constexpr uint8_t KEtatLueParAdministration = 23;
+inline constexpr uint8_t KEtatReconstructionFlux = 25;
+
+// Options of a base, given at creation.
+inline constexpr uint32_t KOptionBaseAuxiliaire = 1;
+inline constexpr uint32_t KOptionSansNouvelIdentifiant = 2;
 
 // Options of EcrireBase.
 inline constexpr uint32_t KEcrireEnFlux = 1;
@@ -73,12 +105,95 @@ inline constexpr uint32_t KEcrireSansControle = 8;
 inline constexpr uint32_t KEcrireNotifierAvant = 16;
 inline constexpr uint32_t KEcrireNotifierApres = 32;
 
-class TZurUriz : public TAvecInterfaces<TObjetInterfacable, IInfosZurUriz>, public IBaseFichierZud {
+class TZurUriz : public TAvecInterfaces<TObjetInterfacable, IInfosZurUriz, IControleBase>, public IBaseFichierZud {
 public:
   // ABaseXi may be nil (a base without tables of its own). AFormats: the first one writes.
+  // APersonnalisation supplies the context, files, session and checks; it is not kept by an
+  // auxiliary base (option KOptionBaseAuxiliaire).
   TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
-           std::string AExtension, std::vector<TypeFormatFichierBase> AFormats);
+           std::string AExtension, std::vector<TypeFormatFichierBase> AFormats,
+           TRef<IPersonnalisationZurUriz> APersonnalisation = nullptr);
   ~TZurUriz() override;
+
+  // IControleBase
+  bool AvecEcrivainCommandes() override { return FAvecEcrivainCommandes; }
+  void AffecterEcrivainCommandes(bool AValeur) override { FAvecEcrivainCommandes = AValeur; }
+  bool EcritureCommandesActive() override { return FEcritureCommandesActive; }
+  void SetEcritureCommandesActive(bool AValeur) override;
+
+  // What the creator of the base hands it.
+  IPersonnalisationZurUriz* Personnalisation() const { return FPersonnalisation.Get(); }
+  void SetObservateurOuverture(TRef<IObservateurOuverture> A) { FObservateurOuverture = std::move(A); }
+  IObservateurOuverture* ObservateurOuverture() const { return FObservateurOuverture.Get(); }
+  void SetGestionSquelette(TRef<IGestionSqueletteZurUriz> A) { FGestionSquelette = std::move(A); }
+  IGestionSqueletteZurUriz* GestionSquelette() const { return FGestionSquelette.Get(); }
+  void SetObservateurResultat(TRef<IDebugZurUriz> A) { FObservateurResultat = std::move(A); }
+  const TRef<IContexteSerialisation>& ContexteSerialisation() const { return FContexte; }
+  void AffecterContexteSerialisation(TRef<IContexteSerialisation> AContexte) { FContexte = std::move(AContexte); }
+  ISessionDeTravail* SessionDeTravail() const { return FSession.Get(); }
+  bool SessionModifiee() { return FSession && FSession->EstCommencee(); }
+  IListeZudFormatterClass* ListeZudFormatterClass() const { return FListeFormatters.Get(); }
+  TLectureEcritureCommandesModifications* LectureEcritureCommandes() const { return FCommandes.get(); }
+  TGestionnaireInvocateursMultiples& Invocateurs() { return *FInvocateurs; }
+  TBaseXi* BaseXi() const { return FBaseXi; }
+  void AffecterBaseXi(TBaseXi* ABaseXi);
+  bool EstPubliee() const { return FPubliee; }
+  void SetPubliee(bool AValeur) { FPubliee = AValeur; }
+  void SetTranslateurNom(TRef<IZudTranslateurNomZudDonnee> A) { FTranslateurNom = std::move(A); }
+  // Exists only while a base of an older version is read.
+  TDictionnaireConvertisseurs* Convertisseurs() const { return FConvertisseurs.get(); }
+  TZurUriz* SourceClone() const { return FSourceClone; }
+  // The post-read checker supplied by the customisation (nil without one).
+  TRef<IVerifiable> GetVerifiable() const;
+  bool CommandesSuspendues() const { return FNumero != 0; }
+  void VerrouillerMiseAJour();
+  void DeverrouillerMiseAJour();
+
+  // Controllers, run in order; a controller stops the operation by raising.
+  void AffecterControleursPostLecture(std::vector<TRef<IControleurPostLecture>> AControleurs);
+  void AffecterControleursPreEcriture(std::vector<TRef<IControleurPreEcriture>> AControleurs);
+  void LancerControleursPostLecture();
+  void LancerControleursPreEcriture();
+
+  // Interlocutor and notifiers of committed commands.
+  void AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur);
+  IInterlocuteurRoutable* Interlocuteur() const { return FInterlocuteur.Get(); }
+  void AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur);
+  IInterlocuteurRoutable* NotifieurSecondaire() const { return FNotifieurSecondaire.Get(); }
+  void ForcerNotifieurInterlocuteur();
+  void LibererNotifieurInterlocuteur();
+  void AjouterCibleCommandes(const TGUID& AId) { FCibles.Ajouter(AId); }
+  void RetirerCibleCommandes(const TGUID& AId) { FCibles.Retirer(AId); }
+  bool EstCibleCommandes(const TGUID& AId) const { return FCibles.Contient(AId); }
+  IAbonneInterlocuteur& FiltreCiblesCommandes() { return *FFiltreCibles; }
+
+  // A base of the same class over the same tables, auxiliary, named like this one; the
+  // caller frees it.
+  std::unique_ptr<TZurUriz, TLibererObjet> Cloner();
+
+  // Files that go with the base.
+  std::vector<std::string> ListerFichiersAnnexes(const TypeSelectionAnnexes& ASelection);
+  TRef<IResultat> CopierFichiersSous(const std::string& ANouveauNom);
+  TRef<IResultat> CopierFichiersEtAnnexesSous(const std::string& ANouveauNom, const TypeSelectionAnnexes& ASelection);
+  bool ZipperFichiers(TCompresseurZip& AZip, const TypeSelectionAnnexes& ASelection);
+  // The base files, then, when they went, every file of the users folder.
+  virtual bool SupprimerFichiers();
+  bool SupprimerFichiersBase() { return FFichiers->Supprimer(); }
+  bool FichiersOuverts() { return FFichiers->EstValide(); }
+  int32_t TailleFichiers() { return FFichiers->Taille(); }
+  // False instead of raising.
+  bool VerifierValiditeFichiersOuverts(bool ARouvrir);
+
+  // Writing, beyond the base file itself.
+  TRef<IResultat> CreerCopieFiltree(const std::string& ANouveauNom, const TypeSelectionAnnexes& ASelection,
+                                    bool AEffacerAvant);
+  void EcrireDonneesVersFormateur(IFormatter& AFormateur);
+  // ANumeroFlux -1: the whole base file; else that one flow. Never raises.
+  void EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux, TFlux& AFlux);
+  void EcrireFluxVersFormateur(const std::string& ANomFlux, int32_t ANumeroFlux, IFormatter& AFormateur);
+  // AGenre 0: plain; 1: the checker gets the former content; 2: it gets the content written.
+  void EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre);
+  void EnregistrerParametresUtilisateur(const std::string& ANomBase);
 
   // IInfosZurUriz
   std::string InformationApplication() override { return FApplication.VersionProduit.EnChaine(); }
@@ -138,37 +253,18 @@ public:
   // Writing and saving.
   void EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions);
   void EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, uint32_t AOptions);
-  void Enregistrer(TRef<IResultat>& AResultat);
+  // AModeParametres 2, or 1 when the base manages them: the user parameters are saved too.
+  void Enregistrer(TRef<IResultat>& AResultat, int32_t AModeParametres = 0, int32_t AGenre = 0);
   void EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
-                       std::vector<TypeModeOuvertureFichier> AModes = {});
+                       std::vector<TypeModeOuvertureFichier> AModes = {}, const TypeSelectionAnnexes& ASelection = {});
   // Never raises: every failure is the result.
   TRef<IResultat> CreerCopie(const std::string& ANouveauNom, bool AEffacerAvant);
-  // The whole base file into AFlux; failures are raised to the caller.
-  void EcrireVersStream(TFlux& AFlux);
 
   // Keeps two writes of the base file apart: False when the write was already reserved.
   bool ReserverEcriture();
   // Ends the reservation and makes the appended commands durable; a physical write error
   // closes the base and asks the server to stop.
   bool ViderTamponsFichier();
-
-  // Notification binding, set by the base instanciator.
-  TBaseXi* BaseXi() const { return FBaseXi; }
-  IInterlocuteurRoutable* Interlocuteur() const { return FInterlocuteur.Get(); }
-  void AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) { FInterlocuteur = std::move(AInterlocuteur); }
-  IInterlocuteurRoutable* NotifieurSecondaire() const { return FNotifieurSecondaire.Get(); }
-  void AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur) { FNotifieurSecondaire = std::move(ANotifieur); }
-  const TRef<IContexteSerialisation>& ContexteSerialisation() const { return FContexteSerialisation; }
-  void AffecterContexteSerialisation(TRef<IContexteSerialisation> AContexte) { FContexteSerialisation = std::move(AContexte); }
-  bool EstPubliee() const { return FPubliee; }
-  void SetPubliee(bool AValeur) { FPubliee = AValeur; }
-  TGestionnaireInvocateursMultiples& Invocateurs() { return *FInvocateurs; }
-  ISessionDeTravail* SessionDeTravail() const { return FSession.Get(); }
-  void AffecterSessionDeTravail(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
-  bool SessionModifiee() const { return FSession && FSession->EstCommencee(); }
-  void AffecterPersonnalisation(TRef<IPersonnalisationZurUriz> APersonnalisation) {
-    FPersonnalisation = std::move(APersonnalisation);
-  }
 
   // IBaseFichierZud
   TypeEnteteAEcrire EnteteAEcrire() override;
@@ -189,6 +285,16 @@ protected:
   virtual void ApresCreationBaseVide() {}
   virtual void AvantEcriture(bool /*AVersFlux*/) {}
   virtual bool AccepteCommandesSurConversion() { return false; }
+  // The clone takes the format and cipher of its source.
+  virtual void CopierReglagesDepuis(TZurUriz& ASource);
+  virtual void ApresEnregistrerSous(const std::string& /*AAncienNom*/) {}
+  virtual bool GererParametresUtilisateur(bool /*ALecture*/) { return false; }
+  // Sends event 9 and writes nothing here.
+  virtual void EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatter& AFormateur);
+  // Where the bytes of the user parameters go; nothing here.
+  virtual void SauverFluxParametresUtilisateur(const std::string& /*ANomBase*/, const TypeOctets& /*AOctets*/) {}
+  // A clone is of the class of its source.
+  virtual std::unique_ptr<TZurUriz, TLibererObjet> CreerClone(TRef<IPersonnalisationZurUriz> APersonnalisation);
   // Empties the tables before a read or a creation.
   virtual void Vider();
 
@@ -208,6 +314,14 @@ private:
   // Base files of their own over the blocks of this base, named ANom (a copy or a save-as target).
   TRef<IFichierZurUriz> FichiersAnnexes(const std::string& ANom);
   bool MemeFichier(const std::string& ANom) const;
+  void SignalerOuverture(TypeModeOuvertureFichier AMode, IObservateurOuverture* AObservateur);
+  // The customisation's modes when AModes is empty, else read-write.
+  void ModesParDefaut(std::vector<TypeModeOuvertureFichier>& AModes);
+  void AttacherControleurLecture();
+  void SignalerResultat(const TRef<IResultat>& AResultat);
+  void RebrancherNotifications();
+  void EtapeFermeture();
+  void InitialiserDepuisSource(TZurUriz& ASource);
 
   int32_t FNumero;
   TBaseXi* FBaseXi;
@@ -231,14 +345,31 @@ private:
   uint8_t FOctetEntete = 0;
   TypeModeOuvertureFichier FModeEnVigueur = GOF_Aucun;
   bool FEcritureReservee = false;
+
+  TRef<IPersonnalisationZurUriz> FPersonnalisation;
+  std::unique_ptr<TGestionnaireInvocateursMultiples, TLibererObjet> FInvocateurs;
+  TypeCiblesCommandes FCibles;
+  TRef<IAbonneInterlocuteur> FFiltreCibles;
+  std::unique_ptr<TObjetInterfacable, TLibererObjet> FControleurLecture;
+  TRef<ISessionDeTravail> FSession;
+  bool FAvecEcrivainCommandes = false;
+  bool FEcritureCommandesActive = false;
+  TRef<IObservateurOuverture> FObservateurOuverture;
+  TRef<IGestionSqueletteZurUriz> FGestionSquelette;
+  TRef<IContexteSerialisation> FContexte;
+  TRef<IDebugZurUriz> FObservateurResultat;
+  std::unique_ptr<TLectureEcritureCommandesModifications, TLibererObjet> FCommandes;
+  TRef<IZudTranslateurNomZudDonnee> FTranslateurNom;
+  std::unique_ptr<TDictionnaireConvertisseurs, TLibererObjet> FConvertisseurs;
+  TZurUriz* FSourceClone = nullptr;
+  std::vector<TRef<IControleurPostLecture>> FControleursPostLecture;
+  std::vector<TRef<IControleurPreEcriture>> FControleursPreEcriture;
+  bool FPubliee = false;
+  TRef<IListeZudFormatterClass> FListeFormatters;
   TRef<IInterlocuteurRoutable> FInterlocuteur;
   TRef<IInterlocuteurRoutable> FNotifieurSecondaire;
-  TRef<IContexteSerialisation> FContexteSerialisation;
-  bool FPubliee = false;
-  std::unique_ptr<TGestionnaireInvocateursMultiples, TLibererObjet> FInvocateurs{
-      Creer<TGestionnaireInvocateursMultiples>(geiAbandonner)};
-  TRef<ISessionDeTravail> FSession;
-  TRef<IPersonnalisationZurUriz> FPersonnalisation;
+  int32_t FForcageNotifieur = 0;
+  std::string FExtension;
 };
 
 }  // namespace qv

@@ -6,13 +6,17 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <random>
 
 #include "core/base/FichiersEssai_test.h"
+#include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/BaseEssai_test.h"
 #include "model/basefiles/DonneeZud.h"
+#include "model/basefiles/PatcheursZurUriz.h"
 
 namespace qv {
 namespace {
@@ -74,7 +78,7 @@ class TZudTexte : public TCustomZudDonnee {
   std::string FTexte;
 };
 
-TypeApplicationZurUriz Application(std::initializer_list<uint32_t> AVersion) {
+TypeApplicationZurUriz Application(const std::vector<uint32_t>& AVersion) {
   TypeApplicationZurUriz L;
   L.VersionProduit.Numeros = AVersion;
   L.Produit = PVX_QV;
@@ -86,8 +90,10 @@ TypeApplicationZurUriz Application(std::initializer_list<uint32_t> AVersion) {
 // A base of three tables; "Cours" exists from version 2024.2 on.
 class TBaseEssaiZurUriz : public TZurUriz {
 public:
-  explicit TBaseEssaiZurUriz(std::initializer_list<uint32_t> AVersion = {2024, 3, 1, 0}, uint32_t AOptions = 0)
-      : TZurUriz(1, nullptr, AOptions, Application(AVersion), ".qvb", FormatsBaseQv()) {
+  explicit TBaseEssaiZurUriz(std::vector<uint32_t> AVersion = {2024, 3, 1, 0}, uint32_t AOptions = 0,
+                             TRef<IPersonnalisationZurUriz> APersonnalisation = nullptr)
+      : TZurUriz(1, nullptr, AOptions, Application(AVersion), ".qvb", FormatsBaseQv(), std::move(APersonnalisation)),
+        FVersion(AVersion) {
     Abonner(this, [this](TZurUriz&, TypeEvenementZurUriz E) { FEvenements.push_back(E); });
   }
 
@@ -110,6 +116,7 @@ public:
   }
 
   std::vector<TypeEvenementZurUriz> FEvenements;
+  std::vector<uint32_t> FVersion;
   std::vector<uint8_t> FEtatsTables;
   TRef<IResultat> FControleEcriture;
   int FControlesEcriture = 0;
@@ -120,6 +127,10 @@ protected:
     if (VersionBase() >= TypeVersion{{2024, 2}}) AjouterZudDonnee(std::make_unique<TTableEssai>("Cours", nullptr));
     AjouterZudDonnee(std::make_unique<TTableEssai>("Profs", nullptr));
     AjouterZudDonnee(std::make_unique<TDonneeZud>(Creer<TZudTexte>(TRef<IInfosZurUriz>(this), "Textes")));
+  }
+  std::unique_ptr<TZurUriz, TLibererObjet> CreerClone(TRef<IPersonnalisationZurUriz> APersonnalisation) override {
+    auto* L = Creer<TBaseEssaiZurUriz>(FVersion, Options() | KOptionBaseAuxiliaire, std::move(APersonnalisation));
+    return std::unique_ptr<TZurUriz, TLibererObjet>(L);
   }
   void ControlerBase(TRef<IResultat>& AResultat, int32_t AEtape) override {
     if (AEtape != 12) return;
@@ -365,16 +376,22 @@ TEST_F(ZurUriz, ReservationDEcriture) {
 
 TEST_F(ZurUriz, EcrireVersStream) {
   auto B = Nouvelle(Nom("base"), "a");
-  TFluxMemoire LFlux;
-  B->EcrireVersStream(LFlux);
-  const auto& O = LFlux.Octets();
-  EXPECT_EQ(std::string(O.begin(), O.end()), LireFichier(Nom("base")));
+  // The whole file, or one flow (no reader of single flows here: the whole file too).
+  for (const int32_t LNumero : {-1, 3}) {
+    TFluxMemoire LFlux;
+    B->EcrireVersStream("flux", LNumero, LFlux);
+    const auto& O = LFlux.Octets();
+    EXPECT_EQ(std::string(O.begin(), O.end()), LireFichier(Nom("base")));
+  }
 
-  // A base whose file is gone: the failure reaches the caller.
+  // A base whose file is gone: nothing is written and nothing raised.
   B->FermerFichiers();
   fs::remove(Nom("base"));
   TFluxMemoire LAutre;
-  EXPECT_ANY_THROW(B->EcrireVersStream(LAutre));
+  EXPECT_NO_THROW(B->EcrireVersStream("", -1, LAutre));
+  EXPECT_EQ(LAutre.Taille(), 0);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LAutre, false));
+  EXPECT_THROW(B->EcrireDonneesVersFormateur(*F), EExceptionEcritureFichier);
 }
 
 // A save-as killed at random points: the target holds the base it had or the new one, whole,
@@ -433,6 +450,323 @@ TEST_F(ZurUriz, EnregistrerSousTueAuHasard) {
     EXPECT_EQ(LireFichier(Nom("source")), LSource);
   }
   EXPECT_GT(LNouvelles, 0);
+}
+
+// ---- what the creator hands the base
+
+using TypeAppels = std::vector<std::string>;
+
+class TSessionEssai : public TAvecInterfaces<TObjetInterfacable, ISessionDeTravail> {
+public:
+  TSessionEssai() : TAvecInterfaces(true) {}
+  void Terminer() override { ++FTerminee; }
+  void Commencer() override {}
+  bool EstCommencee() override { return false; }
+  int FTerminee = 0;
+};
+
+// Notes every call; reads with the single mode read-only when an open names none.
+class TPersonnalisationEssai : public TAvecInterfaces<TObjetInterfacable, IPersonnalisationZurUriz> {
+public:
+  TPersonnalisationEssai() : TAvecInterfaces(true) {}
+  TRef<IContexteSerialisation> CreerContexteSerialisation(TZurUriz*) override {
+    return Noter("CreerContexteSerialisation", InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisation>()));
+  }
+  TRef<IFichierZurUriz> CreerFichierZurUriz(TZurUriz*) override { return Noter("CreerFichierZurUriz", nullptr); }
+  void ModesOuvertureParDefaut(std::vector<TypeModeOuvertureFichier>& AModes, TZurUriz*) override {
+    Noter("ModesOuvertureParDefaut");
+    AModes = {GOF_LectureSeule};
+  }
+  TRef<ISessionDeTravail> CreerSessionDeTravail(TGestionnaireInvocateursMultiples* AInvocateurs, TZurUriz* AZurUriz,
+                                                IControleBase* AControle) override {
+    EXPECT_NE(AInvocateurs, nullptr);
+    EXPECT_EQ(AControle, Interroger<IControleBase>(AZurUriz->EnInterface()).Get());
+    FSession = Creer<TSessionEssai>();
+    return Noter("CreerSessionDeTravail", InterfaceDe<ISessionDeTravail>(FSession));
+  }
+  TRef<IListePatcheursZurUriz> CreerListePatcheurs(TZurUriz*) override { return Noter("CreerListePatcheurs", nullptr); }
+  void ReactiverInterlocuteur(TZurUriz*) override { Noter("ReactiverInterlocuteur"); }
+  void ApresLectureBase(TZurUriz*) override { Noter("ApresLectureBase"); }
+  void DetacherZurUriz(TZurUriz*) override { Noter("DetacherZurUriz"); }
+  void AvantFermeture(TZurUriz*) override { Noter("AvantFermeture"); }
+  TRef<IListeZudFormatterClass> CreerListeZudFormatterClass() override {
+    return Noter("CreerListeZudFormatterClass", nullptr);
+  }
+  std::unique_ptr<TObjetInterfacable, TLibererObjet> CreerControleurLecture(TBaseXi*) override {
+    Noter("CreerControleurLecture");
+    return std::unique_ptr<TObjetInterfacable, TLibererObjet>(Creer<TCustomVerifiable>(TypeOptionsVerification{}, false));
+  }
+  bool NouvelIdentifiantSurEnregistrerSous() override {
+    Noter("NouvelIdentifiantSurEnregistrerSous");
+    return FNouvelIdentifiant;
+  }
+  void AvantVider(TZurUriz*) override { Noter("AvantVider"); }
+  TRef<IVerificateurFlux> CreerVerificateurFlux() override { return Noter("CreerVerificateurFlux", nullptr); }
+  void ApresVerrouillage(TZurUriz*) override { Noter("ApresVerrouillage"); }
+
+  TypeAppels FAppels;
+  bool FNouvelIdentifiant = false;
+  TSessionEssai* FSession = nullptr;
+
+private:
+  void Noter(const char* A) { FAppels.push_back(A); }
+  template <class T>
+  T Noter(const char* A, T AValeur) {
+    FAppels.push_back(A);
+    return AValeur;
+  }
+};
+
+class TGestionSqueletteEssai : public TAvecInterfaces<TObjetInterfacable, IGestionSqueletteZurUriz> {
+public:
+  TGestionSqueletteEssai() : TAvecInterfaces(true) {}
+  void ReconstruireSquelette() override { ++FReconstructions; }
+  TypeOctets ProduireFluxMinimal(const TypeOctets&, const std::vector<std::string>&, bool&, TypeTraceFlux*,
+                                 IVerificateurZudFlux*) override {
+    return {};
+  }
+  int FReconstructions = 0;
+};
+
+class TControleurEssai : public TAvecInterfaces<TObjetInterfacable, IControleurPreEcriture, IControleurPostLecture> {
+public:
+  TControleurEssai(std::string ANom, TypeAppels& AJournal, bool ARefuser)
+      : TAvecInterfaces(true), FNom(std::move(ANom)), FJournal(AJournal), FRefuser(ARefuser) {}
+  void ControlerAvantEcriture(TZurUriz&) override {
+    FJournal.push_back(FNom);
+    if (FRefuser) throw EExceptionControlePreEcriture(InterfaceDe<IResultat>(Creer<TErreur>("refusé par " + FNom)));
+  }
+  void ControlerApresLecture(TZurUriz&) override { FJournal.push_back("lu " + FNom); }
+
+private:
+  std::string FNom;
+  TypeAppels& FJournal;
+  bool FRefuser;
+};
+
+TEST_F(ZurUriz, PersonnalisationAppeleeAuxBonsMoments) {
+  Nouvelle(Nom("base"), "a")->FermerFichiers();
+  auto* P = Creer<TPersonnalisationEssai>();
+  TRef<IPersonnalisationZurUriz> LGarde = InterfaceDe<IPersonnalisationZurUriz>(P);
+  {
+    std::unique_ptr<TBaseEssaiZurUriz, TLibererObjet> B(
+        Creer<TBaseEssaiZurUriz>(std::vector<uint32_t>{2024, 3, 1, 0}, 0u, LGarde));
+    EXPECT_EQ(P->FAppels, (TypeAppels{"CreerListeZudFormatterClass", "CreerContexteSerialisation", "CreerFichierZurUriz",
+                                      "CreerVerificateurFlux", "CreerSessionDeTravail"}));
+    EXPECT_EQ(B->SessionDeTravail(), P->FSession);
+    EXPECT_NE(B->ContexteSerialisation(), nullptr);
+    EXPECT_EQ(B->LectureEcritureCommandes(), nullptr);
+
+    struct Cas {
+      const char* Nom;
+      uint8_t Etat;  // entered for the read; 0: none
+      TypeAppels Attendus;
+    };
+    for (const Cas& C : {Cas{"lecture", 0,
+                             {"ModesOuvertureParDefaut", "AvantVider", "DetacherZurUriz", "ReactiverInterlocuteur",
+                              "CreerControleurLecture", "CreerListePatcheurs"}},
+                         Cas{"lecture secondaire", KEtatLectureSecondaire,
+                             {"ModesOuvertureParDefaut", "AvantVider", "CreerControleurLecture", "CreerListePatcheurs"}}}) {
+      SCOPED_TRACE(C.Nom);
+      P->FAppels.clear();
+      if (C.Etat) B->AjouterEtat(C.Etat);
+      TRef<IResultat> R;
+      B->LireBaseDepuisFichiers(R, Nom("base"));
+      if (C.Etat) B->RetirerEtat(C.Etat);
+      EXPECT_EQ(P->FAppels, C.Attendus);
+      EXPECT_EQ(B->ModeEnVigueur(), GOF_LectureSeule);
+      EXPECT_TRUE(B->GetVerifiable());
+    }
+
+    P->FAppels.clear();
+    B->Fermer();
+    EXPECT_EQ(P->FAppels, (TypeAppels{"AvantFermeture", "DetacherZurUriz"}));
+
+    // Writes end the working session unless asked not to.
+    TRef<IResultat> R;
+    B->LireBaseDepuisFichiers(R, Nom("base"), {GOF_LectureEcriture});
+    const int LTerminees = P->FSession->FTerminee;
+    B->Enregistrer(R);
+    EXPECT_EQ(P->FSession->FTerminee, LTerminees + 1);
+    TFluxMemoire LFlux;
+    B->EcrireBaseDansStream(R, LFlux, KEcrireSansTerminerSession);
+    EXPECT_EQ(P->FSession->FTerminee, LTerminees + 1);
+    P->FAppels.clear();
+  }
+  EXPECT_EQ(P->FAppels, (TypeAppels{"DetacherZurUriz"}));
+
+  // An auxiliary base is built with the customisation, then forgets it.
+  P->FAppels.clear();
+  {
+    std::unique_ptr<TBaseEssaiZurUriz, TLibererObjet> B(
+        Creer<TBaseEssaiZurUriz>(std::vector<uint32_t>{2024, 3, 1, 0}, KOptionBaseAuxiliaire, LGarde));
+    EXPECT_EQ(B->Personnalisation(), nullptr);
+    TRef<IResultat> R;
+    B->LireBaseDepuisFichiers(R, Nom("base"));
+    B->Fermer();
+  }
+  EXPECT_EQ(P->FAppels.size(), 5u);
+}
+
+TEST_F(ZurUriz, CommandesActivesReconstruisentLeSquelette) {
+  auto B = Nouvelle(Nom("base"), "a");
+  auto* G = Creer<TGestionSqueletteEssai>();
+  B->SetGestionSquelette(InterfaceDe<IGestionSqueletteZurUriz>(G));
+  TRef<IControleBase> LControle = Interroger<IControleBase>(B->EnInterface());
+  ASSERT_TRUE(LControle);
+  TRef<IResultat> R;
+  TFluxMemoire LFlux;
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Faire;
+    int Reconstructions;
+  };
+  for (const Etape& E : {Etape{"écriture sans commandes", [&] { B->Enregistrer(R); }, 0},
+                         Etape{"commandes activées", [&] { LControle->SetEcritureCommandesActive(true); }, 1},
+                         Etape{"activées encore", [&] { LControle->SetEcritureCommandesActive(true); }, 1},
+                         Etape{"écriture dans un flux", [&] { B->EcrireBaseDansStream(R, LFlux, 0); }, 1},
+                         Etape{"écriture du fichier", [&] { B->Enregistrer(R); }, 2},
+                         Etape{"commandes coupées", [&] { LControle->SetEcritureCommandesActive(false); }, 2},
+                         Etape{"écriture sans commandes", [&] { B->Enregistrer(R); }, 2}}) {
+    SCOPED_TRACE(E.Nom);
+    E.Faire();
+    EXPECT_EQ(G->FReconstructions, E.Reconstructions);
+  }
+  LControle->AffecterEcrivainCommandes(true);
+  EXPECT_TRUE(B->AvecEcrivainCommandes());
+}
+
+// A refusing controller stops the write before anything is written, and the rest do not run.
+TEST_F(ZurUriz, ControleurPreEcritureArreteLEcriture) {
+  auto B = Nouvelle(Nom("base"), "a");
+  const std::string LAvant = LireFichier(Nom("base"));
+  TypeAppels LJournal;
+  auto Controleur = [&](const char* ANom, bool ARefuser) {
+    return InterfaceDe<IControleurPreEcriture>(Creer<TControleurEssai>(ANom, LJournal, ARefuser));
+  };
+  B->AffecterControleursPreEcriture({Controleur("c1", false), Controleur("c2", true), Controleur("c3", false)});
+  B->Remplir("z");
+  B->FEvenements.clear();
+  TRef<IResultat> R;
+  EXPECT_THROW(B->Enregistrer(R), EExceptionControlePreEcriture);
+  EXPECT_EQ(LJournal, (TypeAppels{"c1", "c2"}));
+  EXPECT_EQ(LireFichier(Nom("base")), LAvant);
+  EXPECT_EQ(B->FEvenements, (std::vector<TypeEvenementZurUriz>{evt_DebutEnregistrer, evt_EchecEcritureBase}));
+  EXPECT_EQ(B->Etats(), uint32_t{1} << KEtatChargee);
+
+  const TRef<IResultat> LCopie = B->CreerCopie(Nom("copie"), false);
+  ASSERT_TRUE(LCopie);
+  EXPECT_EQ(LCopie->GetMessage(), "refusé par c2");
+  EXPECT_FALSE(fs::exists(Nom("copie")));
+
+  B->AffecterControleursPreEcriture({Controleur("c1", false)});
+  B->AffecterControleursPostLecture({InterfaceDe<IControleurPostLecture>(Creer<TControleurEssai>("p", LJournal, false))});
+  B->LancerControleursPostLecture();
+  B->Enregistrer(R);
+  EXPECT_EQ(Relue(Nom("base"))->Contenu(), B->Contenu());
+  EXPECT_EQ(LJournal, (TypeAppels{"c1", "c2", "c1", "c2", "lu p", "c1"}));
+}
+
+TEST_F(ZurUriz, OrdreDesEvenementsDEcriture) {
+  auto* P = Creer<TPersonnalisationEssai>();
+  TRef<IPersonnalisationZurUriz> LGarde = InterfaceDe<IPersonnalisationZurUriz>(P);
+  Nouvelle(Nom("base"), "a")->FermerFichiers();
+  std::unique_ptr<TBaseEssaiZurUriz, TLibererObjet> B(
+      Creer<TBaseEssaiZurUriz>(std::vector<uint32_t>{2024, 3, 1, 0}, 0u, LGarde));
+  TRef<IResultat> R;
+  B->LireBaseDepuisFichiers(R, Nom("base"), {GOF_LectureEcriture});
+  const std::string LId = B->GetIdentifiantBase();
+
+  B->FEvenements.clear();
+  B->Enregistrer(R);
+  EXPECT_EQ(B->FEvenements, (std::vector<TypeEvenementZurUriz>{evt_DebutEnregistrer, evt_AvantEcritureBase,
+                                                               evt_ReussiteEcritureBase, evt_FinEnregistrer}));
+  for (const bool LNouvelIdentifiant : {false, true}) {
+    SCOPED_TRACE(LNouvelIdentifiant);
+    P->FNouvelIdentifiant = LNouvelIdentifiant;
+    B->FEvenements.clear();
+    B->EnregistrerSous(R, Nom(LNouvelIdentifiant ? "autre2" : "autre1"));
+    std::vector<TypeEvenementZurUriz> LAttendus{evt_NomBaseChange, evt_DebutEnregistrerSous, evt_AvantEcritureBase,
+                                                evt_ReussiteEcritureBase, evt_FinEnregistrerSous};
+    if (LNouvelIdentifiant) LAttendus.insert(LAttendus.begin() + 1, evt_ChangementIdentifiantBase);
+    EXPECT_EQ(B->FEvenements, LAttendus);
+    EXPECT_EQ(B->GetIdentifiantBase() != LId, LNouvelIdentifiant);
+  }
+  // Under its own name: written in place, same identifier, no new name.
+  const std::string LIdCourant = B->GetIdentifiantBase();
+  B->FEvenements.clear();
+  B->EnregistrerSous(R, Nom("autre2"));
+  EXPECT_EQ(B->FEvenements, (std::vector<TypeEvenementZurUriz>{evt_DebutEnregistrerSous, evt_AvantEcritureBase,
+                                                               evt_ReussiteEcritureBase, evt_FinEnregistrerSous}));
+  EXPECT_EQ(B->GetIdentifiantBase(), LIdCourant);
+}
+
+TEST_F(ZurUriz, ClonePareilSansRienPartager) {
+  auto B = Nouvelle(Nom("base"), "a");
+  B->SetIndicateurA(true);
+  const std::string LId = B->GetIdentifiantBase();
+  for (const bool LEnCopie : {false, true}) {
+    SCOPED_TRACE(LEnCopie);
+    if (LEnCopie) B->AjouterEtat(KEtatEcritureCopie);
+    auto C = B->Cloner();
+    auto& L = static_cast<TBaseEssaiZurUriz&>(*C);
+    EXPECT_EQ(L.Options() & KOptionBaseAuxiliaire, KOptionBaseAuxiliaire);
+    EXPECT_EQ(L.EnEtat(KEtatEcritureCopie), LEnCopie);
+    EXPECT_EQ(L.GetIdentifiantBase(), B->GetIdentifiantBase());
+    EXPECT_EQ(L.Indicateurs(), B->Indicateurs());
+    EXPECT_EQ(L.VersionBase(), B->VersionBase());
+    EXPECT_EQ(L.SourceClone(), B.get());
+    EXPECT_EQ(L.Fichiers().GetExtension(), B->Fichiers().GetExtension());
+    EXPECT_NE(&L.Fichiers(), &B->Fichiers());
+    ASSERT_EQ(L.NombreZudDonnees(), B->NombreZudDonnees());
+    EXPECT_NE(L.Table("Salles"), B->Table("Salles"));
+    L.NouvelIdentifiantBase();
+    L.SetIndicateurB(false);
+    L.AjouterEtat(KEtatEnregistrerSous);
+    if (LEnCopie) B->RetirerEtat(KEtatEcritureCopie);
+    EXPECT_EQ(B->GetIdentifiantBase(), LId);
+    EXPECT_TRUE(B->GetIndicateurB());
+    EXPECT_EQ(B->Etats(), uint32_t{1} << KEtatChargee);
+  }
+}
+
+TEST_F(ZurUriz, CopieFiltreeEmporteLesFichiersChoisis) {
+  auto B = Nouvelle(Nom("base"), "a");
+  fs::create_directories(FDossier / "base" / "UTILISATEURS");
+  std::ofstream(FDossier / "base" / "UTILISATEURS" / "u1.cfg") << "u1";
+  struct Cas {
+    const char* Nom;
+    TypeSelectionAnnexes Selection;
+    bool AvecUtilisateurs;
+  };
+  for (const Cas& C : {Cas{"sans", {}, false}, Cas{"avec", FichiersAnnexesZurUriz::SelectionServeur(), true}}) {
+    SCOPED_TRACE(C.Nom);
+    EXPECT_FALSE(B->CreerCopieFiltree(Nom(C.Nom), C.Selection, false));
+    EXPECT_EQ(fs::exists(FDossier / C.Nom / "UTILISATEURS" / "u1.cfg"), C.AvecUtilisateurs);
+    EXPECT_EQ(Relue(Nom(C.Nom))->Contenu(), B->Contenu());
+  }
+  EXPECT_EQ(LireFichier((FDossier / "avec" / "UTILISATEURS" / "u1.cfg").string()), "u1");
+  EXPECT_EQ(B->NomBase(), Nom("base"));
+
+  if (::geteuid() != 0) {
+    fs::create_directories(FDossier / "lecture");
+    fs::permissions(FDossier / "lecture", fs::perms::owner_read | fs::perms::owner_exec);
+    const TRef<IResultat> R = B->CreerCopie((FDossier / "lecture" / "x.qvb").string(), false);
+    fs::permissions(FDossier / "lecture", fs::perms::owner_all);
+    ASSERT_TRUE(R);
+    EXPECT_EQ(R->GetMessage(), "Le disque est inaccessible.");
+  }
+}
+
+TEST_F(ZurUriz, SupprimerFichiersEmporteLeDossierUtilisateurs) {
+  auto B = Nouvelle(Nom("base"), "a");
+  fs::create_directories(FDossier / "base" / "UTILISATEURS");
+  std::ofstream(FDossier / "base" / "UTILISATEURS" / "u1.cfg") << "u1";
+  B->FermerFichiers();
+  EXPECT_TRUE(B->SupprimerFichiers());
+  EXPECT_FALSE(fs::exists(Nom("base")));
+  EXPECT_FALSE(fs::exists(FDossier / "base" / "UTILISATEURS" / "u1.cfg"));
+  EXPECT_FALSE(B->VerifierValiditeFichiersOuverts(true));
 }
 
 }  // namespace
