@@ -165,7 +165,10 @@ void TAbonneurEvenementListeZurUriz::SurEvenementListe(TPublisher& /*ASender*/, 
   TZurUriz& LBase = *LCellule->ZurUriz;
   if (!Suit(LBase.NumeroBase())) return;
   auto& LSessions = LBase.Invocateurs().GetInvocateur<TSessionDeTravailChangeEvent>();
-  switch (TPublisherListeBases::QuelEvenementListeBases(AEvenement.front())) {
+  // A path that names no list event is none of ours.
+  const int32_t LEvenement = InfoType<TypeEvenementListeBase>().OrdinalDeNom(AEvenement.front());
+  if (LEvenement < 0) return;
+  switch (static_cast<TypeEvenementListeBase>(LEvenement)) {
     case ELB_AjoutCreation:
     case ELB_AjoutManuel:
       if (FFctEvenementZurUriz) LBase.Abonner(this, FFctEvenementZurUriz);

@@ -186,6 +186,14 @@ TEST_F(ListeZurUrizs, AbonneSuitUneBaseOuToutes) {
   EXPECT_EQ(LToutes.FNoms, (std::vector<int32_t>{3, 4}));
   EXPECT_EQ(LToutes.FSessions, 2);
 
+  // A base added by hand is followed like a created one; a path of no list event is ignored.
+  TypeCoupleBaseXiZurUriz LCellule{FListe->ZurUriz(0), FListe->BaseXi(0)};
+  FListe->GetPublisher().NotifierEvenementListeBases(ELB_AjoutManuel, &LCellule);
+  EXPECT_NO_THROW(FListe->GetPublisher().Notifier({"Autre"}, &LCellule));
+  FListe->ZurUriz(0)->SetNomBase("/srv/manuelle.qvb", true);
+  EXPECT_EQ(LToutes.FNoms, (std::vector<int32_t>{3, 4, 0}));
+  EXPECT_EQ(LUne.FNoms, std::vector<int32_t>{3});
+
   // A base freed while followed, then a new one at its number.
   FListe->SupprimerBase(3);
   FListe->AjouterBase(3, nullptr)->SetNomBase("/srv/nouvelle.qvb", true);
@@ -196,7 +204,7 @@ TEST_F(ListeZurUrizs, AbonneSuitUneBaseOuToutes) {
   FListe->ZurUriz(4)->SetNomBase("/srv/autre.qvb", true);
   FListe->ZurUriz(4)->SessionDeTravail()->Terminer();
   FListe->ZurUriz(4)->SessionDeTravail()->Commencer();
-  EXPECT_EQ(LToutes.FNoms, (std::vector<int32_t>{3, 4, 3}));
+  EXPECT_EQ(LToutes.FNoms, (std::vector<int32_t>{3, 4, 0, 3}));
   EXPECT_EQ(LToutes.FSessions, 2);
   // Bases freed by Vider, without events, before the subscriber goes.
   FListe->Vider();

@@ -147,14 +147,14 @@ TEST_F(PatcheursZurUriz, ExceptionDuPatcheurArreteLaListe) {
 }
 
 TEST_F(PatcheursZurUriz, RapportRegroupeLesArticlesParMessage) {
-  TRapportPatcheur R;
+  std::unique_ptr<TRapportPatcheur, TLibererObjet> R(Creer<TRapportPatcheur>());
   const TRapportPatcheur::TEntreeLog A{"Cours corrigés", "debug A"}, B{"Cours corrigés", "debug B"};
-  R.Ajouter(A, nullptr, 4);
-  R.Ajouter(B, nullptr, 5);
-  R.Ajouter(A, nullptr, 9);
-  ASSERT_EQ(R.Dict().size(), 2u);
-  EXPECT_EQ(R.Dict().at(A).Idents, (std::vector<uint32_t>{4, 9}));
-  EXPECT_EQ(R.Dict().at(B).Idents, (std::vector<uint32_t>{5}));
+  R->Ajouter(A, nullptr, 4);
+  R->Ajouter(B, nullptr, 5);
+  R->Ajouter(A, nullptr, 9);
+  ASSERT_EQ(R->Dict().size(), 2u);
+  EXPECT_EQ(R->Dict().at(A).Idents, (std::vector<uint32_t>{4, 9}));
+  EXPECT_EQ(R->Dict().at(B).Idents, (std::vector<uint32_t>{5}));
 }
 
 // The reading says "conversion" when the structure version is older than the product's in
