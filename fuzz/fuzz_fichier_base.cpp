@@ -13,6 +13,7 @@
 
 #include "core/serialisation/BinaryFormatter.h"
 #include "model/basefiles/FormatFichierBase.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUriz.h"
 
 namespace {
@@ -61,7 +62,7 @@ void Lire(const TypeFormatFichierBase& AFormat, std::string_view AOctets) {
 // A base of one table, read from a file holding the bytes.
 class TBaseFuzz : public TZurUriz {
 public:
-  TBaseFuzz() : TZurUriz(1, nullptr, 0, Application(), ".qvb", FormatsBaseQv()) {}
+  TBaseFuzz() : TZurUriz(1, nullptr, 0, Application(), ".qvb", ListeZudFormatterClassQV()) {}
 
 protected:
   void DeclarerZudDonnees() override { AjouterZudDonnee(std::make_unique<TDonneeFuzz>()); }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/base/Interface.h"
 
@@ -13,6 +14,14 @@ struct IProgression : IInterface {
   virtual void SetMaximum(int64_t AMaximum) = 0;
   virtual void SetPosition(int64_t APosition) = 0;
   virtual void Avancer() = 0;
+  // What a display shows of it; nothing by default.
+  virtual void SetTitre(const std::string& /*ATitre*/) {}
+  virtual void SetSousTitre(const std::string& /*ASousTitre*/) {}
+  virtual void Demarrer() {}
+  virtual void Terminer() {}
+  // Display options, bits the display knows.
+  virtual uint32_t Mode() { return 0; }
+  virtual void SetMode(uint32_t /*AMode*/) {}
 };
 
 }  // namespace qv

@@ -1,6 +1,6 @@
-// Text encodings of formatters. Strings are UTF-8 in memory and UTF-8 in every serialised
-// form, so encoding is a copy and decoding a strict check: bytes that are not UTF-8 are
-// refused, never replaced.
+// Text encodings of formatters. Strings are UTF-8 in memory and, by default, UTF-8 in every
+// serialised form, so encoding is a copy and decoding a strict check: bytes that are not
+// UTF-8 are refused, never replaced. Older file formats name another encoding (Encodages.h).
 #pragma once
 
 #include <string>
@@ -13,10 +13,11 @@ bool EstUtf8Valide(std::string_view ATexte);
 
 class TEncodage {
 public:
+  virtual ~TEncodage() = default;
   static const TEncodage& UTF8();
-  std::string VersOctets(std::string_view ATexte) const { return std::string(ATexte); }
+  virtual std::string VersOctets(std::string_view ATexte) const { return std::string(ATexte); }
   // Raises EEncodingError for bytes that are not UTF-8.
-  std::string DepuisOctets(std::string_view AOctets) const;
+  virtual std::string DepuisOctets(std::string_view AOctets) const;
 };
 
 }  // namespace qv

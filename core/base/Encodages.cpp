@@ -104,6 +104,15 @@ std::string TEncodagePageCode::Convertir(std::string_view AEntree, const char* A
   return R;
 }
 
+const TEncodage& EncodageFormateurAnsi() {
+  struct TEncodageAnsi : TEncodage {
+    std::string VersOctets(std::string_view ATexte) const override { return EncodageDePage(0)->Encoder(ATexte); }
+    std::string DepuisOctets(std::string_view AOctets) const override { return EncodageDePage(0)->Decoder(AOctets); }
+  };
+  static const TEncodageAnsi LEncodage;
+  return LEncodage;
+}
+
 TRefEncodage EncodageDePage(uint32_t ACodePage) {
   switch (ACodePage) {
     case 0:

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/base/Encodage.h"
+
 namespace qv {
 
 class TEncodagePageCode {
@@ -47,6 +49,9 @@ void LibererEncodage(TRefEncodage& AEncodage);
 // The encoding named by the byte-order mark at the start of ABuffer (UTF-8, UTF-16 LE or
 // BE), else ADefaut; returns the length of the mark.
 int32_t DetecterEncodage(std::string_view ABuffer, TRefEncodage& AEncodage, const TRefEncodage& ADefaut);
+// The formatter encoding of the system's single-byte code page (Windows-1252), for the
+// older base files whose texts are stored in it.
+const TEncodage& EncodageFormateurAnsi();
 std::string ConvertirParEncodage(std::string_view AChaine, const TEncodagePageCode& AEncodage);
 
 }  // namespace qv

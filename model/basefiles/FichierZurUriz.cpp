@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/base/Encodages.h"
 #include "core/base/Formater.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -26,20 +27,6 @@ namespace {
 
 constexpr int64_t KTailleTranche = 1 << 20;
 constexpr mode_t KModeFichierParDefaut = 0644;
-
-// Copies ATaille bytes from the position of ASource in slices of 1 MiB; answers how many.
-int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
-  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min(KTailleTranche, std::max<int64_t>(ATaille, 1))));
-  int64_t LCopie = 0;
-  while (LCopie < ATaille) {
-    const int64_t LLu = ASource.Lire(LTampon.data(), std::min<int64_t>(ATaille - LCopie, KTailleTranche));
-    if (LLu <= 0) break;
-    const int64_t LEcrit = ADestination.Ecrire(LTampon.data(), LLu);
-    LCopie += LEcrit;
-    if (LEcrit != LLu) break;
-  }
-  return LCopie;
-}
 
 // The whole of ASource put in place of ADestination in one step; false on failure.
 bool RemplacerParFlux(TFlux& ASource, const std::string& ADestination) {
@@ -65,6 +52,19 @@ mode_t ModeFichier(const std::string& ANom) {
 }
 
 }  // namespace
+
+int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
+  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min(KTailleTranche, std::max<int64_t>(ATaille, 1))));
+  int64_t LCopie = 0;
+  while (LCopie < ATaille) {
+    const int64_t LLu = ASource.Lire(LTampon.data(), std::min<int64_t>(ATaille - LCopie, KTailleTranche));
+    if (LLu <= 0) break;
+    const int64_t LEcrit = ADestination.Ecrire(LTampon.data(), LLu);
+    LCopie += LEcrit;
+    if (LEcrit != LLu) break;
+  }
+  return LCopie;
+}
 
 TFichierZurUriz::TFichierZurUriz(IBaseFichierZud* AZurUriz, std::string AExtension,
                                  std::vector<TypeFormatFichierBase> AFormats)
@@ -273,7 +273,16 @@ void TFichierZurUriz::EcrireParametres(IFormatter& AFormateur) {
 
 void TFichierZurUriz::LireParametres(IFormatter& AFormateur, int64_t) { LireParametres(FResultatParametres, AFormateur); }
 
-TDonneeFichierBase* TFichierZurUriz::ChercherDonnee(const std::string& ANom) { return FZurUriz->ChercherZudDonnee(ANom); }
+TDonneeFichierBase* TFichierZurUriz::ChercherDonnee(const std::string& ANom) {
+  return FZurUriz->ChercherZudDonnee(FTraduireNom ? FTraduireNom(ANom, FVersionLue) : ANom);
+}
+
+void ControlerProduitLu(IBaseFichierZud& ABase, TypeProduitVexorSystemes AProduit) {
+  auto* LBase = dynamic_cast<IInterface*>(&ABase);
+  TRef<IProduitsAcceptesZurUriz> LProduits = LBase ? Interroger<IProduitsAcceptesZurUriz>(LBase) : nullptr;
+  if (LProduits && !LProduits->ProduitAccepte(static_cast<uint8_t>(AProduit)))
+    throw EExceptionLectureStream(Erreur("Fichier profils avec mauvais nom de produit"));
+}
 
 void TFichierZurUriz::LireCommande(IFormatter& AFormateur, int64_t ATaille) {
   if (FPremiereCommande) {
@@ -433,9 +442,24 @@ void TFichierZurUriz::LireTout(TRef<IResultat>& AResultat, std::vector<std::stri
     throw EExceptionFormatFichierInconnu(Erreur("TZudFichier.Lire : Format de fichier inconnu"));
   TBinaryFormatter& F = FFichier->Formateur();
   F.SetContexte(FContexte);
+  // The blocks of the file read their texts in the format's encoding; the file's own
+  // formatter goes back to UTF-8, in which appended commands are written.
+  F.SetEncoding(LFormat->TextesAnsi ? EncodageFormateurAnsi() : TEncodage::UTF8());
+  struct TFinLecture {
+    TFichierZurUriz& Fichier;
+    TBinaryFormatter& Formateur;
+    ~TFinLecture() {
+      Formateur.SetEncoding(TEncodage::UTF8());
+      Fichier.FTraduireNom = nullptr;
+    }
+  } LFinLecture{*this, F};
   TFormatFichierBase LLecteur(*LFormat, F, FNomComplet);
   FResultatParametres = nullptr;
-  FZurUriz->AppliquerEntete(LLecteur.LireEntete());
+  const TypeEnteteFichierBase& LEntete = LLecteur.LireEntete();
+  if (LFormat->ControleProduit) ControlerProduitLu(*FZurUriz, LEntete.ProduitEcrivain);
+  FTraduireNom = LFormat->TraduireNom;
+  FVersionLue = LEntete.VersionBase;
+  FZurUriz->AppliquerEntete(LEntete);
   LLecteur.LireParametres(*this);
   Rassembler(FResultatParametres, AResultat, LPrefixe);
   FZurUriz->FinLectureParametres();

@@ -39,6 +39,19 @@ struct IBaseFichierZud {
   virtual TObjet* ObjetBaseXi() = 0;
 };
 
+// Copies ATaille bytes from the position of ASource in slices of 1 MiB; answers how many.
+int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille);
+
+// A base that reads only the files of some products (the users base).
+struct IProduitsAcceptesZurUriz : IInterface {
+  QV_INTERFACE("{8B2F6C14-3D9A-4E57-B0C6-71E4A9D25F38}");
+  virtual bool ProduitAccepte(uint8_t AProduit) = 0;
+};
+
+// EExceptionLectureStream "Fichier profils avec mauvais nom de produit" when ABase refuses
+// the product of a head it reads.
+void ControlerProduitLu(IBaseFichierZud& ABase, TypeProduitVexorSystemes AProduit);
+
 // Told of every full write and every append (the base's customisation may supply one).
 struct IVerificateurFlux : IInterface {
   QV_INTERFACE("{5C0E4C3B-8E73-4C0B-9C8F-2E61B0A4D917}");
@@ -88,8 +101,7 @@ struct IFichierZurUriz : IInterface {
 class TFichierZurUriz : public TAvecInterfaces<TObjetInterfacable, IFichierZurUriz>, private IContenuFichierBase {
 public:
   // AFormats: the formats the base is read with (chosen by signature); the first one writes.
-  TFichierZurUriz(IBaseFichierZud* AZurUriz, std::string AExtension,
-                  std::vector<TypeFormatFichierBase> AFormats = FormatsBaseQv());
+  TFichierZurUriz(IBaseFichierZud* AZurUriz, std::string AExtension, std::vector<TypeFormatFichierBase> AFormats);
   ~TFichierZurUriz() override;
 
   void SetExtension(const std::string& AExtension) override;
@@ -155,6 +167,9 @@ private:
   // The result the parameters writer and reader hand back within a full write or read.
   TRef<IResultat> FResultatParametres;
   bool FPremiereCommande = true;
+  // Within a read: the old-name translation of the file's format and the version read.
+  TraducteurNomDonnee FTraduireNom = nullptr;
+  TypeVersion FVersionLue;
 };
 
 }  // namespace qv

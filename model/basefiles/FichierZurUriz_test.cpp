@@ -12,6 +12,7 @@
 #include "core/base/FichiersEssai_test.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/BaseEssai_test.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 
 namespace qv {
 namespace {
@@ -26,7 +27,7 @@ protected:
     FDossier = fs::temp_directory_path() / ("qv_fichierzururiz_" + std::to_string(::getpid()));
     fs::remove_all(FDossier);
     fs::create_directories(FDossier);
-    FFichier = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(FBase.get(), ".qvb"));
+    FFichier = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(FBase.get(), ".qvb", FormatsDeListe(*ListeZudFormatterClassQV())));
     FFichier->SetNomFichier((FDossier / "base").string(), false);
     for (const char* LNom : {"Salles", "Cours", "Profs"}) AjouterDonnee(LNom);
   }
@@ -121,7 +122,7 @@ TEST_F(FichierZurUriz, LesModesPartagentCommeIlsLeDisent) {
   for (const Cas& C : LCas) {
     SCOPED_TRACE(std::to_string(static_cast<int>(C.Premier)) + " puis " + std::to_string(static_cast<int>(C.Second)));
     ASSERT_FALSE(FFichier->Ouvrir(C.Premier, false));
-    TRef<IFichierZurUriz> LAutre = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(FBase.get(), ".qvb"));
+    TRef<IFichierZurUriz> LAutre = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(FBase.get(), ".qvb", FormatsDeListe(*ListeZudFormatterClassQV())));
     LAutre->SetNomFichier(FFichier->GetNomFichier(), true);
     EXPECT_EQ(!LAutre->Ouvrir(C.Second, false), C.SecondOuvert);
     LAutre = nullptr;
@@ -157,7 +158,7 @@ TEST_F(FichierZurUriz, UneEcritureCompleteCompacteEtGardeLeFichier) {
   EXPECT_EQ(Contenu(), LSansCommande);
   EXPECT_TRUE(FFichier->EstValide());
 
-  TRef<IFichierZurUriz> LAutre = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(FBase.get(), ".qvb"));
+  TRef<IFichierZurUriz> LAutre = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(FBase.get(), ".qvb", FormatsDeListe(*ListeZudFormatterClassQV())));
   LAutre->SetNomFichier(FFichier->GetNomFichier(), true);
   EXPECT_TRUE(LAutre->Ouvrir(GOF_LectureEcriture, false));
   // Commands appended after the write go to the new file.

@@ -1,7 +1,5 @@
 #include "model/basefiles/FormatFichierBase.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cstring>
 
@@ -11,7 +9,6 @@
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
-#include "model/basefiles/FichierReseau.h"
 
 namespace qv {
 
@@ -67,6 +64,13 @@ TypeEnteteZurUriz TypeEnteteZurUriz::DepuisOctets(const uint8_t* AOctets) {
   std::memcpy(&L.Flags, AOctets + 4, 4);
   L.IdentifiantBase = LireChaineCourte(AOctets + 8, KLongueurIdentifiant);
   return L;
+}
+
+std::string TraduireNomDonneeVersion7(const std::string& ANom, const TypeVersion& AVersion) {
+  if (TypeVersion::Create(AVersion, 3) >= TypeVersion{{8, 0, 0}}) return ANom;
+  if (ANom == "COURRIERENVOYE") return "LETTREENVOYEE";
+  if (ANom == "SMS") return "SMSENVOYE";
+  return ANom;
 }
 
 bool VersionPlausible(const TypeVersion& AVersion) {
@@ -346,52 +350,6 @@ int32_t TFormatFichierBase::LireVersionEtInfosChiffrement(TypeVersion& AVersion,
   }
   S.SetPosition(LPosition);
   return LCode;
-}
-
-const std::vector<TypeFormatFichierBase>& FormatsBaseQv() {
-  static const std::vector<TypeFormatFichierBase> LFormats{KFormatBaseQv, KFormatBaseQvAnsi};
-  return LFormats;
-}
-
-int32_t TesterFichierBase(const std::string& ANomFichier, const std::vector<TypeFormatFichierBase>& AFormats,
-                          TypeFormatFichierBase& AFormat, TypeVersion& AVersion, TypeInfosChiffrementBase& AInfos) {
-  struct stat LStat {};
-  if (::stat(ANomFichier.c_str(), &LStat) != 0) return -3;
-  try {
-    std::unique_ptr<TFichierReseau, TLibererObjet> LFichier(TFichierReseau::Ouvrir(ANomFichier, GOF_LectureSeule, false));
-    TFlux& S = LFichier->Flux();
-    uint16_t LSignature = 0;
-    if (S.Lire(&LSignature, 2) != 2) return -1;
-    const auto LFormat = std::find_if(AFormats.begin(), AFormats.end(),
-                                      [&](const TypeFormatFichierBase& F) { return F.Signature == LSignature; });
-    if (LFormat == AFormats.end()) return -1;
-    AFormat = *LFormat;
-    TFormatFichierBase LLecteur(AFormat, LFichier->Formateur(), ANomFichier);
-    TypeProduitVexorSystemes LProduit{};
-    if (LLecteur.LireVersionEtInfosChiffrement(AVersion, LProduit, AInfos) != 1) return -1;
-    if (AVersion.Numeros.empty() || AVersion.Numeros[0] == 0) return -1;
-    return 1;
-  } catch (const std::exception&) {
-    return -2;
-  }
-}
-
-void ControlerEnteteFichierBase(const std::string& ANomFichier, const std::vector<TypeFormatFichierBase>& AFormats,
-                                const TypeVersion& AVersionProduit) {
-  TypeFormatFichierBase LFormat;
-  TypeVersion LVersion;
-  TypeInfosChiffrementBase LInfos;
-  const int32_t LCode = TesterFichierBase(ANomFichier, AFormats, LFormat, LVersion, LInfos);
-  std::string LMessage;
-  if (LCode == 1 && TypeVersion::Create(LVersion, 3) > TypeVersion::Create(AVersionProduit, 3))
-    LMessage = "La base que vous souhaitez ouvrir a été enregistrée avec une version supérieure";
-  else if (LCode == -3)
-    LMessage = "Le fichier n'existe pas !";
-  else if (LCode == -2)
-    LMessage = "La base est en cours d'utilisation ou vos droits sur le fichier sont insuffisants.";
-  else if (LCode == -1)
-    LMessage = "Fichier invalide";
-  if (!LMessage.empty()) throw EExceptionZud(Erreur(LMessage));
 }
 
 }  // namespace qv

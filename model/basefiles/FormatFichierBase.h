@@ -21,6 +21,13 @@
 
 namespace qv {
 
+// The stored names of some blocks changed with the versions: the name a block is known
+// by now, given the name stored in a file of version AVersion.
+using TraducteurNomDonnee = std::string (*)(const std::string& ANom, const TypeVersion& AVersion);
+
+// Files of version 7 (below 8.0.0) stored two tables under their former names.
+std::string TraduireNomDonneeVersion7(const std::string& ANom, const TypeVersion& AVersion);
+
 // One kind of base file: its signature word, the product it belongs to and its strings.
 struct TypeFormatFichierBase {
   uint16_t Signature = 0;
@@ -29,11 +36,15 @@ struct TypeFormatFichierBase {
   bool TextesAnsi = false;
   // The 48-byte base header follows the writer's version.
   bool GestionEnteteZurUriz = true;
+  // Nil: names are kept.
+  TraducteurNomDonnee TraduireNom = nullptr;
+  // The base being read must accept the product of the head (the users base).
+  bool ControleProduit = false;
 };
 
 inline constexpr TypeFormatFichierBase KFormatBaseQv{0x0848, PVX_QV, false, true};
-inline constexpr TypeFormatFichierBase KFormatBaseQvAnsi{0x0D0E, PVX_QV, true, true};
-inline constexpr TypeFormatFichierBase KFormatBaseUtilisateurs{0x0155, PVX_BASEUTILISATEUR, false, true};
+inline constexpr TypeFormatFichierBase KFormatBaseQvAnsi{0x0D0E, PVX_QV, true, true, &TraduireNomDonneeVersion7};
+inline constexpr TypeFormatFichierBase KFormatBaseUtilisateurs{0x0155, PVX_BASEUTILISATEUR, false, true, nullptr, true};
 
 // The 48-byte base header, stored raw.
 struct TypeEnteteZurUriz {
@@ -155,17 +166,5 @@ private:
   TypeEnteteFichierBase FEntete;
   int32_t FNombreDonneesLues = 0;
 };
-
-// The formats a planning base is read with, in the order they are tried.
-const std::vector<TypeFormatFichierBase>& FormatsBaseQv();
-
-// Tests a base file's head: 1 and what it says; -3 missing file; -2 the file cannot be
-// opened or read; -1 no format knows its signature, or its version is empty or starts with 0.
-int32_t TesterFichierBase(const std::string& ANomFichier, const std::vector<TypeFormatFichierBase>& AFormats,
-                          TypeFormatFichierBase& AFormat, TypeVersion& AVersion, TypeInfosChiffrementBase& AInfos);
-// Raises EExceptionZud with the head's error, if any: "Le fichier n'existe pas !", the file
-// in use, "Fichier invalide", or a file written by a later program (first three numbers).
-void ControlerEnteteFichierBase(const std::string& ANomFichier, const std::vector<TypeFormatFichierBase>& AFormats,
-                                const TypeVersion& AVersionProduit);
 
 }  // namespace qv

@@ -354,48 +354,6 @@ TEST_F(FichierBase, LaVersionSeLitSansDeplacerLaPosition) {
   EXPECT_EQ(LFormatCourt.LireVersionEtInfosChiffrement(LVersion, LProduit, LInfos), -1);
 }
 
-class ControleEntete : public FichierBase {
-protected:
-  void SetUp() override {
-    FDossier = std::filesystem::temp_directory_path() / ("qv_entete_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(FDossier);
-  }
-  void TearDown() override { std::filesystem::remove_all(FDossier); }
-  std::string Fichier(const std::string& ANom, const std::string& AOctets) {
-    const std::string L = (FDossier / ANom).string();
-    std::ofstream(L, std::ios::binary) << AOctets;
-    return L;
-  }
-  std::filesystem::path FDossier;
-};
-
-TEST_F(ControleEntete, LesErreursDeTeteOntLeurTexte) {
-  const std::string LSuperieure = "La base que vous souhaitez ouvrir a été enregistrée avec une version supérieure";
-  const TypeVersion LProgramme{{2024, 1, 3, 7}};
-  auto BaseDeVersion = [&](std::vector<uint32_t> N) {
-    FBase->FEntete.VersionProduit.Numeros = std::move(N);
-    return Ecrire();
-  };
-  struct Cas {
-    const char* Nom;
-    std::string Fichier;
-    std::string Message;
-  };
-  const Cas LCas[] = {
-      {"absent", (FDossier / "absent.qvb").string(), "Le fichier n'existe pas !"},
-      {"signature inconnue", Fichier("a.qvb", "\x01\x02" + std::string(100, '\0')), "Fichier invalide"},
-      {"vide", Fichier("b.qvb", ""), "Fichier invalide"},
-      {"troisième nombre supérieur", Fichier("c.qvb", BaseDeVersion({2024, 1, 4, 0})), LSuperieure},
-      {"deuxième nombre supérieur", Fichier("d.qvb", BaseDeVersion({2024, 2, 0, 0})), LSuperieure},
-      {"quatrième nombre seul supérieur", Fichier("e.qvb", BaseDeVersion({2024, 1, 3, 99})), ""},
-      {"version antérieure", Fichier("f.qvb", BaseDeVersion({2023, 9, 9, 9})), ""},
-  };
-  for (const Cas& C : LCas) {
-    SCOPED_TRACE(C.Nom);
-    EXPECT_EQ(MessageZud([&] { ControlerEnteteFichierBase(C.Fichier, FormatsBaseQv(), LProgramme); }), C.Message);
-  }
-}
-
 // The seeds of the fuzz target are files of this writer; they must follow its changes.
 TEST_F(FichierBase, LesGrainesDuFuzzSuiventLEcrivain) {
   const std::filesystem::path LDossier = std::filesystem::path(std::getenv("QV_SOURCE_DIR")) / "fuzz/corpus/fichier_base";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "model/basefiles/InstanciateurBase.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/records/BaseEssai_test.h"
 
 namespace qv::test {
@@ -21,7 +22,7 @@ public:
     ++FCreations;
     ABaseXi = Creer<TBaseEssai>();
     if (FRefuserCreation) throw Exception("création refusée");
-    AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", FormatsBaseQv(),
+    AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV(),
                                TRef<IPersonnalisationZurUriz>(this));
     AZurUriz->AffecterInterlocuteur(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenreBase)));
   }

@@ -17,13 +17,16 @@
 #include "comm/invocation/LiensInterlocuteurs.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
+#include "app/framework/Progression.h"
 #include "model/basefiles/ControleBase.h"
 #include "model/basefiles/DebugZurUriz.h"
 #include "model/basefiles/FichierZurUriz.h"
+#include "model/basefiles/LectureZurUriz.h"
 #include "model/basefiles/FichiersAnnexesZurUriz.h"
 #include "model/basefiles/FiltreCiblesCommandes.h"
 #include "model/basefiles/GestionSqueletteZurUriz.h"
 #include "model/basefiles/PersonnalisationZurUriz.h"
+#include "model/records/ZudFormatter.h"
 #include "model/records/InfosZurUriz.h"
 #include "model/records/VerificateurBase.h"
 
@@ -97,6 +100,10 @@ inline constexpr uint8_t KEtatReconstructionFlux = 25;
 inline constexpr uint32_t KOptionBaseAuxiliaire = 1;
 inline constexpr uint32_t KOptionSansNouvelIdentifiant = 2;
 
+// Options of LireBaseDepuisStream.
+inline constexpr uint32_t KLireCopieDirecte = 1;
+inline constexpr uint32_t KLireFluxAgglomeres = 2;
+
 // Options of EcrireBase.
 inline constexpr uint32_t KEcrireEnFlux = 1;
 inline constexpr uint32_t KEcrireCopie = 2;
@@ -107,11 +114,12 @@ inline constexpr uint32_t KEcrireNotifierApres = 32;
 
 class TZurUriz : public TAvecInterfaces<TObjetInterfacable, IInfosZurUriz, IControleBase>, public IBaseFichierZud {
 public:
-  // ABaseXi may be nil (a base without tables of its own). AFormats: the first one writes.
-  // APersonnalisation supplies the context, files, session and checks; it is not kept by an
-  // auxiliary base (option KOptionBaseAuxiliaire).
+  // ABaseXi may be nil (a base without tables of its own). AListeFormatters: the formatter
+  // classes of this kind of base (ListeZudFormatterClassQV, …), unless the customisation
+  // gives its own. APersonnalisation supplies the context, files, session and checks; it is
+  // not kept by an auxiliary base (option KOptionBaseAuxiliaire).
   TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApplicationZurUriz AApplication,
-           std::string AExtension, std::vector<TypeFormatFichierBase> AFormats,
+           std::string AExtension, TRef<IListeZudFormatterClass> AListeFormatters,
            TRef<IPersonnalisationZurUriz> APersonnalisation = nullptr);
   ~TZurUriz() override;
 
@@ -243,7 +251,20 @@ public:
 
   // Reading and creating.
   void LireBaseDepuisFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                              std::vector<TypeModeOuvertureFichier> AModes = {});
+                              std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr);
+  // A base from the formatter over a stream (the options KLire…); the base is not emptied first.
+  void LireBaseDepuisStream(TRef<IResultat>& AResultat, IFormatter& ASource, IProgression* AProgression = nullptr,
+                            uint32_t AOptions = 0);
+  // Reads the file, writes the base into memory and reads it back from there, so that the
+  // initial articles conflicting with stored commands are corrected.
+  void LireAvecCorrection(TRef<IResultat>& AResultat, const std::string& ANom,
+                          std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr);
+  // The open base file read again into the emptied base (after a change made outside).
+  void RelireDepuisFichiers(IProgression* AProgression = nullptr);
+  // Whether ANom can be read as a base of this kind; never raises.
+  bool TesterLectureFichier(const std::string& ANom);
+  // "Conversion de la base de %s en %s", from the version read to the program's.
+  std::string TexteConversion() const;
   void CreerBaseVide(TRef<IResultat>& AResultat, const std::function<void(TZurUriz&)>& ARemplissage, bool ASignaler,
                      bool AIndicateurB);
   void CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom, std::vector<TypeModeOuvertureFichier> AModes = {});
@@ -285,6 +306,11 @@ protected:
   virtual void ApresCreationBaseVide() {}
   virtual void AvantEcriture(bool /*AVersFlux*/) {}
   virtual bool AccepteCommandesSurConversion() { return false; }
+  // The head of a file as the formatter-class list tested it (code 1, -1, -2, -3): -1 refused
+  // (AErreur set), 0 no decision (the code decides), 1 accepted. Refuses a file written by a
+  // later program (first three numbers), accepts the others its list recognised.
+  virtual int32_t VerifierVersionLue(IListeZudFormatterClass& AListe, int32_t ACode, TClasseZudFormatter AClasse,
+                                     const TypeVersion& AVersionLue, uint8_t AProduit, TRef<IResultat>& AErreur);
   // The clone takes the format and cipher of its source.
   virtual void CopierReglagesDepuis(TZurUriz& ASource);
   virtual void ApresEnregistrerSous(const std::string& /*AAncienNom*/) {}
@@ -307,9 +333,12 @@ private:
   void ReconstruireZudDonnees();
   TypeFormatFichierBase LireEnteteFichier(const std::string& ANom, TypeVersion& AVersion);
   void OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes);
-  void LireFichiers(TRef<IResultat>& AResultat);
+  void LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
+  void LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
   void LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom,
-                          const std::vector<TypeModeOuvertureFichier>& AModes, bool ACompactageFait);
+                          const std::vector<TypeModeOuvertureFichier>& AModes, IProgression* AProgression,
+                          bool ACompactageFait);
+  void PreparerProgressionLecture(IProgression* AProgression);
   void EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions);
   // Base files of their own over the blocks of this base, named ANom (a copy or a save-as target).
   TRef<IFichierZurUriz> FichiersAnnexes(const std::string& ANom);

@@ -17,6 +17,9 @@
 #include "model/basefiles/BaseEssai_test.h"
 #include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/PatcheursZurUriz.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
+#include "model/records/BaseEssai_test.h"
+#include "model/records/LectureEcritureCommandes.h"
 
 namespace qv {
 namespace {
@@ -92,7 +95,8 @@ class TBaseEssaiZurUriz : public TZurUriz {
 public:
   explicit TBaseEssaiZurUriz(std::vector<uint32_t> AVersion = {2024, 3, 1, 0}, uint32_t AOptions = 0,
                              TRef<IPersonnalisationZurUriz> APersonnalisation = nullptr)
-      : TZurUriz(1, nullptr, AOptions, Application(AVersion), ".qvb", FormatsBaseQv(), std::move(APersonnalisation)),
+      : TZurUriz(1, nullptr, AOptions, Application(AVersion), ".qvb", ListeZudFormatterClassQV(),
+                 std::move(APersonnalisation)),
         FVersion(AVersion) {
     Abonner(this, [this](TZurUriz&, TypeEvenementZurUriz E) { FEvenements.push_back(E); });
   }
@@ -555,7 +559,12 @@ TEST_F(ZurUriz, PersonnalisationAppeleeAuxBonsMoments) {
                                       "CreerVerificateurFlux", "CreerSessionDeTravail"}));
     EXPECT_EQ(B->SessionDeTravail(), P->FSession);
     EXPECT_NE(B->ContexteSerialisation(), nullptr);
-    EXPECT_EQ(B->LectureEcritureCommandes(), nullptr);
+    // Commands replayed while locked are held until the data are read.
+    ASSERT_NE(B->LectureEcritureCommandes(), nullptr);
+    P->FAppels.clear();
+    B->VerrouillerMiseAJour();
+    EXPECT_EQ(P->FAppels, (TypeAppels{"ApresVerrouillage"}));
+    EXPECT_TRUE(B->LectureEcritureCommandes()->MajVerrouillee());
 
     struct Cas {
       const char* Nom;
@@ -576,6 +585,7 @@ TEST_F(ZurUriz, PersonnalisationAppeleeAuxBonsMoments) {
       EXPECT_EQ(P->FAppels, C.Attendus);
       EXPECT_EQ(B->ModeEnVigueur(), GOF_LectureSeule);
       EXPECT_TRUE(B->GetVerifiable());
+      EXPECT_FALSE(B->LectureEcritureCommandes()->MajVerrouillee());
     }
 
     P->FAppels.clear();
@@ -767,6 +777,41 @@ TEST_F(ZurUriz, SupprimerFichiersEmporteLeDossierUtilisateurs) {
   EXPECT_FALSE(fs::exists(Nom("base")));
   EXPECT_FALSE(fs::exists(FDossier / "base" / "UTILISATEURS" / "u1.cfg"));
   EXPECT_FALSE(B->VerifierValiditeFichiersOuverts(true));
+}
+
+// The tables speak through the secondary notifier unless the interlocutor is forced; an
+// auxiliary base over the same tables never rebinds them.
+TEST(ZurUrizNotifications, LaBaseDeTablesRecoitLeBonNotifieur) {
+  auto LBaseXi = CreerBaseEssai();
+  std::unique_ptr<TZurUriz, TLibererObjet> Z(
+      Creer<TZurUriz>(0, LBaseXi.get(), 0u, Application({2024, 3, 1, 0}), ".qvb", ListeZudFormatterClassQV()));
+  std::unique_ptr<TZurUriz, TLibererObjet> A(Creer<TZurUriz>(0, LBaseXi.get(), KOptionBaseAuxiliaire,
+                                                             Application({2024, 3, 1, 0}), ".qvb",
+                                                             ListeZudFormatterClassQV()));
+  TRef<IInterlocuteurRoutable> I = InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(2));
+  TRef<IInterlocuteurRoutable> S = InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(4));
+  struct Etape {
+    const char* Nom;
+    std::function<void()> Faire;
+    IInterlocuteurRoutable* Attendu;
+  };
+  for (const Etape& E : {Etape{"interlocuteur", [&] { Z->AffecterInterlocuteur(I); }, I.Get()},
+                         Etape{"base auxiliaire", [&] { A->AffecterInterlocuteur(S); }, I.Get()},
+                         Etape{"secondaire", [&] { Z->AffecterNotifieurSecondaire(S); }, S.Get()},
+                         Etape{"forcé", [&] { Z->ForcerNotifieurInterlocuteur(); }, I.Get()},
+                         Etape{"forcé deux fois", [&] { Z->ForcerNotifieurInterlocuteur(); }, I.Get()},
+                         Etape{"libéré une fois", [&] { Z->LibererNotifieurInterlocuteur(); }, I.Get()},
+                         Etape{"libéré", [&] { Z->LibererNotifieurInterlocuteur(); }, S.Get()},
+                         Etape{"libéré de trop", [&] { Z->LibererNotifieurInterlocuteur(); }, S.Get()},
+                         Etape{"forcé après", [&] { Z->ForcerNotifieurInterlocuteur(); }, I.Get()},
+                         Etape{"libéré après", [&] { Z->LibererNotifieurInterlocuteur(); }, S.Get()},
+                         Etape{"sans secondaire", [&] { Z->AffecterNotifieurSecondaire(nullptr); }, I.Get()},
+                         Etape{"sans interlocuteur", [&] { Z->AffecterInterlocuteur(nullptr); }, nullptr}}) {
+    SCOPED_TRACE(E.Nom);
+    E.Faire();
+    EXPECT_EQ(LBaseXi->Interlocuteur().Get(), static_cast<IInterlocuteur*>(E.Attendu));
+    EXPECT_EQ(LBaseXi->GestInvocateursCS(), E.Attendu ? I->GestionnaireInvocateursCS() : nullptr);
+  }
 }
 
 }  // namespace

@@ -88,6 +88,14 @@ class TZudFormatter : public TAvecInterfaces<TBinaryFormatter, IZudFormatter, IZ
   static const TEncodage& Encodage() { return TEncodage::UTF8(); }
   static bool AccepteSignature(uint16_t, const std::string&, IFormatter&) { return false; }
   static int32_t OptionFormat() { return 0; }
+
+  // The base file this formatter was made for (its own interface, known to the base files),
+  // nil for a formatter made over another formatter; not owned.
+  IInterface* Fichier() const { return FFichier; }
+  void SetFichier(IInterface* AFichier) { FFichier = AFichier; }
+
+private:
+  IInterface* FFichier = nullptr;
 };
 
 struct IListeZudFormatterClass : IInterface {
@@ -109,6 +117,7 @@ class TListeZudFormatterClass : public TAvecInterfaces<TObjetInterfacable, IList
   void AfterConstruction() override;
 
   TClasseZudFormatter ClasseCourante() override { return ClasseEcriture; }
+  const std::vector<TClasseZudFormatter>& ClassesLecture() const { return Classes; }
   TClasseZudFormatter ClassePourFichier(IFormatter& AFormateur, const std::string& AExtension) override {
     return ClassePourFormateur(AFormateur, AExtension);
   }
