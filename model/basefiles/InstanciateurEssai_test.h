@@ -22,11 +22,12 @@ public:
     ++FCreations;
     ABaseXi = Creer<TBaseEssai>();
     if (FRefuserCreation) throw Exception("création refusée");
-    AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV());
-    AZurUriz->AffecterContexteSerialisation(CreerContexteSerialisation(AZurUriz));
+    AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV(),
+                               TRef<IPersonnalisationZurUriz>(this));
     AZurUriz->AffecterInterlocuteur(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenreBase)));
   }
-  TRef<IFichierZurUriz> CreerFichierZurUriz(TZurUriz* AZurUriz) override { return TRef<IFichierZurUriz>(&AZurUriz->Fichiers()); }
+  // Nil: the base's own files.
+  TRef<IFichierZurUriz> CreerFichierZurUriz(TZurUriz* /*AZurUriz*/) override { return nullptr; }
   IInterlocuteurRoutable* InterlocuteurPublic() override { return FPublic.Get(); }
 
   static TypeApplicationZurUriz ApplicationEssai() {

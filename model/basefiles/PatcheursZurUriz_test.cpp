@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "core/base/OptionsLibrairies.h"
+#include "model/basefiles/InstanciateurEssai_test.h"
 
 namespace qv {
 namespace {
@@ -43,6 +48,12 @@ public:
   std::vector<TCasPatcheur> FCas;
   std::vector<std::string> FLances;
 };
+
+TypeApplicationZurUriz TApplication(std::vector<uint32_t> AVersion) {
+  TypeApplicationZurUriz L = test::TInstanciateurEssai::ApplicationEssai();
+  L.VersionProduit.Numeros = std::move(AVersion);
+  return L;
+}
 
 class PatcheursZurUriz : public ::testing::Test {
 protected:
@@ -136,14 +147,14 @@ TEST_F(PatcheursZurUriz, ExceptionDuPatcheurArreteLaListe) {
 }
 
 TEST_F(PatcheursZurUriz, RapportRegroupeLesArticlesParMessage) {
-  TRapportPatcheur R;
+  std::unique_ptr<TRapportPatcheur, TLibererObjet> R(Creer<TRapportPatcheur>());
   const TRapportPatcheur::TEntreeLog A{"Cours corrigés", "debug A"}, B{"Cours corrigés", "debug B"};
-  R.Ajouter(A, nullptr, 4);
-  R.Ajouter(B, nullptr, 5);
-  R.Ajouter(A, nullptr, 9);
-  ASSERT_EQ(R.Dict().size(), 2u);
-  EXPECT_EQ(R.Dict().at(A).Idents, (std::vector<uint32_t>{4, 9}));
-  EXPECT_EQ(R.Dict().at(B).Idents, (std::vector<uint32_t>{5}));
+  R->Ajouter(A, nullptr, 4);
+  R->Ajouter(B, nullptr, 5);
+  R->Ajouter(A, nullptr, 9);
+  ASSERT_EQ(R->Dict().size(), 2u);
+  EXPECT_EQ(R->Dict().at(A).Idents, (std::vector<uint32_t>{4, 9}));
+  EXPECT_EQ(R->Dict().at(B).Idents, (std::vector<uint32_t>{5}));
 }
 
 // The reading says "conversion" when the structure version is older than the product's in
@@ -173,6 +184,56 @@ TEST_F(PatcheursZurUriz, AppliquesALaLecture) {
   TRef<IResultat> R;
   AppliquerPatcheurs(nullptr, V2021, V2022, R);
   EXPECT_FALSE(R);
+}
+
+// The instanciator of a product whose bases get a list of patchers on every reading.
+class TInstanciateurPatchs : public test::TInstanciateurEssai {
+public:
+  TRef<IListePatcheursZurUriz> CreerListePatcheurs(TZurUriz* AZurUriz) override {
+    ++FDemandes;
+    const TypeProduitsVexorSystemes QV{PVX_QV};
+    return InterfaceDe<IListePatcheursZurUriz>(Creer<TListeEssai>(
+        std::vector<TCasPatcheur>{{"msglecture", QV, {}, {}, {}}, {"msgconversion", QV, {}, {}, {OAP_SurConversionBase}}},
+        AZurUriz->VersionBaseLue(), PVX_QV));
+  }
+  int FDemandes = 0;
+};
+
+TEST_F(PatcheursZurUriz, AppliquesParLaBaseApresSaLecture) {
+  namespace fs = std::filesystem;
+  const fs::path LDossier = fs::temp_directory_path() / ("qv_patchs_" + std::to_string(::getpid()));
+  fs::create_directories(LDossier);
+  const std::string LNom = (LDossier / "base.qvb").string();
+  TRef<IResultat> R;
+  {
+    std::unique_ptr<TZurUriz, TLibererObjet> B(
+        Creer<TZurUriz>(0, nullptr, 0u, TApplication({2024, 3, 1, 0}), ".qvb", ListeZudFormatterClassQV()));
+    B->CreerBaseVide(R, nullptr, true, false);
+    B->CreerFichiers(R, LNom);
+    ASSERT_FALSE(R);
+  }
+  // Read by the same version, then by a later one: only the latter converts.
+  for (const auto& [LVersion, LPatchs] :
+       std::vector<std::pair<std::vector<uint32_t>, std::vector<std::string>>>{
+           {{2024, 3, 1, 7}, {"msglecture"}}, {{2024, 4, 0, 0}, {"msglecture", "msgconversion"}}}) {
+    TInstanciateurPatchs* LInst = Creer<TInstanciateurPatchs>();
+    std::unique_ptr<TZurUriz, TLibererObjet> B(Creer<TZurUriz>(0, nullptr, 0u, TApplication(LVersion), ".qvb",
+                                                               ListeZudFormatterClassQV(), InterfaceDe<IPersonnalisationZurUriz>(LInst)));
+    B->LireBaseDepuisFichiers(R, LNom, {GOF_LectureSeule});
+    EXPECT_EQ(LInst->FDemandes, 1);
+    EXPECT_TRUE(B->EstChargee());
+    ASSERT_TRUE(R);
+    // The answer of the list sits under its own heading in the reading's result.
+    TRef<IResultat> LTitre;
+    for (const TRef<IResultat>& L : R->GetTousLesResultats())
+      if (L->GetMessage() == "PATCHS CORRECTIFS") LTitre = L;
+    ASSERT_TRUE(LTitre);
+    std::vector<std::string> LVus;
+    for (const TRef<IResultat>& L : LTitre->GetTousLesResultats())
+      if (L->GetMessage().starts_with("msg")) LVus.push_back(L->GetMessage());
+    EXPECT_EQ(LVus, LPatchs);
+  }
+  fs::remove_all(LDossier);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "core/base/Formater.h"
 #include "model/basefiles/GestionSqueletteZurUriz.h"
+#include "model/basefiles/PatcheursZurUriz.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/base/Guid.h"
@@ -393,6 +394,12 @@ void TZurUriz::LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture&
   TRef<IResultat> LControle;
   ControlerBase(LControle, 5);
   Rassembler(LControle, AResultat, KErreurLecture);
+  if (FPersonnalisation) {
+    TRef<IResultat> LPatchs;
+    AppliquerPatcheurs(FPersonnalisation->CreerListePatcheurs(this).Get(), FVersionBase, FApplication.VersionProduit,
+                       LPatchs);
+    Rassembler(LPatchs, AResultat, KErreurLecture);
+  }
   if (FBaseXi) {
     FBaseXi->TerminerLecture();
     FBaseXi->SetModeBase(1);

@@ -572,9 +572,9 @@ TEST_F(ZurUriz, PersonnalisationAppeleeAuxBonsMoments) {
     };
     for (const Cas& C : {Cas{"lecture", 0,
                              {"ModesOuvertureParDefaut", "AvantVider", "DetacherZurUriz", "ReactiverInterlocuteur",
-                              "CreerControleurLecture"}},
+                              "CreerControleurLecture", "CreerListePatcheurs"}},
                          Cas{"lecture secondaire", KEtatLectureSecondaire,
-                             {"ModesOuvertureParDefaut", "AvantVider", "CreerControleurLecture"}}}) {
+                             {"ModesOuvertureParDefaut", "AvantVider", "CreerControleurLecture", "CreerListePatcheurs"}}}) {
       SCOPED_TRACE(C.Nom);
       P->FAppels.clear();
       if (C.Etat) B->AjouterEtat(C.Etat);
