@@ -392,8 +392,8 @@ TEST_F(ZurUrizTransFichier, PanneInattendueOuCommandeIllisibleArreteLeServeur) {
     void EcrireCommandes(const std::vector<TypeOctets>&) override { throw EExceptionEcritureCommande(); }
   };
   const std::pair<TRef<IFichierZurUriz>, std::string> LCas[] = {
-      {InterfaceDe<IFichierZurUriz>(Creer<TFichierInattendu>(nullptr, ".qvb")), "Exception inattendue sur CommitCommandes"},
-      {InterfaceDe<IFichierZurUriz>(Creer<TFichierCommande>(nullptr, ".qvb")), "EExceptionEcritureCommande"},
+      {InterfaceDe<IFichierZurUriz>(Creer<TFichierInattendu>(nullptr, ".qvb", std::vector{KFormatBaseQv})), "Exception inattendue sur CommitCommandes"},
+      {InterfaceDe<IFichierZurUriz>(Creer<TFichierCommande>(nullptr, ".qvb", std::vector{KFormatBaseQv})), "EExceptionEcritureCommande"},
   };
   for (const auto& [LFichier, LMessage] : LCas) {
     TRef<IEcrivainDirectCommandesModifications> W = InterfaceDe<IEcrivainDirectCommandesModifications>(

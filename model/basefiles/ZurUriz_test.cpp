@@ -1,5 +1,7 @@
 #include "model/basefiles/ZurUriz.h"
 
+#include "model/basefiles/GestionSqueletteZurUriz.h"
+
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
