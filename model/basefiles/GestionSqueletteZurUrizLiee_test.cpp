@@ -44,6 +44,11 @@ public:
   std::unique_ptr<TXiCSEssai, TLibererObjet> FXi{Creer<TXiCSEssai>()};
 
 protected:
+  // The table lives outside a base of tables: the base empties it before a read.
+  void Vider() override {
+    TZurUriz::Vider();
+    FXi->Vider();
+  }
   void DeclarerZudDonnees() override {
     AjouterZudDonnee(std::make_unique<TDonneeZud>(Creer<TZudArticles>(TRef<IInfosZurUriz>(this), FXi.get(), "T", 4000, true)));
   }
@@ -124,7 +129,7 @@ TEST_F(SqueletteLie, EcritureDuFichierDonneLesOffsetsEtLeSqueletteLesUtilise) {
 }
 
 // Reading records only from the locked copy (state 11); an auxiliary base is not followed.
-TEST_F(SqueletteLie, LectureDepuisLaCopieVerrouilleeSeulement) {
+TEST_F(SqueletteLie, LectureDesFichiersSaufBaseAuxiliaire) {
   {
     TBase B = Ecrite(6);
     TRef<IResultat> R;
@@ -137,7 +142,8 @@ TEST_F(SqueletteLie, LectureDepuisLaCopieVerrouilleeSeulement) {
     bool CopieVerrouillee;
     uint32_t Options;
     bool Offsets;
-  } LCas[] = {{"copie verrouillée", true, 0, true}, {"lecture simple", false, 0, false}, {"base auxiliaire", true, 1, false}};
+  } LCas[] = {{"copie verrouillée", true, 0, true}, {"lecture des fichiers", false, 0, true}, {"base auxiliaire", true, 1, false}};
+  // A read from the files goes through the locked copy of the file, whose offsets hold.
   for (const auto& C : LCas) {
     SCOPED_TRACE(C.Nom);
     TBase L(Creer<TBaseArticles>(C.Options));

@@ -26,6 +26,7 @@ void TFournisseurFluxLecture::Preparer(IFichierZurUriz& AFichier) {
 
 void TFournisseurFluxLecture::Terminer(IFichierZurUriz& AFichier) {
   if (!FPrepare) return;
+  if (FAncien && FTemporaire) ApresLecture(FTemporaire->Flux(), *FAncien);
   AFichier.SetFichierReseau(FAncien);
   FAncien = nullptr;
   FTemporaire.reset();
@@ -43,6 +44,14 @@ void TFournisseurFluxLectureFichiersVerrouilles::RemplirFlux(TFlux& AFlux, IFich
   const int64_t LCopie = CopierParTranches(LSource, AFlux, LTaille);
   LSource.SetPosition(LPosition);
   if (LCopie != LTaille) throw EExceptionLectureFichier();
+}
+
+void TFournisseurFluxLectureFichiersVerrouilles::ApresLecture(TFlux& ALu, TFichierReseau& AFichier) {
+  try {
+    TFlux& S = AFichier.Flux();
+    if (ALu.Taille() < S.Taille()) S.SetTaille(ALu.Taille());
+  } catch (const std::exception&) {
+  }
 }
 
 void TFournisseurFluxLectureFluxAgglomere::RemplirFlux(TFlux& AFlux, IFichierZurUriz&) {

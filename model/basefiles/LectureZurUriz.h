@@ -30,6 +30,8 @@ protected:
   // The stream to read; nil: a memory stream made here.
   virtual TFlux* ObtenirFlux() { return nullptr; }
   virtual void RemplirFlux(TFlux& /*AFlux*/, IFichierZurUriz& /*AFichier*/) {}
+  // After the read, before the file held before comes back.
+  virtual void ApresLecture(TFlux& /*ALu*/, TFichierReseau& /*AFichier*/) {}
 
 private:
   TFichierReseau* FAncien = nullptr;
@@ -41,6 +43,9 @@ private:
 class TFournisseurFluxLectureFichiersVerrouilles : public TFournisseurFluxLecture {
 protected:
   void RemplirFlux(TFlux& AFlux, IFichierZurUriz& AFichier) override;
+  // A torn tail cut off the copy by the read is cut off the file too, or the next
+  // appends would land behind it and be lost.
+  void ApresLecture(TFlux& ALu, TFichierReseau& AFichier) override;
 };
 
 // The flows a formatter gathered (IBinaryFormatter::LireFlux).
