@@ -93,7 +93,7 @@ private:
 
 // What the base manager needs of the base it serves (the base files engine and the record
 // model implement it) and of the exclusive use and sessions of the server.
-struct ITransactionBase : IInterface {
+struct ITransactionBaseAnnexe : IInterface {
   QV_INTERFACE("{C3A1E5D7-9B2F-4C68-8E40-1F7A6B5D3C29}");
   virtual void Abandonner() = 0;
   virtual void Valider() = 0;
@@ -101,7 +101,7 @@ struct ITransactionBase : IInterface {
 struct IBaseDonneesAnnexes : IInterface {
   QV_INTERFACE("{2F6B8D1A-4C3E-4F75-A09B-6E5D7C8B9A14}");
   virtual bool EtatTransactionBase() = 0;
-  virtual TRef<ITransactionBase> DebuterTransaction(bool AGenre) = 0;
+  virtual TRef<ITransactionBaseAnnexe> DebuterTransaction(bool AGenre) = 0;
   virtual bool ReserverEcriture() = 0;
   virtual void ViderTamponsFichier() = 0;
   // The base's exclusive-use extension; nil when it has none.
@@ -144,7 +144,7 @@ private:
   bool FEtatTransaction;
   uint32_t FAutorisations;
   bool FControles;
-  TRef<ITransactionBase> FTransaction;
+  TRef<ITransactionBaseAnnexe> FTransaction;
 };
 
 }  // namespace qv

@@ -72,7 +72,7 @@ TEST(GestionDonneesAnnexes, LanguesDuThreadAppelant) {
 class TBaseTemoin : public TAvecInterfaces<TObjetInterfacable, IBaseDonneesAnnexes, IConsultationEtatModeExclusif, ISessionCourante> {
 public:
   TBaseTemoin() : TAvecInterfaces(true) {}
-  class TTransaction : public TAvecInterfaces<TObjetInterfacable, ITransactionBase> {
+  class TTransaction : public TAvecInterfaces<TObjetInterfacable, ITransactionBaseAnnexe> {
   public:
     explicit TTransaction(std::string& AJournal) : TAvecInterfaces(true), FJournal(AJournal) {}
     void Abandonner() override { FJournal += "abandon;"; }
@@ -80,9 +80,9 @@ public:
     std::string& FJournal;
   };
   bool EtatTransactionBase() override { return Etat; }
-  TRef<ITransactionBase> DebuterTransaction(bool AGenre) override {
+  TRef<ITransactionBaseAnnexe> DebuterTransaction(bool AGenre) override {
     Journal += AGenre ? "debut(1);" : "debut(0);";
-    return TRef<ITransactionBase>(Creer<TTransaction>(Journal));
+    return TRef<ITransactionBaseAnnexe>(Creer<TTransaction>(Journal));
   }
   bool ReserverEcriture() override {
     Journal += "reserve;";
