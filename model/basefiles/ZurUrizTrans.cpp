@@ -12,31 +12,6 @@ namespace qv {
 
 namespace {
 
-// Commands travel in the wire form, which is also the command section of the base file.
-class TZudFormatterZurUriz : public TZudFormatter {
-  QV_CLASSE(TZudFormatterZurUriz, TZudFormatter)
-  using TZudFormatter::TZudFormatter;
-  bool CommandeSuivante() override { return CommandeSuivanteFlux(*this); }
-  TRef<IResultat> LireCommande(TCommandeModification*& ACommande) override {
-    ACommande = LireCommandeFlux(*this);
-    return nullptr;
-  }
-  TRef<IResultat> EcrireCommande(TCommandeModification& ACommande) override {
-    EcrireCommandeFlux(*this, ACommande);
-    return nullptr;
-  }
-  int32_t LireVersionEtInfosChiffrement(TypeVersion&, uint8_t&, TypeInfosChiffrementBase&) override { return -1; }
-  static uint8_t ProduitFormat() { return 0; }
-};
-
-class TListeZudFormatterClassZurUriz : public TListeZudFormatterClass {
-protected:
-  void DeclarerClasses() override {
-    ClasseEcriture = ClasseZudFormatter<TZudFormatterZurUriz>();
-    Classes = {ClasseEcriture};
-  }
-};
-
 using TCommandeDetenue = std::unique_ptr<TCommandeModification, TLibererObjet>;
 
 }  // namespace
@@ -49,7 +24,7 @@ TZurUrizTrans::TZurUrizTrans(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOption
   FContexte = InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, this));
   if (auto* LFichier = dynamic_cast<TFichierZurUriz*>(&Fichiers())) LFichier->SetContexte(FContexte);
   FLectureEcriture.reset(Creer<TLectureEcritureCommandesModifications>(
-      InterfaceDe<IListeZudFormatterClass>(Creer<TListeZudFormatterClassZurUriz>()), FContexte));
+      InterfaceDe<IListeZudFormatterClass>(Creer<TListeZudFormatterClassCommandes>()), FContexte));
 }
 
 TZurUrizTrans::~TZurUrizTrans() = default;

@@ -21,6 +21,23 @@ using TCommandeDetenue = std::unique_ptr<TCommandeModification, TLibererObjet>;
 
 }  // namespace
 
+bool TZudFormatterCommandes::CommandeSuivante() { return CommandeSuivanteFlux(*this); }
+
+TRef<IResultat> TZudFormatterCommandes::LireCommande(TCommandeModification*& ACommande) {
+  ACommande = LireCommandeFlux(*this);
+  return nullptr;
+}
+
+TRef<IResultat> TZudFormatterCommandes::EcrireCommande(TCommandeModification& ACommande) {
+  EcrireCommandeFlux(*this, ACommande);
+  return nullptr;
+}
+
+void TListeZudFormatterClassCommandes::DeclarerClasses() {
+  ClasseEcriture = ClasseZudFormatter<TZudFormatterCommandes>();
+  Classes = {ClasseEcriture};
+}
+
 TLectureEcritureCommandesModifications::TLectureEcritureCommandesModifications(
     TRef<IListeZudFormatterClass> AListeZudFormatterClass, TRef<IContexteSerialisation> AContexteSerialisation)
     : FListeZudFormatterClass(std::move(AListeZudFormatterClass)),

@@ -23,6 +23,24 @@ QV_INTERFACE_INVOCABLE(IAbonneExecutionCommandesSurClient, "{B38C1CAD-FBC3-4393-
 // The base's event manager: its invoker of IAbonneExecutionCommandesSurClient reaches the subscribers.
 using TypeAbonnesExecutionCommandes = TGestionnaireInvocateursMultiples;
 
+// Commands in their wire form, which is also the command section of a base file: the
+// formatter of a command reader/writer that knows nothing else of a base file.
+class TZudFormatterCommandes : public TZudFormatter {
+  QV_CLASSE(TZudFormatterCommandes, TZudFormatter)
+public:
+  using TZudFormatter::TZudFormatter;
+  bool CommandeSuivante() override;
+  TRef<IResultat> LireCommande(TCommandeModification*& ACommande) override;
+  TRef<IResultat> EcrireCommande(TCommandeModification& ACommande) override;
+  int32_t LireVersionEtInfosChiffrement(TypeVersion&, uint8_t&, TypeInfosChiffrementBase&) override { return -1; }
+  static uint8_t ProduitFormat() { return 0; }
+};
+
+class TListeZudFormatterClassCommandes : public TListeZudFormatterClass {
+protected:
+  void DeclarerClasses() override;
+};
+
 class TLectureEcritureCommandesModifications : public TObjet {
 public:
   TLectureEcritureCommandesModifications(TRef<IListeZudFormatterClass> AListeZudFormatterClass,

@@ -243,31 +243,6 @@ public:
   }
 };
 
-// A base-file formatter that knows only the command section.
-class TZudFormatterEssai : public TZudFormatter {
-  QV_CLASSE(TZudFormatterEssai, TZudFormatter)
-  using TZudFormatter::TZudFormatter;
-  bool CommandeSuivante() override { return CommandeSuivanteFlux(*this); }
-  TRef<IResultat> LireCommande(TCommandeModification*& ACommande) override {
-    ACommande = LireCommandeFlux(*this);
-    return nullptr;
-  }
-  TRef<IResultat> EcrireCommande(TCommandeModification& ACommande) override {
-    EcrireCommandeFlux(*this, ACommande);
-    return nullptr;
-  }
-  int32_t LireVersionEtInfosChiffrement(TypeVersion&, uint8_t&, TypeInfosChiffrementBase&) override { return -1; }
-  static uint8_t ProduitFormat() { return 0; }
-};
-
-class TListeZudFormatterClassEssai : public TListeZudFormatterClass {
-protected:
-  void DeclarerClasses() override {
-    ClasseEcriture = ClasseZudFormatter<TZudFormatterEssai>();
-    Classes = {ClasseEcriture};
-  }
-};
-
 inline TRef<IChiffreurBase> ChiffreurEssai() {
   TRef<IChiffreurBase> L = InterfaceDe<IChiffreurBase>(::qv::Creer<TChiffreurBase>());
   // Every copy of the base shares one key.
@@ -291,7 +266,7 @@ public:
         FParametres(::qv::Creer<TZudParametresEssai>(FInfos)),
         FNotifications(::qv::Creer<TZudNotificationsEssai>(FInfos, AMoi)),
         FCommandes(::qv::Creer<TLectureEcritureCommandesModifications>(
-            InterfaceDe<IListeZudFormatterClass>(::qv::Creer<TListeZudFormatterClassEssai>()), FContexte)) {
+            InterfaceDe<IListeZudFormatterClass>(::qv::Creer<TListeZudFormatterClassCommandes>()), FContexte)) {
     for (TCustomZudDonnee* D : std::initializer_list<TCustomZudDonnee*>{FZudT.get(), FZudU.get(), FParametres.get(), FNotifications.get()})
       FContexte->SetObjet(D->Nom(), D);
   }
