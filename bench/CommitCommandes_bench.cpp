@@ -33,7 +33,7 @@ TypeOctets SectionCommande() {
 void BM_CommitCommandes(benchmark::State& AEtat) {
   const std::string LNom =
       (std::filesystem::temp_directory_path() / ("qv_bench_commit_" + std::to_string(::getpid()) + ".qvb")).string();
-  TFichierZurUriz* LObjet = Creer<TFichierZurUriz>(nullptr, ".qvb");
+  TFichierZurUriz* LObjet = Creer<TFichierZurUriz>(nullptr, ".qvb", std::vector{KFormatBaseQv});
   TRef<IFichierZurUriz> LFichier = InterfaceDe<IFichierZurUriz>(LObjet);
   LFichier->SetNomFichier(LNom, true);
   if (LFichier->Creer(GOF_LectureEcriture)) {
