@@ -122,6 +122,7 @@ void TZurUrizTrans::AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModif
                                               TRef<INotifiantCommandesModifications> ANotifiant) {
   FEcrivain = std::move(AEcrivain);
   FNotifiant = std::move(ANotifiant);
+  TZurUriz::AffecterEcrivainCommandes(FEcrivain.Get() != nullptr);
 }
 
 TRef<IEcrivainDirectCommandesModifications> TZurUrizTrans::CreerEcrivainDirect() {
@@ -147,8 +148,8 @@ void TZurUrizTrans::EmettreCommande(TCommandeModification& ACommande, bool AForc
 
 void TZurUrizTrans::EcrireEtDiffuserCommandes(const TypeCommandesSerialisees& ACommandes, bool AForcer) {
   if (ACommandes.empty()) return;
-  if ((AForcer || FEcritureCommandesActive) && FEcrivain) FEcrivain->CommitCommandes(ACommandes);
-  if (!FEcritureCommandesActive || !FNotifiant) return;
+  if ((AForcer || EcritureCommandesActive()) && FEcrivain) FEcrivain->CommitCommandes(ACommandes);
+  if (!EcritureCommandesActive() || !FNotifiant) return;
   // The notifier empties the byte arrays it is given: the caller's stay whole.
   TypeCommandesSerialisees LCommandes = ACommandes;
   FNotifiant->DiffuserCommandes(LCommandes, FIdEmetteur);
@@ -169,7 +170,7 @@ void TZurUrizTrans::ModifierParametre(const std::string& ANom, int32_t AValeur,
     if (!EnEtat(KEtatLectureFichiers)) CommencerSession();
     return;
   }
-  if (!AForcer && !FEcritureCommandesActive) return;
+  if (!AForcer && !EcritureCommandesActive()) return;
   auto* LDonnee = dynamic_cast<TDonneeZud*>(Chercher("PARAMBASE"));
   if (!LDonnee) throw EExceptionZud(fichierbase::Erreur("Donnée PARAMBASE absente de la base"));
   TCommandeDetenue LCommande(Creer<TCommandeModificationParametreBase>(LDonnee->Donnee(), ANom, AValeur, AParametres));

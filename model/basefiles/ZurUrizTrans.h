@@ -62,9 +62,9 @@ public:
   // Command writing. A base without a writer emits no command.
   virtual void AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModifications> AEcrivain,
                                          TRef<INotifiantCommandesModifications> ANotifiant);
-  bool AvecEcrivainCommandes() const { return FEcrivain.Get() != nullptr; }
-  bool EcritureCommandesActive() const { return FEcritureCommandesActive; }
-  void SetEcritureCommandesActive(bool AValeur) { FEcritureCommandesActive = AValeur; }
+  // The base's command control (IControleBase) tells whether a writer is attached and
+  // whether commands are recorded and broadcast.
+  using TZurUriz::AffecterEcrivainCommandes;
   // The direct writer over this base's file, journalling into the base of tables' event journal.
   TRef<IEcrivainDirectCommandesModifications> CreerEcrivainDirect();
 
@@ -111,7 +111,6 @@ private:
   std::unique_ptr<TLectureEcritureCommandesModifications, TLibererObjet> FLectureEcriture;
   TGUID FIdEmetteur;
   int32_t FForcageInterlocuteur = 0;
-  bool FEcritureCommandesActive = false;
   bool FBaseXiLiee = false;
 };
 
