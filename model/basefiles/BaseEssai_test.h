@@ -88,4 +88,35 @@ inline TypeOctets SectionCommande(const std::string& ATexte) {
   return LFlux.Octets();
 }
 
+using TypeLignes = std::vector<std::string>;
+
+// A stored table of plain rows; it notes the states it enters, and 100 + those it leaves.
+class TTableEssai : public TDonneeFichierBase {
+public:
+  TTableEssai(std::string ANom, std::vector<uint8_t>* AEtats) : FNom(std::move(ANom)), FEtats(AEtats) {}
+  std::string NomDonnee() const override { return FNom; }
+  std::string NomClasseDonnee() const override { return "TTableEssai"; }
+  void EcrireContenu(IFormatter& F) override {
+    F.EcrireInteger(static_cast<int32_t>(FLignes.size()));
+    for (const std::string& L : FLignes) F.EcrireString(L);
+  }
+  TRef<IResultat> LireContenu(IFormatter& F, int64_t ATaille) override {
+    const int32_t LNombre = F.LireInteger();
+    if (LNombre < 0 || LNombre > ATaille) throw EExceptionLectureStream();
+    FLignes.clear();
+    for (int32_t I = 0; I < LNombre; ++I) FLignes.push_back(F.LireString());
+    return nullptr;
+  }
+  void EntrerEtat(uint8_t A) override {
+    if (FEtats) FEtats->push_back(A);
+  }
+  void QuitterEtat(uint8_t A) override {
+    if (FEtats) FEtats->push_back(static_cast<uint8_t>(100 + A));
+  }
+
+  std::string FNom;
+  TypeLignes FLignes;
+  std::vector<uint8_t>* FEtats;
+};
+
 }  // namespace qv::test

@@ -11,6 +11,7 @@
 #include "core/base/FichiersEssai_test.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "model/basefiles/BaseEssai_test.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUriz.h"
 
@@ -18,31 +19,9 @@ namespace qv {
 namespace {
 
 namespace fs = std::filesystem;
-using TypeLignes = std::vector<std::string>;
+using test::TypeLignes;
 
-// A stored table of plain lines; it notes the states it is told of.
-class TLignes : public TDonneeFichierBase {
-public:
-  TLignes(std::string ANom, std::vector<uint8_t>& AEtats) : FNom(std::move(ANom)), FEtats(AEtats) {}
-  std::string NomDonnee() const override { return FNom; }
-  std::string NomClasseDonnee() const override { return "TLignes"; }
-  void EcrireContenu(IFormatter& F) override {
-    F.EcrireInteger(static_cast<int32_t>(FLignes.size()));
-    for (const std::string& L : FLignes) F.EcrireString(L);
-  }
-  TRef<IResultat> LireContenu(IFormatter& F, int64_t ATaille) override {
-    const int32_t LNombre = F.LireInteger();
-    if (LNombre < 0 || LNombre > ATaille) throw EExceptionLectureStream();
-    FLignes.clear();
-    for (int32_t I = 0; I < LNombre; ++I) FLignes.push_back(F.LireString());
-    return nullptr;
-  }
-  void EntrerEtat(uint8_t A) override { FEtats.push_back(A); }
-
-  std::string FNom;
-  TypeLignes FLignes;
-  std::vector<uint8_t>& FEtats;
-};
+using test::TTableEssai;
 
 // A progress that notes what a display would show.
 class TProgressionEssai : public TAvecInterfaces<TObjetInterfacable, IProgression> {
@@ -73,12 +52,12 @@ public:
   std::map<std::string, TypeLignes> Contenu() {
     std::map<std::string, TypeLignes> L;
     for (const char* N : {"Salles", "Profs"})
-      if (auto* T = static_cast<TLignes*>(Chercher(N))) L[N] = T->FLignes;
+      if (auto* T = static_cast<TTableEssai*>(Chercher(N))) L[N] = T->FLignes;
     return L;
   }
   void Remplir(const std::string& AGraine) {
     for (const char* N : {"Salles", "Profs"})
-      static_cast<TLignes*>(Chercher(N))->FLignes = {AGraine + N, "é€ " + AGraine, std::string(200, 'x')};
+      static_cast<TTableEssai*>(Chercher(N))->FLignes = {AGraine + N, "é€ " + AGraine, std::string(200, 'x')};
   }
   bool AVuLEtat(uint8_t AEtat) const { return std::count(FEtats.begin(), FEtats.end(), AEtat) > 0; }
 
@@ -89,7 +68,7 @@ public:
 
 protected:
   void DeclarerZudDonnees() override {
-    for (const char* N : {"Salles", "Profs"}) AjouterZudDonnee(std::make_unique<TLignes>(N, FEtats));
+    for (const char* N : {"Salles", "Profs"}) AjouterZudDonnee(std::make_unique<TTableEssai>(N, &FEtats));
   }
 
 private:
