@@ -1,0 +1,268 @@
+#include "model/basefiles/ZurUriz.h"
+
+#include <filesystem>
+
+#include "core/base/Formater.h"
+#include "model/basefiles/EtatTemporaireZurUriz.h"
+#include "model/basefiles/GestionSqueletteZurUriz.h"
+#include "model/basefiles/ResultatsFichierBase.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/ExceptionSerialisable.h"
+#include "model/records/BaseXi.h"
+#include "platform/DisqueInfos.h"
+
+namespace qv {
+
+using fichierbase::Erreur;
+using fichierbase::Rassembler;
+using fichierbase::ResultatDe;
+
+namespace {
+
+constexpr const char* KErreurEcriture = "Erreur écriture base";
+
+}  // namespace
+
+// ---- writing
+
+void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
+  AResultat = nullptr;
+  LancerControleursPreEcriture();
+  AvantEcriture(AFormateur != nullptr);
+  TEtatTemporaire LEcriture(*this, KEtatEcriture);
+  const bool LFichierBase = AFormateur == nullptr;
+  if (LFichierBase) RetirerEtat(KEtatAReecrire);
+  TEtatTemporaire LFichier(*this, KEtatEcritureFichierBase, LFichierBase);
+  try {
+    Signaler(evt_AvantEcritureBase);
+    if ((AOptions & KEcrireSansControle) == 0) {
+      TRef<IResultat> LControle;
+      ControlerBase(LControle, 12);
+      if (LControle) {
+        Rassembler(LControle, AResultat, KErreurEcriture);
+        throw EExceptionEcritureFichier(AResultat);
+      }
+    }
+    TRef<IResultat> LEcrit;
+    FFichiers->Ecrire(LEcrit, AFormateur, (AOptions & KEcrireEnFlux) != 0, (AOptions & KEcrireNotifierAvant) != 0,
+                      (AOptions & KEcrireNotifierApres) != 0, true);
+    Rassembler(LEcrit, AResultat, KErreurEcriture);
+    if (LFichierBase) FVersionEcrite = FVersionBase;
+    if ((AOptions & KEcrireSansTerminerSession) == 0 && FSession) FSession->Terminer();
+    if (LFichierBase && FEcritureCommandesActive && FGestionSquelette) FGestionSquelette->ReconstruireSquelette();
+  } catch (const EExceptionEcritureFichier& E) {
+    if (ResultatDe(E).Get() != AResultat.Get()) Rassembler(ResultatDe(E), AResultat, KErreurEcriture);
+    throw EExceptionEcritureFichier(AResultat);
+  } catch (const EExceptionZud& E) {
+    Rassembler(ResultatDe(E), AResultat, KErreurEcriture);
+    throw EExceptionEcritureFichier(AResultat);
+  } catch (const std::exception& E) {
+    Rassembler(Erreur(E.what()), AResultat, KErreurEcriture);
+    throw EExceptionEcritureFichier(AResultat);
+  }
+}
+
+void TZurUriz::EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
+  if (AOptions & KEcrireCopie) AjouterEtat(KEtatEcritureCopie);
+  try {
+    EcrireBaseInterne(AResultat, AFormateur, AOptions);
+  } catch (const EResultat& E) {
+    RetirerEtat(KEtatEcritureCopie);
+    SignalerResultat(ResultatDe(E));
+    Signaler(evt_EchecEcritureBase);
+    throw;
+  } catch (...) {
+    RetirerEtat(KEtatEcritureCopie);
+    Signaler(evt_EchecEcritureBase);
+    throw;
+  }
+  RetirerEtat(KEtatEcritureCopie);
+  SignalerResultat(AResultat);
+  Signaler(evt_ReussiteEcritureBase);
+}
+
+void TZurUriz::EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, uint32_t AOptions) {
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
+  EcrireBase(AResultat, F.get(), AOptions);
+}
+
+void TZurUriz::EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre) {
+  const uint32_t LOptions = AGenre == 1 ? KEcrireNotifierAvant : AGenre == 2 ? KEcrireNotifierApres : 0;
+  EcrireBase(AResultat, nullptr, LOptions);
+}
+
+void TZurUriz::Enregistrer(TRef<IResultat>& AResultat, int32_t AModeParametres, int32_t AGenre) {
+  Signaler(evt_DebutEnregistrer);
+  EnregistrerSelonGenre(AResultat, AGenre);
+  if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateur(false))) {
+    // The user's settings are a convenience: failing to keep them never fails the save.
+    try {
+      EnregistrerParametresUtilisateur(FNomBase);
+    } catch (...) {
+    }
+  }
+  Signaler(evt_FinEnregistrer);
+}
+
+bool TZurUriz::MemeFichier(const std::string& ANom) const {
+  if (FNomBase.empty()) return false;
+  std::error_code LErreur;
+  if (std::filesystem::equivalent(ANom, FNomBase, LErreur)) return true;
+  return std::filesystem::absolute(ANom).lexically_normal() == std::filesystem::path(FNomBase).lexically_normal();
+}
+
+TRef<IFichierZurUriz> TZurUriz::FichiersAnnexes(const std::string& ANom) {
+  auto* L = Creer<TFichierZurUriz>(this, FFichiers->GetExtension(), FFormats);
+  TRef<IFichierZurUriz> LFichiers = InterfaceDe<IFichierZurUriz>(L);
+  for (TDonneeFichierBase* D : FOrdreDonnees) LFichiers->AjouterZudDonnee(D);
+  LFichiers->SetNomFichier(std::filesystem::absolute(ANom).lexically_normal().string(), true);
+  return LFichiers;
+}
+
+void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
+                               std::vector<TypeModeOuvertureFichier> AModes, const TypeSelectionAnnexes& ASelection) {
+  AResultat = nullptr;
+  ModesParDefaut(AModes);
+  if (MemeFichier(ANouveauNom)) {
+    Signaler(evt_DebutEnregistrerSous);
+    EcrireBase(AResultat, nullptr, 0);
+    Signaler(evt_FinEnregistrerSous);
+    return;
+  }
+  // The target is opened as it stands: an existing base there is replaced in one step by the
+  // write, never deleted first, so that a failure leaves it whole.
+  TRef<IFichierZurUriz> LCible = FichiersAnnexes(ANouveauNom);
+  TRef<IResultat> LOuverture;
+  for (const TypeModeOuvertureFichier LMode : AModes) {
+    LOuverture = LCible->Existe() ? LCible->Ouvrir(LMode, false) : LCible->Creer(LMode);
+    if (!LOuverture) {
+      FModeEnVigueur = LMode;
+      break;
+    }
+  }
+  if (LOuverture) throw EExceptionEcritureFichier(LOuverture);
+  const std::string LAncienNom = FNomBase;
+  const std::vector<std::string> LAnnexes = LAncienNom.empty() ? std::vector<std::string>{}
+                                                                : ListerFichiersAnnexes(ASelection);
+  TEtatTemporaire LEnregistrerSous(*this, KEtatEnregistrerSous);
+  FFichiers->Fermer();
+  FFichiers->SetNomFichier(LCible->GetNomFichier(), true);
+  FFichiers->SetFichierReseau(LCible->GetFichierReseau());
+  LCible->SetFichierReseau(nullptr);
+  SetNomBase(FFichiers->GetNomFichier(), true);
+  if (FPersonnalisation && FPersonnalisation->NouvelIdentifiantSurEnregistrerSous()) NouvelIdentifiantBase();
+  Signaler(evt_DebutEnregistrerSous);
+  EnregistrerSelonGenre(AResultat, 0);
+  if (!LAncienNom.empty())
+    if (TRef<IResultat> LCopie = FichiersAnnexesZurUriz::CopierFichiersBase(LAncienNom, FNomBase, nullptr, LAnnexes, true))
+      AResultat = LCopie;
+  Signaler(evt_FinEnregistrerSous);
+  ApresEnregistrerSous(LAncienNom);
+}
+
+TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffacerAvant) {
+  return CreerCopieFiltree(ANouveauNom, {}, AEffacerAvant);
+}
+
+TRef<IResultat> TZurUriz::CreerCopieFiltree(const std::string& ANouveauNom, const TypeSelectionAnnexes& ASelection,
+                                            bool AEffacerAvant) {
+  try {
+    if (MemeFichier(ANouveauNom))
+      return Erreur(Formater("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)",
+                             {ANouveauNom}));
+    std::string LMessage;
+    if (!LeDisqueEstPret(ANouveauNom, &LMessage)) return Erreur(LMessage);
+    try {
+      LancerControleursPreEcriture();
+    } catch (const EExceptionControlePreEcriture& E) {
+      const TRef<IResultat> L = ResultatDe(E);
+      return Erreur(L ? L->GetMessage() : std::string(E.what()));
+    }
+    TRef<IFichierZurUriz> LCopie = FichiersAnnexes(ANouveauNom);
+    if (AEffacerAvant && !LCopie->Supprimer()) return Erreur("Impossible de supprimer les fichiers de même nom avant écriture");
+    if (TRef<IResultat> LErreur = LCopie->Creer(GOF_LectureEcriture)) return LErreur;
+    TRef<IResultat> LResultat;
+    ControlerBase(LResultat, 12);
+    if (LResultat) {
+      LCopie->Fermer();
+      LCopie->Supprimer();
+      return LResultat;
+    }
+    try {
+      LCopie->Ecrire(LResultat, nullptr, false, false, false, true);
+    } catch (...) {
+      LCopie->Fermer();
+      LCopie->Supprimer();
+      throw;
+    }
+    LCopie->Fermer();
+    const std::string LCible = std::filesystem::path(ANouveauNom).replace_extension(FFichiers->GetExtension()).string();
+    if (FFichiers->EstValide() && !MemeFichier(LCible))
+      FichiersAnnexesZurUriz::CopierFichiersBase(FNomBase, ANouveauNom, nullptr, ListerFichiersAnnexes(ASelection), true);
+    return nullptr;
+  } catch (const EResultat& E) {
+    if (TRef<IResultat> L = ResultatDe(E)) return L;
+    return Erreur(E.what());
+  } catch (const std::exception& E) {
+    return Erreur(E.what());
+  }
+}
+
+bool TZurUriz::ReserverEcriture() {
+  if (FEcritureReservee) return false;
+  FEcritureReservee = true;
+  return true;
+}
+
+bool TZurUriz::ViderTamponsFichier() {
+  FEcritureReservee = false;
+  const bool LAEcrire = FFichiers->CommandesEcrites();
+  if (!LAEcrire) return false;
+  try {
+    FFichiers->ViderTampons();
+  } catch (const EExceptionEcritureFichierPhysique&) {
+    Fermer();
+    throw EExceptionArretServeurNecessaire(Erreur("Erreur écriture fichier : Flush"));
+  }
+  return true;
+}
+
+
+// ---- writing to a formatter or a stream, user parameters
+
+void TZurUriz::EcrireDonneesVersFormateur(IFormatter& AFormateur) {
+  if (!VerifierValiditeFichiersOuverts(true))
+    throw EExceptionEcritureFichier(Erreur("Echec VerifierValiditeFichiersOuverts"));
+  FFichiers->CopierDansFormateur(AFormateur, false);
+}
+
+void TZurUriz::EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux, TFlux& AFlux) {
+  // A failure goes to the caller: a stream left short would pass for a whole base.
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
+  if (ANumeroFlux == -1)
+    EcrireDonneesVersFormateur(*F);
+  else
+    EcrireFluxVersFormateur(ANomFlux, ANumeroFlux, *F);
+}
+
+void TZurUriz::EcrireFluxVersFormateur(const std::string& /*ANomFlux*/, int32_t /*ANumeroFlux*/, IFormatter& AFormateur) {
+  // No formatter of a base file here gives a reader of one flow: the whole base file goes.
+  EcrireDonneesVersFormateur(AFormateur);
+}
+
+void TZurUriz::EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatter& /*AFormateur*/) {
+  AResultat = nullptr;
+  Signaler(evt_DebutEnregistrerParametresUtilisateur);
+}
+
+void TZurUriz::EnregistrerParametresUtilisateur(const std::string& ANomBase) {
+  TFluxMemoire LOctets;
+  {
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LOctets, false));
+    TRef<IResultat> LResultat;
+    EcrireParametresUtilisateur(LResultat, *F);
+  }
+  SauverFluxParametresUtilisateur(ANomBase, LOctets.Octets());
+}
+
+}  // namespace qv
