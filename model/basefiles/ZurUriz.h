@@ -77,6 +77,13 @@ struct TypeApplicationZurUriz {
   TypePaysDistribution Pays = FRANCE;
 };
 
+// Whose per-user customisation is read or written with the base.
+struct TypeUtilisateurZurUriz {
+  uint8_t GenreUtilisateur = 0;
+  uint32_t IdentUtilisateur = 0;
+  uint8_t GenreClient = 0;
+};
+
 // States of a loaded base, by bit number.
 inline constexpr uint8_t KEtatLectureFichiers = 0;
 inline constexpr uint8_t KEtatEcriture = 1;
@@ -202,8 +209,9 @@ public:
   void EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux, TFlux& AFlux);
   void EcrireFluxVersFormateur(const std::string& ANomFlux, int32_t ANumeroFlux, IFormatter& AFormateur);
   // AGenre 0: plain; 1: the checker gets the former content; 2: it gets the content written.
-  void EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre);
-  void EnregistrerParametresUtilisateur(const std::string& ANomBase);
+  void EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre, IProgression* AProgression = nullptr);
+  void EnregistrerParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& AUtilisateur = {},
+                                        IProgression* AProgression = nullptr);
 
   // IInfosZurUriz
   std::string InformationApplication() override { return FApplication.VersionProduit.EnChaine(); }
@@ -276,10 +284,13 @@ public:
   void FermerFichiers() { FFichiers->Fermer(); }
 
   // Writing and saving.
-  void EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions);
-  void EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, uint32_t AOptions);
+  void EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions,
+                  IProgression* AProgression = nullptr);
+  void EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, uint32_t AOptions,
+                            IProgression* AProgression = nullptr);
   // AModeParametres 2, or 1 when the base manages them: the user parameters are saved too.
-  void Enregistrer(TRef<IResultat>& AResultat, int32_t AModeParametres = 0, int32_t AGenre = 0);
+  void Enregistrer(TRef<IResultat>& AResultat, const TypeUtilisateurZurUriz& AUtilisateur = {},
+                   IProgression* AProgression = nullptr, int32_t AModeParametres = 0, int32_t AGenre = 0);
   void EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
                        std::vector<TypeModeOuvertureFichier> AModes = {}, const TypeSelectionAnnexes& ASelection = {});
   // Never raises: every failure is the result.
@@ -343,7 +354,7 @@ private:
                           const std::vector<TypeModeOuvertureFichier>& AModes, IProgression* AProgression,
                           bool ACompactageFait);
   void PreparerProgressionLecture(IProgression* AProgression);
-  void EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions);
+  void EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions, IProgression* AProgression);
   // Base files of their own over the blocks of this base, named ANom (a copy or a save-as target).
   TRef<IFichierZurUriz> FichiersAnnexes(const std::string& ANom);
   bool MemeFichier(const std::string& ANom) const;

@@ -25,7 +25,8 @@ constexpr const char* KErreurEcriture = "Erreur écriture base";
 
 // ---- writing
 
-void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
+void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions,
+                                 IProgression* /*AProgression*/) {
   AResultat = nullptr;
   LancerControleursPreEcriture();
   AvantEcriture(AFormateur != nullptr);
@@ -62,10 +63,11 @@ void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormat
   }
 }
 
-void TZurUriz::EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions) {
+void TZurUriz::EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions,
+                          IProgression* AProgression) {
   if (AOptions & KEcrireCopie) AjouterEtat(KEtatEcritureCopie);
   try {
-    EcrireBaseInterne(AResultat, AFormateur, AOptions);
+    EcrireBaseInterne(AResultat, AFormateur, AOptions, AProgression);
   } catch (const EResultat& E) {
     RetirerEtat(KEtatEcritureCopie);
     SignalerResultat(ResultatDe(E));
@@ -81,23 +83,25 @@ void TZurUriz::EcrireBase(TRef<IResultat>& AResultat, IFormatter* AFormateur, ui
   Signaler(evt_ReussiteEcritureBase);
 }
 
-void TZurUriz::EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, uint32_t AOptions) {
+void TZurUriz::EcrireBaseDansStream(TRef<IResultat>& AResultat, TFlux& AFlux, uint32_t AOptions,
+                                    IProgression* AProgression) {
   std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &AFlux, false));
-  EcrireBase(AResultat, F.get(), AOptions);
+  EcrireBase(AResultat, F.get(), AOptions, AProgression);
 }
 
-void TZurUriz::EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre) {
+void TZurUriz::EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre, IProgression* AProgression) {
   const uint32_t LOptions = AGenre == 1 ? KEcrireNotifierAvant : AGenre == 2 ? KEcrireNotifierApres : 0;
-  EcrireBase(AResultat, nullptr, LOptions);
+  EcrireBase(AResultat, nullptr, LOptions, AProgression);
 }
 
-void TZurUriz::Enregistrer(TRef<IResultat>& AResultat, int32_t AModeParametres, int32_t AGenre) {
+void TZurUriz::Enregistrer(TRef<IResultat>& AResultat, const TypeUtilisateurZurUriz& AUtilisateur,
+                           IProgression* AProgression, int32_t AModeParametres, int32_t AGenre) {
   Signaler(evt_DebutEnregistrer);
-  EnregistrerSelonGenre(AResultat, AGenre);
+  EnregistrerSelonGenre(AResultat, AGenre, AProgression);
   if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateur(false))) {
     // The user's settings are a convenience: failing to keep them never fails the save.
     try {
-      EnregistrerParametresUtilisateur(FNomBase);
+      EnregistrerParametresUtilisateur(FNomBase, AUtilisateur, AProgression);
     } catch (...) {
     }
   }
@@ -255,7 +259,8 @@ void TZurUriz::EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatte
   Signaler(evt_DebutEnregistrerParametresUtilisateur);
 }
 
-void TZurUriz::EnregistrerParametresUtilisateur(const std::string& ANomBase) {
+void TZurUriz::EnregistrerParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& /*AUtilisateur*/,
+                                                IProgression* /*AProgression*/) {
   TFluxMemoire LOctets;
   {
     std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LOctets, false));
