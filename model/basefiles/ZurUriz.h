@@ -57,6 +57,16 @@ struct ICompactageZurUriz : IInterface {
 struct IObservateurOuverture : IInterface {
   QV_INTERFACE("{0F6C3B8E-21A7-4D94-B5E3-8C1D7A290E56}");
   virtual void SignalerOuverture(TZurUriz* AZurUriz, TypeModeOuvertureFichier AMode) = 0;
+  // AMode failed; ASuivant (GOF_Aucun at the end of the list) is tried next.
+  virtual void SignalerEchecOuverture(TZurUriz* AZurUriz, TypeModeOuvertureFichier AMode,
+                                      TypeModeOuvertureFichier ASuivant, IFichierZurUriz& AFichiers) = 0;
+};
+
+// Asked, once a base file is open for writing, whether a backup should be recovered instead:
+// True with the backup's name stops the open.
+struct IQuestionRecuperation : IInterface {
+  QV_INTERFACE("{4E8B2C71-0D6A-4F35-9B1E-7A3C5D28F604}");
+  virtual bool RecupererBackup(const std::string& ANomFichier, std::string& ANomBackup) = 0;
 };
 
 // Checks run after a read and before a write; a controller reports a failure by raising.
@@ -292,7 +302,8 @@ public:
   void Enregistrer(TRef<IResultat>& AResultat, const TypeUtilisateurZurUriz& AUtilisateur = {},
                    IProgression* AProgression = nullptr, int32_t AModeParametres = 0, int32_t AGenre = 0);
   void EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
-                       std::vector<TypeModeOuvertureFichier> AModes = {}, const TypeSelectionAnnexes& ASelection = {});
+                       std::vector<TypeModeOuvertureFichier> AModes = {}, const TypeSelectionAnnexes& ASelection = {},
+                       IProgression* AProgression = nullptr, IObservateurOuverture* AObservateur = nullptr);
   // Never raises: every failure is the result.
   TRef<IResultat> CreerCopie(const std::string& ANouveauNom, bool AEffacerAvant);
 
@@ -347,7 +358,8 @@ private:
   void SetBit(int ABit, bool AValeur);
   void ReconstruireZudDonnees();
   TypeFormatFichierBase LireEnteteFichier(const std::string& ANom, TypeVersion& AVersion);
-  void OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes);
+  void OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes, IObservateurOuverture* AObservateur = nullptr,
+                      IQuestionRecuperation* AQuestion = nullptr);
   void LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
   void LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
   void LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom,

@@ -124,7 +124,8 @@ TRef<IFichierZurUriz> TZurUriz::FichiersAnnexes(const std::string& ANom) {
 }
 
 void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
-                               std::vector<TypeModeOuvertureFichier> AModes, const TypeSelectionAnnexes& ASelection) {
+                               std::vector<TypeModeOuvertureFichier> AModes, const TypeSelectionAnnexes& ASelection,
+                               IProgression* /*AProgression*/, IObservateurOuverture* /*AObservateur*/) {
   AResultat = nullptr;
   ModesParDefaut(AModes);
   if (MemeFichier(ANouveauNom)) {

@@ -61,7 +61,8 @@ TypeFormatFichierBase TZurUriz::LireEnteteFichier(const std::string& ANom, TypeV
   return FormatDeClasse(LClasse);
 }
 
-void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes) {
+void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes, IObservateurOuverture* AObservateur,
+                              IQuestionRecuperation* /*AQuestion*/) {
   for (const TypeModeOuvertureFichier LMode : AModes) {
     FFichiers->Fermer();
     TRef<IResultat> LErreur;
@@ -75,7 +76,7 @@ void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
       LErreur = Erreur(E.what());
     }
     if (!LErreur) {
-      SignalerOuverture(LMode, nullptr);
+      SignalerOuverture(LMode, AObservateur);
       return;
     }
     FFichiers->Fermer();
