@@ -23,6 +23,8 @@ public:
 
   virtual std::string NomDonnee() const = 0;
   virtual std::string NomClasseDonnee() const = 0;
+  // What a read of the base file reports for the block (a stored table: its table's class).
+  virtual std::string NomClasseLue() const { return NomClasseDonnee(); }
   // A block still declared but no longer read: its section is skipped.
   virtual bool Ignoree() const { return false; }
   virtual void EcrireContenu(IFormatter& AFormateur) = 0;

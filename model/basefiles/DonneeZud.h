@@ -18,6 +18,7 @@ public:
   TCustomZudDonnee& Donnee() const { return *FDonnee; }
   std::string NomDonnee() const override { return FDonnee->Nom(); }
   std::string NomClasseDonnee() const override { return FDonnee->ClassName(); }
+  std::string NomClasseLue() const override { return FDonnee->NomClasseTable(); }
   bool Ignoree() const override { return FDonnee->Ignoree; }
   void EcrireContenu(IFormatter& AFormateur) override;
   // The block's own errors come back as the result; the reading of the base goes on.

@@ -467,7 +467,7 @@ void TFichierZurUriz::LireTout(TRef<IResultat>& AResultat, std::vector<std::stri
     while (LLecteur.DonneeSuivante()) {
       TDonneeFichierBase* LLue = nullptr;
       Rassembler(LLecteur.LireDonnee(*this, &LLue), LDonnees, "Erreur de lecture donnees");
-      if (AListeClasses && LLue && !LLue->NomClasseDonnee().empty()) AListeClasses->push_back(LLue->NomClasseDonnee());
+      if (AListeClasses && LLue && !LLue->NomClasseLue().empty()) AListeClasses->push_back(LLue->NomClasseLue());
     }
   } catch (const EExceptionAbandonLecture&) {
     Rassembler(LDonnees, AResultat, LPrefixe);

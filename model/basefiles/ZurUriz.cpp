@@ -256,6 +256,18 @@ void TZurUriz::Fermer() {
   if (FBaseXi) FBaseXi->ViderTables();
 }
 
+void TZurUriz::FermerEnSauvantParametres(bool ASauver, const TypeUtilisateurZurUriz& AUtilisateur,
+                                         IProgression* AProgression) {
+  if (ASauver && GererParametresUtilisateur(false)) {
+    // The user's settings are a convenience: failing to keep them never keeps the base open.
+    try {
+      EnregistrerParametresUtilisateur(FNomBase, AUtilisateur, AProgression);
+    } catch (const std::exception&) {
+    }
+  }
+  Fermer();
+}
+
 void TZurUriz::EtapeFermeture() {
   if (FPersonnalisation) {
     FPersonnalisation->AvantFermeture(this);

@@ -25,6 +25,8 @@
 #include "model/basefiles/FichiersAnnexesZurUriz.h"
 #include "model/basefiles/FiltreCiblesCommandes.h"
 #include "model/basefiles/PersonnalisationZurUriz.h"
+#include "core/serialisation/BinaryFormatter.h"
+#include "model/records/ArticlesInitiaux.h"
 #include "model/records/ZudFormatter.h"
 #include "model/records/InfosZurUriz.h"
 #include "model/records/VerificateurBase.h"
@@ -222,6 +224,11 @@ public:
   void EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre, IProgression* AProgression = nullptr);
   void EnregistrerParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& AUtilisateur = {},
                                         IProgression* AProgression = nullptr);
+  // The user's settings of this base, from the store; missing or unreadable ones are initialised.
+  void LireParametresUtilisateur(const TypeUtilisateurZurUriz& AUtilisateur = {}, IProgression* AProgression = nullptr);
+  void LireParametresUtilisateurDepuisFormateur(IFormatter& AFormateur, IProgression* AProgression = nullptr);
+  // Event 20, then the user's settings set to their defaults.
+  void InitialiserInfosUtilisateurAvecEvenement(TRef<IResultat>& AResultat);
 
   // IInfosZurUriz
   std::string InformationApplication() override { return FApplication.VersionProduit.EnChaine(); }
@@ -270,15 +277,25 @@ public:
   void PreparerConvertisseurs(const TypeVersion& AVersion, bool ALecture);
 
   // Reading and creating.
+  // AObservateur (else the base's own) is told how the open went; AQuestion may stop the open
+  // for a backup to be recovered (EExceptionAbandonPourRecuperationBackup).
   void LireBaseDepuisFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                              std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr);
+                              std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr,
+                              const TypeUtilisateurZurUriz& AUtilisateur = {}, IObservateurOuverture* AObservateur = nullptr,
+                              IQuestionRecuperation* AQuestion = nullptr);
   // A base from the formatter over a stream (the options KLire…); the base is not emptied first.
+  // AFormateurUtilisateur holds the user's settings; AConsommateur is handed the source once
+  // the base is read; AContexteArticlesInitiaux is what the initial-articles managers see.
   void LireBaseDepuisStream(TRef<IResultat>& AResultat, IFormatter& ASource, IProgression* AProgression = nullptr,
-                            uint32_t AOptions = 0);
+                            uint32_t AOptions = 0, IFormatter* AFormateurUtilisateur = nullptr,
+                            const std::function<void(IBinaryFormatter&)>& AConsommateur = nullptr,
+                            TRef<IContexteArticlesInitiaux> AContexteArticlesInitiaux = nullptr);
   // Reads the file, writes the base into memory and reads it back from there, so that the
   // initial articles conflicting with stored commands are corrected.
   void LireAvecCorrection(TRef<IResultat>& AResultat, const std::string& ANom,
-                          std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr);
+                          std::vector<TypeModeOuvertureFichier> AModes = {}, IProgression* AProgression = nullptr,
+                          const TypeUtilisateurZurUriz& AUtilisateur = {}, IObservateurOuverture* AObservateur = nullptr,
+                          IQuestionRecuperation* AQuestion = nullptr);
   // The open base file read again into the emptied base (after a change made outside).
   void RelireDepuisFichiers(IProgression* AProgression = nullptr);
   // Whether ANom can be read as a base of this kind; never raises.
@@ -289,8 +306,18 @@ public:
                      bool AIndicateurB);
   // Writes the base in memory into new files under ANom, reads it back from them and writes it again.
   void CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom, std::vector<TypeModeOuvertureFichier> AModes = {},
-                     IProgression* AProgression = nullptr);
+                     IProgression* AProgression = nullptr, IObservateurOuverture* AObservateur = nullptr,
+                     const TypeUtilisateurZurUriz& AUtilisateur = {});
+  // SetNomBase, CreerBaseVide then CreerFichiers; their results are dropped.
+  void CreerBaseEtFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
+                           std::vector<TypeModeOuvertureFichier> AModes,
+                           const std::function<void(TZurUriz&)>& ARemplissage, IProgression* AProgression = nullptr,
+                           IObservateurOuverture* AObservateur = nullptr, const TypeUtilisateurZurUriz& AUtilisateur = {},
+                           bool AIndicateurB = false);
   void Fermer();
+  // With ASauver, when the base manages them, the user's settings are saved first (failures ignored).
+  virtual void FermerEnSauvantParametres(bool ASauver, const TypeUtilisateurZurUriz& AUtilisateur = {},
+                                         IProgression* AProgression = nullptr);
   void FermerFichiers() { FFichiers->Fermer(); }
 
   // Writing and saving.
@@ -329,6 +356,14 @@ protected:
   // Step 5 after reading, 12 before writing; an error result stops a write.
   virtual void ControlerBase(TRef<IResultat>& /*AResultat*/, int32_t /*AEtape*/) {}
   virtual void ApresLecture() {}
+  virtual void ControlerAvantLecture(TRef<IResultat>& /*AResultat*/) {}
+  virtual void ControlerApresLecture(TRef<IResultat>& /*AResultat*/, IProgression* /*AProgression*/) {}
+  virtual bool AvantLectureFichiers(int32_t /*AValeur*/) { return true; }
+  virtual int32_t ApresLectureFichiers(const TypeVersion& /*AVersion*/, int32_t /*AValeur*/, IProgression* /*AProgression*/) {
+    return 1;
+  }
+  // After a read that failed and closed the base.
+  virtual void ApresEchecLecture() {}
   virtual void ApresCreationBaseVide() {}
   virtual void AvantEcriture(bool /*AVersFlux*/) {}
   virtual bool AccepteCommandesSurConversion() { return false; }
@@ -343,8 +378,15 @@ protected:
   virtual bool GererParametresUtilisateur(bool /*ALecture*/) { return false; }
   // Sends event 9 and writes nothing here.
   virtual void EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatter& AFormateur);
-  // Where the bytes of the user parameters go; nothing here.
-  virtual void SauverFluxParametresUtilisateur(const std::string& /*ANomBase*/, const TypeOctets& /*AOctets*/) {}
+  // The user's settings at their defaults; the reading ones; around their reading.
+  virtual void InitialiserInfosUtilisateur(TRef<IResultat>& /*AResultat*/) {}
+  virtual void LireParametresUtilisateurFormateur(IFormatter& /*AFormateur*/, IProgression* /*AProgression*/) {}
+  virtual void AvantLectureParametresUtilisateur(TRef<IResultat>& /*AResultat*/, IProgression* /*AProgression*/) {}
+  virtual void ApresLectureParametresUtilisateur(TRef<IResultat>& /*AResultat*/) {}
+  // Where the bytes of the user's settings are kept: the plain per-user store beside the base.
+  virtual TypeOctets RecupererFluxParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& AUtilisateur);
+  virtual void SauverFluxParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& AUtilisateur,
+                                               const TypeOctets& AOctets);
   // A clone is of the class of its source.
   virtual std::unique_ptr<TZurUriz, TLibererObjet> CreerClone(TRef<IPersonnalisationZurUriz> APersonnalisation);
   // Empties the tables before a read or a creation.
@@ -362,9 +404,22 @@ private:
                       IQuestionRecuperation* AQuestion = nullptr);
   void LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
   void LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
-  void LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom,
-                          const std::vector<TypeModeOuvertureFichier>& AModes, IProgression* AProgression,
+  struct TypeOuvertureLecture {
+    std::vector<TypeModeOuvertureFichier> Modes;
+    IProgression* Progression = nullptr;
+    TypeUtilisateurZurUriz Utilisateur;
+    IObservateurOuverture* Observateur = nullptr;
+    IQuestionRecuperation* Question = nullptr;
+  };
+  void LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom, const TypeOuvertureLecture& AOuverture,
                           bool ACompactageFait);
+  // The post-read controllers; a failure of theirs carries the destination result.
+  void ControlerApresLectureFichiers(TRef<IResultat>& AResultat);
+  // The end-of-read verification of the post-read checker, under "Erreur lecture base".
+  void VerifierFinLecture(TRef<IResultat>& AResultat);
+  // Initial articles of every table of the base of tables that the read did not bring.
+  void CreerArticlesInitiauxManquants(const std::vector<std::string>& AClassesLues);
+  void OublierConvertisseurs();
   void PreparerProgressionLecture(IProgression* AProgression);
   void EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions, IProgression* AProgression);
   // Base files of their own over the blocks of this base, named ANom (a copy or a save-as target).

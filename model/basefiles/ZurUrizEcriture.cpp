@@ -4,6 +4,7 @@
 
 #include "core/base/Formater.h"
 #include "model/basefiles/EtatTemporaireZurUriz.h"
+#include "model/basefiles/FluxPersonnalisationsUtilisateur.h"
 #include "model/basefiles/GestionSqueletteZurUriz.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/BinaryFormatter.h"
@@ -260,15 +261,26 @@ void TZurUriz::EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatte
   Signaler(evt_DebutEnregistrerParametresUtilisateur);
 }
 
-void TZurUriz::EnregistrerParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& /*AUtilisateur*/,
-                                                IProgression* /*AProgression*/) {
+void TZurUriz::EnregistrerParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& AUtilisateur,
+                                                IProgression* AProgression) {
+  if (AProgression) AProgression->SetTitre("Enregistrement des paramètres utilisateurs");
   TFluxMemoire LOctets;
   {
     std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LOctets, false));
     TRef<IResultat> LResultat;
     EcrireParametresUtilisateur(LResultat, *F);
+    // Settings written only in part would replace the user's whole stored ones.
+    if (LResultat && LResultat->EstUneErreur()) throw EExceptionEcritureFichier(LResultat);
   }
-  SauverFluxParametresUtilisateur(ANomBase, LOctets.Octets());
+  SauverFluxParametresUtilisateur(ANomBase, AUtilisateur, LOctets.Octets());
+}
+
+void TZurUriz::SauverFluxParametresUtilisateur(const std::string& ANomBase, const TypeUtilisateurZurUriz& AUtilisateur,
+                                               const TypeOctets& AOctets) {
+  std::unique_ptr<TGestionnaireFluxPersonnalisationsUtilisateur, TLibererObjet> LMagasin(
+      Creer<TGestionnaireFluxPersonnalisationsUtilisateur>());
+  LMagasin->SauverFlux(AOctets, ANomBase, AUtilisateur.GenreUtilisateur, AUtilisateur.IdentUtilisateur,
+                       AUtilisateur.GenreClient);
 }
 
 }  // namespace qv

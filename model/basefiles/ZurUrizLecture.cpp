@@ -1,15 +1,22 @@
 #include "model/basefiles/ZurUriz.h"
 
+#include <algorithm>
+#include <exception>
 #include <filesystem>
+#include <utility>
 
 #include "core/base/Formater.h"
+#include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/EtatTemporaireZurUriz.h"
+#include "model/basefiles/FluxPersonnalisationsUtilisateur.h"
 #include "model/basefiles/PatcheursZurUriz.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/records/BaseXi.h"
+#include "model/records/ConvertisseursVersion.h"
+#include "model/records/VerificateurBase.h"
 
 namespace qv {
 
@@ -21,6 +28,86 @@ namespace {
 
 constexpr const char* KErreurLecture = "Erreur lecture base";
 constexpr const char* KErreurEcriture = "Erreur écriture base";
+// The display mode of the progress while the read base is converted and checked.
+constexpr uint32_t KModeProgressionControles = 2;
+// Added to the display mode during the first pass of a read with correction.
+constexpr uint32_t KModeProgressionCorrection = 1u << 3;
+
+// The events of the base of tables held back, let go once, on every way out.
+class TInhibitionEvenements {
+public:
+  explicit TInhibitionEvenements(TBaseXi* ABaseXi) : FBaseXi(ABaseXi) {
+    if (FBaseXi) FBaseXi->Publisher().InhiberEvenementsBase();
+  }
+  ~TInhibitionEvenements() { Terminer(); }
+  TInhibitionEvenements(const TInhibitionEvenements&) = delete;
+  TInhibitionEvenements& operator=(const TInhibitionEvenements&) = delete;
+  void Terminer() {
+    TBaseXi* L = std::exchange(FBaseXi, nullptr);
+    if (L) L->Publisher().DesinhiberEvenementsBase();
+  }
+
+private:
+  TBaseXi* FBaseXi;
+};
+
+// The progress in another display mode, the former one back on every way out.
+class TModeProgression {
+public:
+  TModeProgression(IProgression* AProgression, uint32_t AMode) : FProgression(AProgression) {
+    if (!FProgression) return;
+    FAncien = FProgression->Mode();
+    FProgression->SetPosition(0);
+    FProgression->SetMode(AMode);
+  }
+  ~TModeProgression() {
+    if (FProgression) FProgression->SetMode(FAncien);
+  }
+  TModeProgression(const TModeProgression&) = delete;
+  TModeProgression& operator=(const TModeProgression&) = delete;
+
+private:
+  IProgression* FProgression;
+  uint32_t FAncien = 0;
+};
+
+// Tells the base of tables, for the time of one read, which tables receive initial articles.
+class TSuiviArticlesInitiaux {
+public:
+  explicit TSuiviArticlesInitiaux(TBaseXi* ABaseXi) {
+    if (!ABaseXi) return;
+    auto* LSuivi = Creer<TGestionArticlesInitiauxEtCommandes>([ABaseXi] { return ABaseXi->ListeTables(); });
+    try {
+      ABaseXi->EnregistrerObjet(typeid(TGestionArticlesInitiauxEtCommandes), LSuivi, true);
+    } catch (...) {
+      TObjet::Liberer(LSuivi);
+      throw;
+    }
+    FBaseXi = ABaseXi;
+  }
+  ~TSuiviArticlesInitiaux() {
+    if (FBaseXi) FBaseXi->DeEnregistrerObjet(typeid(TGestionArticlesInitiauxEtCommandes), true);
+  }
+  TSuiviArticlesInitiaux(const TSuiviArticlesInitiaux&) = delete;
+  TSuiviArticlesInitiaux& operator=(const TSuiviArticlesInitiaux&) = delete;
+
+private:
+  TBaseXi* FBaseXi = nullptr;
+};
+
+// The result E carries goes under AResultat, which becomes E's result. Without a destination
+// result yet, ATitre (when given) heads a new one; otherwise E keeps its own.
+void PorterResultat(EResultat& E, TRef<IResultat>& AResultat, const char* ATitre) {
+  if (!AResultat) {
+    if (!ATitre || !ResultatDe(E)) return;
+    AResultat = Erreur(ATitre);
+  }
+  if (ResultatDe(E).Get() != AResultat.Get()) E.AjouterResultatParent(AResultat);
+}
+
+TRef<IFournisseurFluxLecture> FournisseurFichiersVerrouilles() {
+  return InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+}
 
 }  // namespace
 
@@ -62,8 +149,10 @@ TypeFormatFichierBase TZurUriz::LireEnteteFichier(const std::string& ANom, TypeV
 }
 
 void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AModes, IObservateurOuverture* AObservateur,
-                              IQuestionRecuperation* /*AQuestion*/) {
-  for (const TypeModeOuvertureFichier LMode : AModes) {
+                              IQuestionRecuperation* AQuestion) {
+  IObservateurOuverture* LObservateur = AObservateur ? AObservateur : FObservateurOuverture.Get();
+  for (size_t I = 0; I < AModes.size(); ++I) {
+    const TypeModeOuvertureFichier LMode = AModes[I];
     FFichiers->Fermer();
     TRef<IResultat> LErreur;
     try {
@@ -77,83 +166,139 @@ void TZurUriz::OuvrirFichiers(const std::vector<TypeModeOuvertureFichier>& AMode
     }
     if (!LErreur) {
       SignalerOuverture(LMode, AObservateur);
-      return;
+      if (!AQuestion || LMode == GOF_LectureSeule || LMode == GOF_LectureSeuleExclusive) return;
+      std::string LBackup;
+      if (!AQuestion->RecupererBackup(FFichiers->GetNomFichier(), LBackup) || LBackup.empty()) return;
+      // The backup is to replace the file: it must not stay held open here.
+      FFichiers->Fermer();
+      FModeEnVigueur = GOF_Aucun;
+      throw EExceptionAbandonPourRecuperationBackup(LBackup, nullptr);
     }
     FFichiers->Fermer();
+    const TypeModeOuvertureFichier LSuivant = I + 1 < AModes.size() ? AModes[I + 1] : GOF_Aucun;
+    if (LObservateur) LObservateur->SignalerEchecOuverture(this, LMode, LSuivant, *FFichiers);
   }
 }
 
 void TZurUriz::Vider() {
   if (FBaseXi) FBaseXi->ViderTables();
   if (FPersonnalisation) FPersonnalisation->AvantVider(this);
-  if (FBaseXi) FBaseXi->AvantCreationTables();
+  if (FBaseXi) {
+    TInhibitionEvenements LInhibition(FBaseXi);
+    FBaseXi->AvantCreationTables();
+  }
   if (!FPersonnalisation || EnEtat(KEtatLectureSecondaire)) return;
   FPersonnalisation->DetacherZurUriz(this);
   FPersonnalisation->ReactiverInterlocuteur(this);
   Signaler(evt_GestionProxiesSurOuvertureBase);
 }
 
+void TZurUriz::CreerArticlesInitiauxManquants(const std::vector<std::string>& AClassesLues) {
+  if (!FBaseXi) return;
+  const bool LVerification = ArticlesInitiauxEnVerificationSeule();
+  for (TXiClientServeur_* T : FBaseXi->ListeTables()) {
+    if (!T || std::find(AClassesLues.begin(), AClassesLues.end(), T->ClassName()) != AClassesLues.end()) continue;
+    FBaseXi->CreerArticlesInitiaux(T->ClasseTable(), LVerification);
+  }
+}
+
+void TZurUriz::OublierConvertisseurs() {
+  for (TDonneeFichierBase* L : FOrdreDonnees)
+    if (auto* LZud = dynamic_cast<TDonneeZud*>(L))
+      if (auto* LXi = dynamic_cast<TZudXi*>(&LZud->Donnee())) LXi->Convertisseurs = nullptr;
+  FConvertisseurs.reset();
+}
+
 void TZurUriz::LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur,
                             IProgression* AProgression) {
-  Signaler(evt_AvantLectureDonnees);
-  if (AProgression) AProgression->SetPosition(0);
-  RetirerEtat(KEtatChargee);
-  {
-    TEtatTemporaire LLecture(*this, KEtatLectureFichiers);
+  // The base files' own read: its failures of format or bytes end the read.
+  auto LireSections = [&](std::vector<std::string>& AClassesLues) {
+    AFournisseur.Preparer(*FFichiers);
+    struct TTerminer {
+      IFournisseurFluxLecture& Fournisseur;
+      IFichierZurUriz& Fichiers;
+      ~TTerminer() { Fournisseur.Terminer(Fichiers); }
+    } LTerminer{AFournisseur, *FFichiers};
     TRef<IResultat> LLu;
     try {
-      AFournisseur.Preparer(*FFichiers);
-      struct TTerminer {
-        IFournisseurFluxLecture& Fournisseur;
-        IFichierZurUriz& Fichiers;
-        ~TTerminer() { Fournisseur.Terminer(Fichiers); }
-      } LTerminer{AFournisseur, *FFichiers};
-      try {
-        FFichiers->Lire(LLu, nullptr);
-      } catch (const EExceptionFormatFichierInconnu& E) {
+      FFichiers->Lire(LLu, &AClassesLues);
+    } catch (const EResultat& E) {
+      if (LLu.Get() != ResultatDe(E).Get()) Rassembler(LLu, AResultat, KErreurLecture);
+      if (dynamic_cast<const EExceptionFormatFichierInconnu*>(&E) || dynamic_cast<const EExceptionLectureFichier*>(&E))
         throw EExceptionAbandonLecture(ErreurInconnue, ResultatDe(E));
-      } catch (const EExceptionLectureFichier& E) {
-        throw EExceptionAbandonLecture(ErreurInconnue, ResultatDe(E));
-      }
-      if (AProgression) AProgression->Avancer();
-    } catch (const EExceptionLectureCommandesSurConversion&) {
       throw;
-    } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
-      throw;
-    } catch (const EExceptionAbandonLecture& E) {
-      Rassembler(LLu ? LLu : ResultatDe(E), AResultat, KErreurLecture);
-      throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
-    } catch (const EExceptionZud& E) {
-      Rassembler(LLu ? LLu : ResultatDe(E), AResultat, KErreurLecture);
-      throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
-    } catch (const std::exception& E) {
-      Rassembler(Erreur(E.what()), AResultat, KErreurLecture);
-      throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
     }
     Rassembler(LLu, AResultat, KErreurLecture);
-    if (FBaseXi) FBaseXi->InitialiserReferencementsTables();
+    if (AProgression) AProgression->Avancer();
+  };
+
+  try {
+    Signaler(evt_AvantLectureDonnees);
+    if (AProgression) AProgression->SetPosition(0);
+    TRef<IResultat> LAvant;
+    ControlerAvantLecture(LAvant);
+    Rassembler(LAvant, AResultat, KErreurLecture);
+    std::vector<std::string> LClassesLues;
+    TSuiviArticlesInitiaux LSuivi(FBaseXi);
+    // The dictionary of converters lives for this read only, whatever its outcome.
+    struct TOubli {
+      TZurUriz& Base;
+      ~TOubli() { Base.OublierConvertisseurs(); }
+    } LOubli{*this};
+    RetirerEtat(KEtatChargee);
+    TInhibitionEvenements LInhibition(FBaseXi);
+    {
+      TEtatTemporaire LLecture(*this, KEtatLectureFichiers);
+      LireSections(LClassesLues);
+      CreerArticlesInitiauxManquants(LClassesLues);
+      if (FBaseXi) FBaseXi->InitialiserReferencementsTables();
+      if (FConvertisseurs) {
+        TModeProgression LMode(AProgression, KModeProgressionControles);
+        Rassembler(FConvertisseurs->TraiterPostLecture(), AResultat, KErreurLecture);
+      }
+    }
+    if (EstLectureCopieDirecte() && FPersonnalisation && !EnEtat(KEtatLectureSecondaire))
+      FPersonnalisation->ApresLectureBase(this);
+    DeverrouillerMiseAJour();
+    Signaler(evt_FinLectureDonnees);
+    AttacherControleurLecture();
+    {
+      TModeProgression LMode(AProgression, KModeProgressionControles);
+      TRef<IResultat> LControle;
+      ControlerBase(LControle, 5);
+      Rassembler(LControle, AResultat, KErreurLecture);
+      if (FPersonnalisation) {
+        TRef<IResultat> LPatchs;
+        AppliquerPatcheurs(FPersonnalisation->CreerListePatcheurs(this).Get(), FVersionBase,
+                           FApplication.VersionProduit, LPatchs);
+        Rassembler(LPatchs, AResultat, KErreurLecture);
+      }
+      if (FBaseXi) FBaseXi->TerminerLecture();
+      TRef<IResultat> LApres;
+      ControlerApresLecture(LApres, AProgression);
+      Rassembler(LApres, AResultat, KErreurLecture);
+    }
+    if (FBaseXi) FBaseXi->SetModeBase(1);
+    AjouterEtat(KEtatChargee);
+    LInhibition.Terminer();
+    Signaler(evt_ChargementBaseChange);
+  } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
+    throw;
+  } catch (const EExceptionAbandonUtilisateur&) {
+    throw;
+  } catch (const EExceptionLectureCommandesSurConversion&) {
+    throw;
+  } catch (EExceptionAbandonLecture& E) {
+    PorterResultat(E, AResultat, KErreurLecture);
+    E.DeterminerMessageEtTitreSelonCause();
+    throw;
+  } catch (const EExceptionZud& E) {
+    Rassembler(ResultatDe(E), AResultat, KErreurLecture);
+    throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
+  } catch (const std::exception& E) {
+    Rassembler(Erreur(E.what()), AResultat, KErreurLecture);
+    throw EExceptionAbandonLecture(ErreurInconnue, AResultat);
   }
-  if (EstLectureCopieDirecte() && FPersonnalisation && !EnEtat(KEtatLectureSecondaire))
-    FPersonnalisation->ApresLectureBase(this);
-  DeverrouillerMiseAJour();
-  Signaler(evt_FinLectureDonnees);
-  AttacherControleurLecture();
-  if (AProgression) AProgression->SetPosition(0);
-  TRef<IResultat> LControle;
-  ControlerBase(LControle, 5);
-  Rassembler(LControle, AResultat, KErreurLecture);
-  if (FPersonnalisation) {
-    TRef<IResultat> LPatchs;
-    AppliquerPatcheurs(FPersonnalisation->CreerListePatcheurs(this).Get(), FVersionBase, FApplication.VersionProduit,
-                       LPatchs);
-    Rassembler(LPatchs, AResultat, KErreurLecture);
-  }
-  if (FBaseXi) {
-    FBaseXi->TerminerLecture();
-    FBaseXi->SetModeBase(1);
-  }
-  AjouterEtat(KEtatChargee);
-  Signaler(evt_ChargementBaseChange);
 }
 
 void TZurUriz::LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur,
@@ -178,9 +323,23 @@ void TZurUriz::PreparerProgressionLecture(IProgression* AProgression) {
   AProgression->Demarrer();
 }
 
+void TZurUriz::ControlerApresLectureFichiers(TRef<IResultat>& AResultat) {
+  try {
+    LancerControleursPostLecture();
+  } catch (EExceptionAbandonLecture& E) {
+    PorterResultat(E, AResultat, nullptr);
+    E.DeterminerMessageEtTitreSelonCause();
+    throw;
+  }
+}
+
+void TZurUriz::VerifierFinLecture(TRef<IResultat>& AResultat) {
+  if (auto* L = dynamic_cast<TVerificateurBase*>(FControleurLecture.get()))
+    Rassembler(L->VerifierFinLecture(), AResultat, KErreurLecture);
+}
+
 void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string& ANom,
-                                  const std::vector<TypeModeOuvertureFichier>& AModes, IProgression* AProgression,
-                                  bool ACompactageFait) {
+                                  const TypeOuvertureLecture& AOuverture, bool ACompactageFait) {
   AResultat = nullptr;
   FIdentifiant.clear();
   FIndicateurs = 0;
@@ -189,49 +348,77 @@ void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string&
   FFormat = LireEnteteFichier(ANom, LVersionLue);
   PreparerConvertisseurs(LVersionLue, true);
   SetNomBase(ANom, false);
-  OuvrirFichiers(AModes);
-  Vider();
-  PreparerProgressionLecture(AProgression);
-  struct TFinProgression {
-    IProgression* Progression;
-    ~TFinProgression() {
-      if (Progression) Progression->Terminer();
-    }
-  } LFinProgression{AProgression};
+  std::vector<TypeModeOuvertureFichier> LModes = AOuverture.Modes;
+  ModesParDefaut(LModes);
+  OuvrirFichiers(LModes, AOuverture.Observateur, AOuverture.Question);
+  IProgression* const LProgression = AOuverture.Progression;
+  auto LTerminer = [&] {
+    SignalerResultat(AResultat);
+    if (LProgression) LProgression->Terminer();
+  };
+
+  bool LLue = false;
   bool LCompacter = false;
   bool LCorriger = false;
+  std::exception_ptr LEchec;
   try {
-    TRef<IFournisseurFluxLecture> LFournisseur =
-        InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
-    TRef<IResultat> LLu;
-    {
-      TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
-      try {
-        LireEtRecaler(LLu, *LFournisseur, AProgression);
-      } catch (...) {
-        Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
-        throw;
+    Vider();
+    AvantLectureFichiers(0);
+    PreparerProgressionLecture(LProgression);
+    try {
+      TRef<IFournisseurFluxLecture> LFournisseur = FournisseurFichiersVerrouilles();
+      TRef<IResultat> LLu;
+      {
+        TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
+        try {
+          LireEtRecaler(LLu, *LFournisseur, LProgression);
+        } catch (...) {
+          Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
+          throw;
+        }
       }
+      Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
+      TRef<IResultat> LIgnore;
+      InitialiserInfosUtilisateurAvecEvenement(LIgnore);
+      if (GererParametresUtilisateur(true)) LireParametresUtilisateur(AOuverture.Utilisateur, LProgression);
+      if (LProgression) LProgression->Terminer();
+    } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
+      LCorriger = true;
+    } catch (const EExceptionLectureCommandesSurConversion&) {
+      LCompacter = true;
     }
-    Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
-  } catch (const EExceptionLectureCommandesSurConversion&) {
-    LCompacter = true;
-  } catch (const EExceptionLectureConflitCommandeCreationArticleInitial&) {
-    LCorriger = true;
+    if (!LCorriger && !LCompacter) {
+      ControlerApresLectureFichiers(AResultat);
+      LLue = true;
+    }
   } catch (...) {
-    FermerFichiers();
-    Fermer();
-    throw;
+    LEchec = std::current_exception();
   }
-  if (LCompacter || LCorriger) {
-    FermerFichiers();
-    Fermer();
+
+  if (LLue) {
+    // From here a failure is the caller's: the base read stays open.
+    try {
+      ApresLectureFichiers(LVersionLue, 0, LProgression);
+      ApresLecture();
+      Signaler(evt_FinLectureBase);
+      VerifierFinLecture(AResultat);
+    } catch (...) {
+      LTerminer();
+      throw;
+    }
+    LTerminer();
+    return;
   }
+
+  LTerminer();
+  FermerFichiers();
+  Fermer();
+  ApresEchecLecture();
   if (LCompacter) {
     // One compaction per open: a file the compactor cannot make readable is refused.
     if (ACompactageFait || !FCompacteur || !FCompacteur->Compacter(FFichiers->GetNomFichier(), LVersionLue))
       throw EExceptionAbandonLecture(ErreurInconnue, AResultat ? AResultat : Erreur("Fichier invalide"));
-    LireAvecCompactage(AResultat, ANom, AModes, AProgression, true);
+    LireAvecCompactage(AResultat, ANom, AOuverture, true);
     return;
   }
   if (LCorriger) {
@@ -239,50 +426,81 @@ void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string&
     if (EnEtat(KEtatVerificationInitiaux))
       throw EExceptionAbandonLecture(ErreurInconnue, AResultat ? AResultat : Erreur("Fichier invalide"));
     TRef<IResultat> LIgnore;
-    LireAvecCorrection(LIgnore, ANom, AModes, AProgression);
+    LireAvecCorrection(LIgnore, ANom, AOuverture.Modes, LProgression, AOuverture.Utilisateur, AOuverture.Observateur,
+                       AOuverture.Question);
     return;
   }
-  ApresLecture();
-  Signaler(evt_FinLectureBase);
-  Signaler(evt_FinLectureParametresUtilisateurs);
+  std::rethrow_exception(LEchec);
 }
 
 void TZurUriz::LireBaseDepuisFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                                      std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
-  ModesParDefaut(AModes);
-  LireAvecCompactage(AResultat, ANom, AModes, AProgression, false);
+                                      std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression,
+                                      const TypeUtilisateurZurUriz& AUtilisateur, IObservateurOuverture* AObservateur,
+                                      IQuestionRecuperation* AQuestion) {
+  LireAvecCompactage(AResultat, ANom, {std::move(AModes), AProgression, AUtilisateur, AObservateur, AQuestion}, false);
 }
 
 void TZurUriz::LireBaseDepuisStream(TRef<IResultat>& AResultat, IFormatter& ASource, IProgression* AProgression,
-                                    uint32_t AOptions) {
+                                    uint32_t AOptions, IFormatter* AFormateurUtilisateur,
+                                    const std::function<void(IBinaryFormatter&)>& AConsommateur,
+                                    TRef<IContexteArticlesInitiaux> AContexteArticlesInitiaux) {
+  // Declared first, so that the managers lose the context after the states are left.
+  struct TContexte {
+    TBaseXi* BaseXi;
+    ~TContexte() {
+      if (BaseXi) BaseXi->AffecterContexteArticlesInitiaux(nullptr);
+    }
+  } LContexte{FBaseXi};
   TEtatTemporaire LFlux(*this, KEtatLectureStream);
   TEtatTemporaire LNonCopie(*this, KEtatStreamNonCopieDirecte, (AOptions & KLireCopieDirecte) == 0);
-  TRef<IFournisseurFluxLecture> LFournisseur =
-      (AOptions & KLireFluxAgglomeres)
-          ? InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxAgglomere>(ASource))
-          : InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxMemoireBrut>(ASource));
-  TRef<IResultat> LLu;
+  if (FBaseXi) FBaseXi->AffecterContexteArticlesInitiaux(AContexteArticlesInitiaux);
   try {
-    LireEtRecaler(LLu, *LFournisseur, AProgression);
-  } catch (...) {
+    TRef<IFournisseurFluxLecture> LFournisseur =
+        (AOptions & KLireFluxAgglomeres)
+            ? InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxAgglomere>(ASource))
+            : InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFluxMemoireBrut>(ASource));
+    TRef<IResultat> LLu;
+    try {
+      LireEtRecaler(LLu, *LFournisseur, AProgression);
+    } catch (...) {
+      Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisStream");
+      throw;
+    }
     Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisStream");
+    if (AConsommateur) {
+      const TRef<IBinaryFormatter> LBinaire = Interroger<IBinaryFormatter>(&ASource);
+      if (!LBinaire) throw EArgumentInvalide("La source de la base n'est pas un formateur binaire");
+      AConsommateur(*LBinaire);
+    }
+    if (AFormateurUtilisateur) {
+      TRef<IResultat> LInitialisation;
+      InitialiserInfosUtilisateurAvecEvenement(LInitialisation);
+      Rassembler(LInitialisation, AResultat, "Erreurs InitialiserInfosUtilisateur");
+      LireParametresUtilisateurDepuisFormateur(*AFormateurUtilisateur, AProgression);
+    }
+    ControlerApresLectureFichiers(AResultat);
+    ApresLecture();
+    Signaler(evt_FinLectureBase);
+    VerifierFinLecture(AResultat);
+  } catch (...) {
+    SignalerResultat(AResultat);
     throw;
   }
-  Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisStream");
-  ApresLecture();
-  Signaler(evt_FinLectureBase);
+  SignalerResultat(AResultat);
 }
 
 void TZurUriz::LireAvecCorrection(TRef<IResultat>& AResultat, const std::string& ANom,
-                                  std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
-  if (AProgression) {
-    AProgression->SetTitre("Chargement base en cours ...");
-    AProgression->SetMode(AProgression->Mode() | (1u << 3));
-    AProgression->SetSousTitre("Détection problèmes. Correction en cours ...");
-  }
+                                  std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression,
+                                  const TypeUtilisateurZurUriz& AUtilisateur, IObservateurOuverture* AObservateur,
+                                  IQuestionRecuperation* AQuestion) {
   {
     TEtatTemporaire LCorrection(*this, KEtatVerificationInitiaux);
-    LireBaseDepuisFichiers(AResultat, ANom, std::move(AModes), AProgression);
+    if (AProgression) {
+      AProgression->SetTitre("Chargement base en cours ...");
+      AProgression->SetMode(AProgression->Mode() | KModeProgressionCorrection);
+      AProgression->SetSousTitre("Détection problèmes. Correction en cours ...");
+    }
+    LireBaseDepuisFichiers(AResultat, ANom, std::move(AModes), AProgression, AUtilisateur, AObservateur, AQuestion);
   }
   std::unique_ptr<TFluxMemoire, TLibererObjet> LFlux(Creer<TFluxMemoire>());
   std::unique_ptr<TBinaryFormatter, TLibererObjet> LFormateur(Creer<TBinaryFormatter>(TEncodage::UTF8(), LFlux.get(), false));
@@ -291,13 +509,14 @@ void TZurUriz::LireAvecCorrection(TRef<IResultat>& AResultat, const std::string&
     AProgression->Demarrer();
   }
   TRef<IResultat> LEcrit;
-  EcrireBase(LEcrit, LFormateur.get(), 0);
+  EcrireBase(LEcrit, LFormateur.get(), 0, AProgression);
   LFlux->SetPosition(0);
   if (AProgression) AProgression->SetTitre("Chargement base en cours ...");
   {
     TEtatTemporaire LRelecture(*this, KEtatFinVerificationSeule);
     TEtatTemporaire LSecondaire(*this, KEtatLectureSecondaire);
-    LireBaseDepuisStream(AResultat, *LFormateur, nullptr, 0);
+    LireBaseDepuisStream(AResultat, *LFormateur, AProgression, 0);
+    if (GererParametresUtilisateur(true)) LireParametresUtilisateur(AUtilisateur, AProgression);
   }
   if (AProgression) AProgression->Terminer();
 }
@@ -305,14 +524,14 @@ void TZurUriz::LireAvecCorrection(TRef<IResultat>& AResultat, const std::string&
 void TZurUriz::RelireDepuisFichiers(IProgression* AProgression) {
   TEtatTemporaire LSecondaire(*this, KEtatLectureSecondaire);
   Vider();
-  TRef<IFournisseurFluxLecture> LFournisseur =
-      InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+  TRef<IFournisseurFluxLecture> LFournisseur = FournisseurFichiersVerrouilles();
   TRef<IResultat> LIgnore;
   {
     TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
     LireEtRecaler(LIgnore, *LFournisseur, AProgression);
   }
-  if (EnEtat(KEtatAReecrire)) Enregistrer(LIgnore);
+  // Commands replayed from the file are written into it, the checker given its former content.
+  if (EnEtat(KEtatAReecrire)) EnregistrerSelonGenre(LIgnore, 1);
 }
 
 bool TZurUriz::TesterLectureFichier(const std::string& ANom) {
@@ -329,7 +548,10 @@ bool TZurUriz::TesterLectureFichier(const std::string& ANom) {
     if (!LOuvert || !FListeFormatters->ClassePourFormateur(LOuvert->Formateur(), FFichiers->GetExtension()))
       throw EExceptionFormatFichierInconnu(Erreur("TZudFichier.Lire : Format de fichier inconnu"));
     TRef<IResultat> LLu;
-    FFichiers->Lire(LLu, nullptr);
+    {
+      TInhibitionEvenements LInhibition(FBaseXi);
+      FFichiers->Lire(LLu, nullptr);
+    }
     if (LLu) throw EExceptionLectureFichier(LLu);
     return true;
   } catch (const std::exception&) {
@@ -347,17 +569,33 @@ void TZurUriz::CreerBaseVide(TRef<IResultat>& AResultat, const std::function<voi
     FInfosChiffrement = TypeInfosChiffrementBase::Create({}, {}, true);
     FFormat = FFormats.front();
     PreparerConvertisseurs(FApplication.VersionProduit, true);
-    Vider();
-    if (ARemplissage) ARemplissage(*this);
-    NouvelIdentifiantBase();
-    if (FBaseXi) FBaseXi->InitialiserReferencementsTables();
-    TRef<IResultat> LControle;
-    ControlerBase(LControle, 5);
-    ApresCreationBaseVide();
-    if (FBaseXi) FBaseXi->ApresCreationBase();
+    {
+      TInhibitionEvenements LInhibition(FBaseXi);
+      Vider();
+      if (ARemplissage) ARemplissage(*this);
+      NouvelIdentifiantBase();
+      for (TDonneeFichierBase* L : FOrdreDonnees)
+        if (auto* LZud = dynamic_cast<TDonneeZud*>(L))
+          if (auto* LTable = dynamic_cast<TCustomZudTable*>(&LZud->Donnee())) LTable->PreparerNouvelleBase();
+      if (FBaseXi) {
+        FBaseXi->CreerArticlesInitiaux(nullptr, false);
+        FBaseXi->InitialiserReferencementsTables();
+      }
+      TRef<IResultat> LControle;
+      ControlerBase(LControle, 5);
+      ApresCreationBaseVide();
+      if (FBaseXi) FBaseXi->ApresCreationBase();
+      TRef<IResultat> LIgnore;
+      InitialiserInfosUtilisateurAvecEvenement(LIgnore);
+      if (ASignaler) {
+        if (FBaseXi) FBaseXi->SetModeBase(1);
+        AjouterEtat(KEtatChargee);
+      }
+    }
     if (!ASignaler) return;
     if (FBaseXi) FBaseXi->SetModeBase(1);
     AjouterEtat(KEtatChargee);
+    AttacherControleurLecture();
     Signaler(evt_ChargementBaseChange);
     ApresLecture();
     Signaler(evt_FinLectureDonnees);
@@ -370,40 +608,110 @@ void TZurUriz::CreerBaseVide(TRef<IResultat>& AResultat, const std::function<voi
 }
 
 void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
-                             std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression) {
+                             std::vector<TypeModeOuvertureFichier> AModes, IProgression* AProgression,
+                             IObservateurOuverture* AObservateur, const TypeUtilisateurZurUriz& AUtilisateur) {
   AResultat = nullptr;
   SetNomBase(ANom, false);
   TEtatTemporaire LCreation(*this, KEtatCreationFichiers);
   try {
     ModesParDefaut(AModes);
-    OuvrirFichiers(AModes);
+    OuvrirFichiers(AModes, AObservateur);
     if (AProgression) {
       AProgression->SetTitre(Formater("Création de la base %s", {ANom}));
       AProgression->Demarrer();
     }
-    Enregistrer(AResultat);
+    Enregistrer(AResultat, AUtilisateur, nullptr, 1, 0);
     // Read back from the new file, so that the base in memory is what the file holds.
     PreparerProgressionLecture(AProgression);
     Vider();
+    AvantLectureFichiers(0);
     {
-      TRef<IFournisseurFluxLecture> LFournisseur =
-          InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+      TRef<IFournisseurFluxLecture> LFournisseur = FournisseurFichiersVerrouilles();
       TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
       LireEtRecaler(AResultat, *LFournisseur, AProgression);
     }
+    if (GererParametresUtilisateur(true)) LireParametresUtilisateur(AUtilisateur, AProgression);
+    ControlerApresLectureFichiers(AResultat);
+    ApresLectureFichiers(FVersionBase, 0, AProgression);
     ApresLecture();
     Signaler(evt_FinLectureBase);
     Signaler(evt_FinLectureParametresUtilisateurs);
     if (FBaseXi) FBaseXi->ApresCreationBase();
     TRef<IResultat> LEcrit;
-    Enregistrer(LEcrit);
+    Enregistrer(LEcrit, AUtilisateur, nullptr, 1, 0);
     Rassembler(LEcrit, AResultat, KErreurEcriture);
     if (AProgression) AProgression->Terminer();
   } catch (...) {
     FermerFichiers();
-    Fermer();
+    FermerEnSauvantParametres(false);
+    ApresEchecLecture();
     throw;
   }
+}
+
+void TZurUriz::CreerBaseEtFichiers(TRef<IResultat>& AResultat, const std::string& ANom,
+                                   std::vector<TypeModeOuvertureFichier> AModes,
+                                   const std::function<void(TZurUriz&)>& ARemplissage, IProgression* AProgression,
+                                   IObservateurOuverture* AObservateur, const TypeUtilisateurZurUriz& AUtilisateur,
+                                   bool AIndicateurB) {
+  SetNomBase(ANom, false);
+  TRef<IResultat> LIgnore;
+  CreerBaseVide(LIgnore, ARemplissage, false, AIndicateurB);
+  CreerFichiers(LIgnore, ANom, std::move(AModes), AProgression, AObservateur, AUtilisateur);
+  AResultat = nullptr;
+}
+
+// ---- user parameters
+
+void TZurUriz::InitialiserInfosUtilisateurAvecEvenement(TRef<IResultat>& AResultat) {
+  Signaler(evt_InitialisationParametresUtilisateurs);
+  InitialiserInfosUtilisateur(AResultat);
+}
+
+TypeOctets TZurUriz::RecupererFluxParametresUtilisateur(const std::string& ANomBase,
+                                                        const TypeUtilisateurZurUriz& AUtilisateur) {
+  std::unique_ptr<TGestionnaireFluxPersonnalisationsUtilisateur, TLibererObjet> LMagasin(
+      Creer<TGestionnaireFluxPersonnalisationsUtilisateur>());
+  return LMagasin->RecupererFlux(ANomBase, AUtilisateur.GenreUtilisateur, AUtilisateur.IdentUtilisateur,
+                                 AUtilisateur.GenreClient);
+}
+
+void TZurUriz::LireParametresUtilisateur(const TypeUtilisateurZurUriz& AUtilisateur, IProgression* AProgression) {
+  TypeOctets LOctets;
+  // Without a file name there is no folder of users: the settings start from their defaults.
+  if (!FNomBase.empty()) {
+    try {
+      LOctets = RecupererFluxParametresUtilisateur(FNomBase, AUtilisateur);
+    } catch (const std::exception&) {
+      LOctets.clear();
+    }
+  }
+  TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(LOctets.data()), LOctets.size()));
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  LireParametresUtilisateurDepuisFormateur(*F, AProgression);
+}
+
+void TZurUriz::LireParametresUtilisateurDepuisFormateur(IFormatter& AFormateur, IProgression* AProgression) {
+  TRef<IResultat> LIgnore;
+  AvantLectureParametresUtilisateur(LIgnore, AProgression);
+  const TFlux& LFlux = AFormateur.GetStream();
+  bool LInitialiser = LFlux.Position() >= LFlux.Taille();
+  if (!LInitialiser) {
+    // Unreadable settings never stop the opening of the base: they start again from the defaults.
+    try {
+      if (AProgression) AProgression->SetTitre("Chargement des paramètres utilisateur");
+      LireParametresUtilisateurFormateur(AFormateur, AProgression);
+    } catch (const std::exception&) {
+      LInitialiser = true;
+    }
+  }
+  if (LInitialiser) {
+    TRef<IResultat> LInitialisation;
+    InitialiserInfosUtilisateurAvecEvenement(LInitialisation);
+  }
+  Signaler(evt_FinLectureParametresUtilisateurs);
+  LIgnore = nullptr;
+  ApresLectureParametresUtilisateur(LIgnore);
 }
 
 }  // namespace qv

@@ -195,8 +195,9 @@ TEST_F(ZurUriz, RelectureDonneLaMemeBaseTableParTable) {
   EXPECT_EQ(L->VersionEcrite(), L->VersionBase());
   EXPECT_EQ(L->FEvenements, (std::vector<TypeEvenementZurUriz>{evt_NomBaseChange, evt_AvantLectureDonnees,
                                                                evt_FinLectureParametresBase, evt_FinLectureDonnees,
-                                                               evt_ChargementBaseChange, evt_FinLectureBase,
-                                                               evt_FinLectureParametresUtilisateurs}));
+                                                               evt_ChargementBaseChange,
+                                                               evt_InitialisationParametresUtilisateurs,
+                                                               evt_FinLectureBase}));
 }
 
 TEST_F(ZurUriz, ErreursDEntete) {
