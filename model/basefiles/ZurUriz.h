@@ -404,6 +404,8 @@ private:
                       IQuestionRecuperation* AQuestion = nullptr);
   void LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
   void LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture& AFournisseur, IProgression* AProgression);
+  // LireEtRecaler from the open base file, copied while it is held.
+  void LireFichierVerrouille(TRef<IResultat>& AResultat, IProgression* AProgression);
   struct TypeOuvertureLecture {
     std::vector<TypeModeOuvertureFichier> Modes;
     IProgression* Progression = nullptr;

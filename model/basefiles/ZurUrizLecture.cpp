@@ -105,10 +105,6 @@ void PorterResultat(EResultat& E, TRef<IResultat>& AResultat, const char* ATitre
   if (ResultatDe(E).Get() != AResultat.Get()) E.AjouterResultatParent(AResultat);
 }
 
-TRef<IFournisseurFluxLecture> FournisseurFichiersVerrouilles() {
-  return InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
-}
-
 }  // namespace
 
 // ---- reading
@@ -307,6 +303,13 @@ void TZurUriz::LireEtRecaler(TRef<IResultat>& AResultat, IFournisseurFluxLecture
   PreparerConvertisseurs(FApplication.VersionProduit, false);
 }
 
+void TZurUriz::LireFichierVerrouille(TRef<IResultat>& AResultat, IProgression* AProgression) {
+  TRef<IFournisseurFluxLecture> LFournisseur =
+      InterfaceDe<IFournisseurFluxLecture>(Creer<TFournisseurFluxLectureFichiersVerrouilles>());
+  TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
+  LireEtRecaler(AResultat, *LFournisseur, AProgression);
+}
+
 std::string TZurUriz::TexteConversion() const {
   return Formater("Conversion de la base de %s en %s",
                   {TypeVersion::Create(FVersionBaseLue, 4).EnChaine(), TypeVersion::Create(FApplication.VersionProduit, 4).EnChaine()});
@@ -366,16 +369,12 @@ void TZurUriz::LireAvecCompactage(TRef<IResultat>& AResultat, const std::string&
     AvantLectureFichiers(0);
     PreparerProgressionLecture(LProgression);
     try {
-      TRef<IFournisseurFluxLecture> LFournisseur = FournisseurFichiersVerrouilles();
       TRef<IResultat> LLu;
-      {
-        TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
-        try {
-          LireEtRecaler(LLu, *LFournisseur, LProgression);
-        } catch (...) {
-          Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
-          throw;
-        }
+      try {
+        LireFichierVerrouille(LLu, LProgression);
+      } catch (...) {
+        Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
+        throw;
       }
       Rassembler(LLu, AResultat, "Erreurs LireBaseDepuisFichiers");
       TRef<IResultat> LIgnore;
@@ -524,12 +523,8 @@ void TZurUriz::LireAvecCorrection(TRef<IResultat>& AResultat, const std::string&
 void TZurUriz::RelireDepuisFichiers(IProgression* AProgression) {
   TEtatTemporaire LSecondaire(*this, KEtatLectureSecondaire);
   Vider();
-  TRef<IFournisseurFluxLecture> LFournisseur = FournisseurFichiersVerrouilles();
   TRef<IResultat> LIgnore;
-  {
-    TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
-    LireEtRecaler(LIgnore, *LFournisseur, AProgression);
-  }
+  LireFichierVerrouille(LIgnore, AProgression);
   // Commands replayed from the file are written into it, the checker given its former content.
   if (EnEtat(KEtatAReecrire)) EnregistrerSelonGenre(LIgnore, 1);
 }
@@ -625,11 +620,7 @@ void TZurUriz::CreerFichiers(TRef<IResultat>& AResultat, const std::string& ANom
     PreparerProgressionLecture(AProgression);
     Vider();
     AvantLectureFichiers(0);
-    {
-      TRef<IFournisseurFluxLecture> LFournisseur = FournisseurFichiersVerrouilles();
-      TEtatTemporaire LVerrouille(*this, KEtatLectureFichierVerrouille);
-      LireEtRecaler(AResultat, *LFournisseur, AProgression);
-    }
+    LireFichierVerrouille(AResultat, AProgression);
     if (GererParametresUtilisateur(true)) LireParametresUtilisateur(AUtilisateur, AProgression);
     ControlerApresLectureFichiers(AResultat);
     ApresLectureFichiers(FVersionBase, 0, AProgression);

@@ -12,6 +12,7 @@
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/BaseEssai_test.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
+#include "model/basefiles/ZurUrizTransEssai_test.h"
 #include "model/records/BaseEssai_test.h"
 
 namespace qv {
@@ -35,7 +36,7 @@ private:
 class TBaseParametree : public TZurUriz {
 public:
   explicit TBaseParametree(TBaseXi* ABaseXi)
-      : TZurUriz(0, ABaseXi, 0, Application(), ".qvb", ListeZudFormatterClassQV()) {
+      : TZurUriz(0, ABaseXi, 0, essai_trans::Application(), ".qvb", ListeZudFormatterClassQV()) {
     Abonner(this, [this](TZurUriz&, TypeEvenementZurUriz E) {
       FEvenements.push_back(E);
       if (FSurEvenement) FSurEvenement(E);
@@ -78,16 +79,6 @@ protected:
     if (FApresLectureEchoue) throw std::runtime_error("après lecture");
   }
   void ApresEchecLecture() override { FJournal.push_back("ApresEchecLecture"); }
-
-private:
-  static TypeApplicationZurUriz Application() {
-    TypeApplicationZurUriz L;
-    L.VersionProduit.Numeros = {2024, 3, 1, 0};
-    L.Produit = PVX_QV;
-    L.Genre = DIZ_ServeurDonnees;
-    L.Pays = BELGIQUE;
-    return L;
-  }
 };
 
 using TBasePropre = std::unique_ptr<TBaseParametree, TLibererObjet>;
