@@ -40,6 +40,21 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   if (FListeFormatters) FFormats = FormatsDeListe(*FListeFormatters);
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
   FFormat = FFormats.front();
+  try {
+    Construire(ABaseXi, APersonnalisation);
+  } catch (...) {
+    // The customisation may already hold this half-built base: it lets it go before it is freed.
+    if (FPersonnalisation) {
+      try {
+        FPersonnalisation->DetacherZurUriz(this);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+
+void TZurUriz::Construire(TBaseXi* ABaseXi, const TRef<IPersonnalisationZurUriz>& APersonnalisation) {
   AffecterBaseXi(ABaseXi);
   if (APersonnalisation) {
     FContexte = APersonnalisation->CreerContexteSerialisation(this);

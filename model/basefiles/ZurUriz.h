@@ -400,6 +400,8 @@ protected:
   void LibererInstance() override;
 
 private:
+  // What the constructor does once the formats are known.
+  void Construire(TBaseXi* ABaseXi, const TRef<IPersonnalisationZurUriz>& APersonnalisation);
   void SetBit(int ABit, bool AValeur);
   void ReconstruireZudDonnees();
   TypeFormatFichierBase LireEnteteFichier(const std::string& ANom, TypeVersion& AVersion);
