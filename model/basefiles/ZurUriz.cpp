@@ -55,6 +55,7 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
 }
 
 void TZurUriz::Construire(TBaseXi* ABaseXi, const TRef<IPersonnalisationZurUriz>& APersonnalisation) {
+  if (ABaseXi) FChiffreur = ABaseXi->ChiffreurBase();
   AffecterBaseXi(ABaseXi);
   if (APersonnalisation) {
     FContexte = APersonnalisation->CreerContexteSerialisation(this);
@@ -208,7 +209,7 @@ TZudXi* TZurUriz::EnregistrerTable(TClasseZudXi AClasse, TClassXiCS AClasseTable
     TAccesXiClientServeur* LAcces = nullptr;
     if (LTable) LAcces = FAccesTables.emplace_back(std::make_unique<TAccesXiClientServeur>(*LTable)).get();
     TZudXi* LZud = AClasse({*this, LAcces, ANom, FSession, AVersion, ATailleMoyenne, ACacheServeurOptimise,
-                            FBaseXi ? FBaseXi->ChiffreurBase() : nullptr, APersistanceChiffree});
+                            FChiffreur, APersistanceChiffree});
     LZud->Convertisseurs = FConvertisseurs.get();
     LZud->BaseXi = FBaseXi;
     AjouterZudDonnee(std::make_unique<TDonneeZud>(LZud));
@@ -297,6 +298,7 @@ void TZurUriz::AppliquerEntete(const TypeEnteteFichierBase& AEntete) {
   FIndicateurs = AEntete.EnteteZurUriz.Flags;
   FInfosChiffrement = AEntete.InfosChiffrement;
   FOctetEntete = AEntete.VersionEnteteMajeure;
+  FOctetEnteteMineur = AEntete.VersionEnteteMineure;
   // A file read by name was prepared from its head beforehand: this changes nothing then.
   PreparerConvertisseurs(AEntete.VersionBase, true);
   if (EnEtat(KEtatLectureStream)) Vider();
@@ -460,6 +462,7 @@ void TZurUriz::InitialiserDepuisSource(TZurUriz& ASource) {
 void TZurUriz::CopierReglagesDepuis(TZurUriz& ASource) {
   FFormat = ASource.FFormat;
   FInfosChiffrement = ASource.FInfosChiffrement;
+  FChiffreur = ASource.FChiffreur;
   const std::string LExtension = ASource.FFichiers->GetExtension();
   if (LExtension != FFichiers->GetExtension()) FFichiers->SetExtension(LExtension);
 }

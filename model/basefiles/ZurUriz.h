@@ -272,6 +272,20 @@ public:
   void SetIndicateurA(bool AValeur) override { SetBit(0, AValeur); }
   void SetIndicateurB(bool AValeur) override { SetBit(1, AValeur); }
 
+  // What the base-file writer puts in the head of the file.
+  TypeProduitVexorSystemes ProduitApplication() const { return FApplication.Produit; }
+  TypeGenreApplicationVexor GenreApplication() const { return FApplication.Genre; }
+  TypePaysDistribution PaysApplication() const { return FApplication.Pays; }
+  // The head's second byte, kept as read.
+  uint8_t GetOctetEnteteMineur() const { return FOctetEnteteMineur; }
+  void SetOctetEnteteMineur(uint8_t AValeur) { FOctetEnteteMineur = AValeur; }
+  // The cipher of the tables, and what the head of the file says of it.
+  const TRef<IChiffreurBase>& ChiffreurBase() const { return FChiffreur; }
+  const TypeInfosChiffrementBase& GetInfosChiffrement() const { return FInfosChiffrement; }
+  void SetInfosChiffrement(const TypeInfosChiffrementBase& AInfos) { FInfosChiffrement = AInfos; }
+  // Empty without base files.
+  std::string GetNomFichier() const { return FFichiers ? FFichiers->GetNomFichier() : std::string(); }
+
   bool EnEtat(uint8_t AEtat) const { return EtatPresent(FEtats, AEtat); }
   bool EstChargee() const { return EnEtat(KEtatChargee); }
   bool EstLectureCopieDirecte() const { return EnEtat(KEtatLectureStream) && !EnEtat(KEtatStreamNonCopieDirecte); }
@@ -386,6 +400,8 @@ protected:
   virtual void CopierReglagesDepuis(TZurUriz& ASource);
   virtual void ApresEnregistrerSous(const std::string& /*AAncienNom*/) {}
   virtual bool GererParametresUtilisateur(bool /*ALecture*/) { return false; }
+  // Files of the concrete base that go with the base file.
+  virtual std::vector<std::string> ListeFichiersSupplementaires() { return {}; }
   // Sends event 9 and writes nothing here.
   virtual void EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatter& AFormateur);
   // Where the bytes of the user parameters go; nothing here.
@@ -451,6 +467,8 @@ private:
   TypeFormatFichierBase FFormat;
   TypeInfosChiffrementBase FInfosChiffrement;
   uint8_t FOctetEntete = 0;
+  uint8_t FOctetEnteteMineur = 0;
+  TRef<IChiffreurBase> FChiffreur;
   TypeModeOuvertureFichier FModeEnVigueur = GOF_Aucun;
   bool FEcritureReservee = false;
 

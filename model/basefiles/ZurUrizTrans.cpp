@@ -71,8 +71,6 @@ bool TZurUrizTrans::ObtenirInterface(const TGUID& AIID, void** AObj) {
   return true;
 }
 
-TBaseXi* TZurUrizTrans::BaseXi() const { return dynamic_cast<TBaseXi*>(const_cast<TZurUrizTrans*>(this)->ObjetBaseXi()); }
-
 bool TZurUrizTrans::EstDistante() const {
   TBaseXi* L = BaseXi();
   return L && L->Interlocuteur() && L->Interlocuteur()->EstDistant();

@@ -75,7 +75,6 @@ public:
   // Rolls back every open transaction first.
   bool ViderTamponsFichier() override;
 
-  TBaseXi* BaseXi() const;
   bool EstDistante() const;
   // Who the broadcast names as its emitter; the null GUID until an interlocutor gives one.
   void SetIdEmetteur(const TGUID& AId) { FIdEmetteur = AId; }
