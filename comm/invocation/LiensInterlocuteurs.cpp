@@ -46,4 +46,37 @@ void TInterlocuteurLocal::AjouterRoute(IInterlocuteurRoutable* AAutre) {
 
 void TInterlocuteurLocal::RetirerRoute(IInterlocuteurRoutable* AAutre) { std::erase(FRoutes, AAutre); }
 
+void TInterlocuteurLocal::Abonner(TRef<IAbonneInterlocuteur> AAbonne) {
+  if (!AAbonne) return;
+  for (const TRef<IAbonneInterlocuteur>& L : FAbonnes)
+    if (L.Get() == AAbonne.Get()) return;
+  FAbonnes.push_back(std::move(AAbonne));
+}
+
+void TInterlocuteurLocal::Desabonner(IAbonneInterlocuteur* AAbonne) {
+  std::erase_if(FAbonnes, [&](const TRef<IAbonneInterlocuteur>& L) { return L.Get() == AAbonne; });
+}
+
+void TInterlocuteurLocal::Connecter(const TGUID& AId) {
+  if (AId.EstNul() || std::find(FConnectes.begin(), FConnectes.end(), AId) != FConnectes.end()) return;
+  FConnectes.push_back(AId);
+}
+
+void TInterlocuteurLocal::Deconnecter(const TGUID& AId) {
+  if (std::erase(FConnectes, AId) == 0) return;
+  // A copy: a subscriber may leave while it is told.
+  for (const TRef<IAbonneInterlocuteur>& L : std::vector<TRef<IAbonneInterlocuteur>>(FAbonnes)) L->InterlocuteurDisparu(AId);
+}
+
+TypeIdInterlocuteurs TInterlocuteurLocal::Destinataires(uint32_t AFlags) {
+  TypeIdInterlocuteurs LDestinataires;
+  const std::vector<TRef<IAbonneInterlocuteur>> LAbonnes = FAbonnes;
+  for (const TGUID& LId : TypeIdInterlocuteurs(FConnectes)) {
+    bool LLivrer = true;
+    for (const TRef<IAbonneInterlocuteur>& L : LAbonnes) L->AutoriserLivraison(LId, AFlags, LLivrer);
+    if (LLivrer) LDestinataires.push_back(LId);
+  }
+  return LDestinataires;
+}
+
 }  // namespace qv

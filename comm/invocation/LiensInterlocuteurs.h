@@ -1,11 +1,13 @@
 // The routing side of an interlocutor as the loaded bases use it: its kind, its client/server
 // multicast manager, the serialisation context of its messages, whether it is switched on,
-// and the interlocutors it routes to. TInterlocuteurLocal is the in-process form.
+// the interlocutors it routes to, and the subscribers that follow its peers and may hold a
+// message back from one of them. TInterlocuteurLocal is the in-process form.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "comm/invocation/AbonneInterlocuteur.h"
 #include "comm/invocation/GestionnaireInvocateursMultiplesCS.h"
 #include "comm/invocation/Interlocuteur.h"
 #include "core/base/ObjetInterfacable.h"
@@ -33,6 +35,9 @@ struct IInterlocuteurRoutable : IInterlocuteur {
   virtual void AjouterRoute(IInterlocuteurRoutable* AAutre) = 0;
   virtual void RetirerRoute(IInterlocuteurRoutable* AAutre) = 0;
   virtual std::vector<IInterlocuteurRoutable*> Routes() = 0;
+  // A subscriber is held until it unsubscribes; subscribing twice changes nothing.
+  virtual void Abonner(TRef<IAbonneInterlocuteur> AAbonne) = 0;
+  virtual void Desabonner(IAbonneInterlocuteur* AAbonne) = 0;
 };
 
 // Each gets a route to the other when A accepts B and B accepts links.
@@ -63,6 +68,17 @@ public:
   void AjouterRoute(IInterlocuteurRoutable* AAutre) override;
   void RetirerRoute(IInterlocuteurRoutable* AAutre) override;
   std::vector<IInterlocuteurRoutable*> Routes() override { return FRoutes; }
+  void Abonner(TRef<IAbonneInterlocuteur> AAbonne) override;
+  void Desabonner(IAbonneInterlocuteur* AAbonne) override;
+  std::size_t NombreAbonnes() const { return FAbonnes.size(); }
+
+  // The peers connected to this side (no duplicate, no null id). A peer that goes is told
+  // to every subscriber.
+  void Connecter(const TGUID& AId);
+  void Deconnecter(const TGUID& AId);
+  const TypeIdInterlocuteurs& Connectes() const { return FConnectes; }
+  // The connected peers a notification with AFlags goes to: those every subscriber lets it reach.
+  TypeIdInterlocuteurs Destinataires(uint32_t AFlags);
 
 private:
   int32_t FGenre;
@@ -71,6 +87,8 @@ private:
   bool FActif = false;
   std::vector<TGestionnaireInvocateursMultiplesCS*> FAttaches;
   std::vector<IInterlocuteurRoutable*> FRoutes;
+  std::vector<TRef<IAbonneInterlocuteur>> FAbonnes;
+  TypeIdInterlocuteurs FConnectes;
 };
 
 }  // namespace qv

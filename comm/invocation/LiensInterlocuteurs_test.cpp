@@ -38,5 +38,43 @@ TEST(LiensInterlocuteurs, LienDelienEtRecherche) {
   EXPECT_TRUE(P->Routes().empty());
 }
 
+// Lets nothing through to ABloque; notes the peers that went.
+class TAbonneEssai : public TAvecInterfaces<TObjetInterfacable, IAbonneInterlocuteur> {
+public:
+  explicit TAbonneEssai(TGUID ABloque) : TAvecInterfaces(true), FBloque(ABloque) {}
+  void InterlocuteurDisparu(const TGUID& AId) override { FDisparus.push_back(AId); }
+  void AutoriserLivraison(const TGUID& AId, uint32_t, bool& ALivrer) override {
+    if (AId == FBloque) ALivrer = false;
+  }
+  TGUID FBloque;
+  TypeIdInterlocuteurs FDisparus;
+};
+
+TEST(LiensInterlocuteurs, LesAbonnesSuiventLesPairsEtFiltrentLesEnvois) {
+  const TGUID A = TGUID::De("{00000001-0000-0000-0000-000000000000}");
+  const TGUID B = TGUID::De("{00000002-0000-0000-0000-000000000000}");
+  auto* I = Creer<TInterlocuteurLocal>(1);
+  TRef<IInterlocuteurRoutable> LGarde = InterfaceDe<IInterlocuteurRoutable>(I);
+  auto* S1 = Creer<TAbonneEssai>(A);
+  auto* S2 = Creer<TAbonneEssai>(B);
+  TRef<IAbonneInterlocuteur> G1 = InterfaceDe<IAbonneInterlocuteur>(S1), G2 = InterfaceDe<IAbonneInterlocuteur>(S2);
+  for (const TGUID& G : {A, TGUID{}, B, A}) I->Connecter(G);
+  EXPECT_EQ(I->Connectes(), (TypeIdInterlocuteurs{A, B}));
+  I->Abonner(G1);
+  I->Abonner(G1);
+  I->Abonner(nullptr);
+  EXPECT_EQ(I->NombreAbonnes(), 1u);
+  EXPECT_EQ(I->Destinataires(0), TypeIdInterlocuteurs{B});
+  // Every subscriber is asked: one refusal is enough.
+  I->Abonner(G2);
+  EXPECT_TRUE(I->Destinataires(0).empty());
+  I->Desabonner(S1);
+  EXPECT_EQ(I->Destinataires(0), TypeIdInterlocuteurs{A});
+  I->Deconnecter(A);
+  I->Deconnecter(A);
+  EXPECT_TRUE(S1->FDisparus.empty());
+  EXPECT_EQ(S2->FDisparus, TypeIdInterlocuteurs{A});
+}
+
 }  // namespace
 }  // namespace qv

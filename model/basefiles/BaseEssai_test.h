@@ -96,6 +96,7 @@ public:
   TTableEssai(std::string ANom, std::vector<uint8_t>* AEtats) : FNom(std::move(ANom)), FEtats(AEtats) {}
   std::string NomDonnee() const override { return FNom; }
   std::string NomClasseDonnee() const override { return "TTableEssai"; }
+  bool EstTableStockee() const override { return true; }
   void EcrireContenu(IFormatter& F) override {
     F.EcrireInteger(static_cast<int32_t>(FLignes.size()));
     for (const std::string& L : FLignes) F.EcrireString(L);

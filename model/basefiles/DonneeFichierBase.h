@@ -30,6 +30,8 @@ public:
   virtual void EcrireContenu(IFormatter& AFormateur) = 0;
   // ATaille: the bytes of the section's content; reading past them is refused afterwards.
   virtual TRef<IResultat> LireContenu(IFormatter& AFormateur, int64_t ATaille) = 0;
+  // A stored table: the loaded base tells it its states.
+  virtual bool EstTableStockee() const { return false; }
   // The loaded base entering or leaving one of its states (numbers above 31 included).
   virtual void EntrerEtat(uint8_t /*AEtat*/) {}
   virtual void QuitterEtat(uint8_t /*AEtat*/) {}

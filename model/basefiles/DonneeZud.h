@@ -20,6 +20,9 @@ public:
   std::string NomClasseDonnee() const override { return FDonnee->ClassName(); }
   std::string NomClasseLue() const override { return FDonnee->NomClasseTable(); }
   bool Ignoree() const override { return FDonnee->Ignoree; }
+  // Nil for a block that is not a stored table.
+  TZudXi* ZudXi() const { return dynamic_cast<TZudXi*>(FDonnee); }
+  bool EstTableStockee() const override { return ZudXi() != nullptr; }
   void EcrireContenu(IFormatter& AFormateur) override;
   // The block's own errors come back as the result; the reading of the base goes on.
   TRef<IResultat> LireContenu(IFormatter& AFormateur, int64_t ATaille) override;

@@ -45,7 +45,7 @@ void TGestionNotificationsCommandesModifications::SurNotificationCommandes(std::
     LEstEmetteur = LId != TGUID{} && LId == AIdProxiesSource;
   }
   // The subscribers of the base of tables' manager are told before and after the play.
-  FZurUriz.LectureEcritureCommandes().LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()),
+  FZurUriz.LectureEcritureCommandes()->LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()),
                                                     FGestInvocateursCS, LEstEmetteur);
 }
 

@@ -90,7 +90,7 @@ TEST_F(DiffusionCommandes, UnFluxMalFormeEstRefuseSansToucherLaCopie) {
       EXPECT_EQ(E.Message().rfind("Flux de commandes refusé : ", 0), 0u) << L.Nom << " " << E.Message();
     }
     EXPECT_EQ(C.FCopie.Contenu(), LAvant) << L.Nom;
-    EXPECT_TRUE(C.B().LectureEcritureCommandes().BufferCommandes().empty()) << L.Nom;
+    EXPECT_TRUE(C.B().LectureEcritureCommandes()->BufferCommandes().empty()) << L.Nom;
   }
   // Nothing is played from an empty flow; the good one is played again as received.
   C.FReception->SurNotificationCommandes({}, KServeur);

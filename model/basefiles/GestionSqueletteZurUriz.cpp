@@ -298,12 +298,7 @@ void TGestionSqueletteZurUriz::Delier() {
 }
 
 void TGestionSqueletteZurUriz::AffecterDefinitions(IGestionDefinitionsBlocsZudXi* ADefinitions) {
-  auto* LFichiers = dynamic_cast<TFichierZurUriz*>(&FZurUrizLie->Fichiers());
-  if (!LFichiers) return;
-  for (TDonneeFichierBase* D : LFichiers->ZudDonnees())
-    if (auto* LDonnee = dynamic_cast<TDonneeZud*>(D))
-      if (auto* LTable = dynamic_cast<TZudXi*>(&LDonnee->Donnee()))
-        LTable->SetDefinitionsBlocs(TRef<IGestionDefinitionsBlocsZudXi>(ADefinitions));
+  FZurUrizLie->AffecterGestionDefinitionBlocs(ADefinitions);
 }
 
 void TGestionSqueletteZurUriz::SurEvenement(TZurUriz& AZurUriz, TypeEvenementZurUriz AEvenement) {

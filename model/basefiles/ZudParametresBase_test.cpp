@@ -155,7 +155,7 @@ TEST_F(ParametresBaseStockes, LeClientEtLeFichierRecoiventLeChangement) {
 
   TCopie LClient;
   ASSERT_FALSE(LClient.CreerBase(FDossier.Nom("client")));
-  LClient.B().LectureEcritureCommandes().LireCommandes(LCapture->FFlux, nullptr, false);
+  LClient.B().LectureEcritureCommandes()->LireCommandes(LCapture->FFlux, nullptr, false);
   EXPECT_EQ(LClient.FTables->FGrille->Duree(), 90);
   EXPECT_EQ(LClient.FTables->FMotDePasse->TailleMin(), 12);
 

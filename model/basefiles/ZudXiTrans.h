@@ -14,6 +14,8 @@ namespace qv {
 
 class TZudXiTrans : public TZudXi {
   QV_CLASSE(TZudXiTrans, TZudXi)
+  // Registered by a transactional base only (EnregistrerTable).
+  using TypeBaseFichier = TZurUrizTrans;
   TZudXiTrans(TZurUrizTrans& ABase, IAccesXiClientServeur* ATable, std::string ANom, TRef<ISessionDeTravail> ASessionDeTravail,
               std::initializer_list<uint32_t> AVersion, int32_t ATailleMoyenne, bool AEnregistrerOffsets,
               TRef<IChiffreurBase> AChiffreurBase, bool APersistanceChiffree);

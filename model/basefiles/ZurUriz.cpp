@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "core/base/Formater.h"
+#include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/GestionSqueletteZurUriz.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ResultatsFichierBase.h"
@@ -39,6 +40,22 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   if (FListeFormatters) FFormats = FormatsDeListe(*FListeFormatters);
   if (FFormats.empty()) throw EArgumentInvalide("Aucun format de fichier de base");
   FFormat = FFormats.front();
+  try {
+    Construire(ABaseXi, APersonnalisation);
+  } catch (...) {
+    // The customisation may already hold this half-built base: it lets it go before it is freed.
+    if (FPersonnalisation) {
+      try {
+        FPersonnalisation->DetacherZurUriz(this);
+      } catch (...) {
+      }
+    }
+    throw;
+  }
+}
+
+void TZurUriz::Construire(TBaseXi* ABaseXi, const TRef<IPersonnalisationZurUriz>& APersonnalisation) {
+  if (ABaseXi) FChiffreur = ABaseXi->ChiffreurBase();
   AffecterBaseXi(ABaseXi);
   if (APersonnalisation) {
     FContexte = APersonnalisation->CreerContexteSerialisation(this);
@@ -47,11 +64,19 @@ TZurUriz::TZurUriz(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOptions, TypeApp
   if (!FFichiers) FFichiers = InterfaceDe<IFichierZurUriz>(Creer<TFichierZurUriz>(this, FExtension, FFormats));
   if (APersonnalisation) {
     FFichiers->SetVerificateurFlux(APersonnalisation->CreerVerificateurFlux());
-    if (FListeFormatters)
-      FCommandes.reset(Creer<TLectureEcritureCommandesModifications>(FListeFormatters, FContexte));
+    if (FListeFormatters) CreerLectureEcritureCommandes(FListeFormatters);
     FSession = APersonnalisation->CreerSessionDeTravail(FInvocateurs.get(), this, static_cast<IControleBase*>(this));
   }
   FFiltreCibles = InterfaceDe<IAbonneInterlocuteur>(Creer<TFiltreCiblesCommandesModification>(FCibles));
+}
+
+void TZurUriz::CreerLectureEcritureCommandes(TRef<IListeZudFormatterClass> AListe) {
+  FCommandes.reset(Creer<TLectureEcritureCommandesModifications>(std::move(AListe), FContexte));
+}
+
+void TZurUriz::AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModifications> AEcrivain,
+                                         TRef<INotifiantCommandesModifications>) {
+  FAvecEcrivainCommandes = AEcrivain.Get() != nullptr;
 }
 
 void TZurUriz::SetGestionSquelette(TRef<IGestionSqueletteZurUriz> A) { FGestionSquelette = std::move(A); }
@@ -84,6 +109,8 @@ void TZurUriz::LibererInstance() {
     AffecterBaseXi(nullptr);
   } catch (...) {
   }
+  // The filter reads the targets of this base: it must not stay with the interlocutor.
+  if (FInterlocuteur) FInterlocuteur->Desabonner(FFiltreCibles.Get());
   FInterlocuteur = nullptr;
   FNotifieurSecondaire = nullptr;
   FFiltreCibles = nullptr;
@@ -94,14 +121,14 @@ void TZurUriz::LibererInstance() {
 
 void TZurUriz::AjouterEtat(uint8_t AEtat) {
   if (AEtat < 32 && EnEtat(AEtat)) return;
-  for (TDonneeFichierBase* L : FOrdreDonnees) L->EntrerEtat(AEtat);
+  for (TDonneeFichierBase* L : FZudXi) L->EntrerEtat(AEtat);
   if (AEtat < 32) FEtats |= uint32_t{1} << AEtat;
 }
 
 void TZurUriz::RetirerEtat(uint8_t AEtat) {
   if (AEtat >= 32 || !EnEtat(AEtat)) return;
   FEtats &= ~(uint32_t{1} << AEtat);
-  for (TDonneeFichierBase* L : FOrdreDonnees) L->QuitterEtat(AEtat);
+  for (TDonneeFichierBase* L : FZudXi) L->QuitterEtat(AEtat);
 }
 
 bool TZurUriz::ArticlesInitiauxEnVerificationSeule() {
@@ -170,7 +197,37 @@ void TZurUriz::AjouterZudDonnee(std::unique_ptr<TDonneeFichierBase> ADonnee) {
   TDonneeFichierBase* L = ADonnee.get();
   FDonnees.emplace(LNom, std::move(ADonnee));
   FOrdreDonnees.push_back(L);
+  if (L->EstTableStockee()) FZudXi.push_back(L);
   if (FFichiers) FFichiers->AjouterZudDonnee(L);
+}
+
+TZudXi* TZurUriz::EnregistrerTable(TClasseZudXi AClasse, TClassXiCS AClasseTable, const std::string& ANom,
+                                   std::initializer_list<uint32_t> AVersion, int32_t ATailleMoyenne,
+                                   bool ACacheServeurOptimise, bool APersistanceChiffree) {
+  TXiClientServeur_* LTable = FBaseXi && AClasseTable ? FBaseXi->ChercherTable(AClasseTable) : nullptr;
+  if (AClasse && FVersionBase >= TypeVersion{std::vector<uint32_t>(AVersion)}) {
+    TAccesXiClientServeur* LAcces = nullptr;
+    if (LTable) LAcces = FAccesTables.emplace_back(std::make_unique<TAccesXiClientServeur>(*LTable)).get();
+    TZudXi* LZud = AClasse({*this, LAcces, ANom, FSession, AVersion, ATailleMoyenne, ACacheServeurOptimise,
+                            FChiffreur, APersistanceChiffree});
+    LZud->Convertisseurs = FConvertisseurs.get();
+    LZud->BaseXi = FBaseXi;
+    AjouterZudDonnee(std::make_unique<TDonneeZud>(LZud));
+    return LZud;
+  }
+  // An auxiliary base leaves the delegates of the tables it shares to the live one.
+  if (LTable && (FOptions & KOptionBaseAuxiliaire) == 0) {
+    TRef<IPersistanceXi> LBidon = InterfaceDe<IPersistanceXi>(Creer<TPersistanceBidonPourIdentsAuto>(*LTable));
+    static_cast<IXiClientServeur*>(LTable)->SetDelegueModifications(LBidon.Get());
+    FPersistancesBidon.emplace_back(LTable, std::move(LBidon));
+  }
+  return nullptr;
+}
+
+void TZurUriz::AffecterGestionDefinitionBlocs(IGestionDefinitionsBlocsZudXi* ADefinitions) {
+  for (TDonneeFichierBase* L : FZudXi)
+    if (auto* LDonnee = dynamic_cast<TDonneeZud*>(L); LDonnee && LDonnee->ZudXi())
+      LDonnee->ZudXi()->SetDefinitionsBlocs(TRef<IGestionDefinitionsBlocsZudXi>(ADefinitions));
 }
 
 TDonneeFichierBase* TZurUriz::Chercher(const std::string& ANom) const {
@@ -179,8 +236,16 @@ TDonneeFichierBase* TZurUriz::Chercher(const std::string& ANom) const {
 }
 
 void TZurUriz::ViderZudDonnees() {
+  // A table must not keep a delegate that goes with the registry.
+  for (auto& [LTable, LBidon] : FPersistancesBidon)
+    if (static_cast<IXiClientServeur*>(LTable)->GetDelegueModifications() == LBidon.Get())
+      static_cast<IXiClientServeur*>(LTable)->SetDelegueModifications(nullptr);
+  FPersistancesBidon.clear();
+  FZudXi.clear();
   FOrdreDonnees.clear();
+  // The blocks leave their tables through the accessors: those go after them.
   FDonnees.clear();
+  FAccesTables.clear();
 }
 
 void TZurUriz::ReconstruireZudDonnees() {
@@ -233,6 +298,7 @@ void TZurUriz::AppliquerEntete(const TypeEnteteFichierBase& AEntete) {
   FIndicateurs = AEntete.EnteteZurUriz.Flags;
   FInfosChiffrement = AEntete.InfosChiffrement;
   FOctetEntete = AEntete.VersionEnteteMajeure;
+  FOctetEnteteMineur = AEntete.VersionEnteteMineure;
   // A file read by name was prepared from its head beforehand: this changes nothing then.
   PreparerConvertisseurs(AEntete.VersionBase, true);
   if (EnEtat(KEtatLectureStream)) Vider();
@@ -344,7 +410,12 @@ void TZurUriz::LancerControleursPreEcriture() {
 
 void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) {
   if (FInterlocuteur.Get() == AInterlocuteur.Get()) return;
+  if (FInterlocuteur) {
+    FInterlocuteur->Activer(false);
+    FInterlocuteur->Desabonner(FFiltreCibles.Get());
+  }
   FInterlocuteur = std::move(AInterlocuteur);
+  if (FInterlocuteur) FInterlocuteur->Abonner(FFiltreCibles);
   RebrancherNotifications();
 }
 
@@ -403,6 +474,7 @@ void TZurUriz::InitialiserDepuisSource(TZurUriz& ASource) {
 void TZurUriz::CopierReglagesDepuis(TZurUriz& ASource) {
   FFormat = ASource.FFormat;
   FInfosChiffrement = ASource.FInfosChiffrement;
+  FChiffreur = ASource.FChiffreur;
   const std::string LExtension = ASource.FFichiers->GetExtension();
   if (LExtension != FFichiers->GetExtension()) FFichiers->SetExtension(LExtension);
 }

@@ -27,6 +27,8 @@
 #include "model/basefiles/PersonnalisationZurUriz.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "model/records/ArticlesInitiaux.h"
+#include "model/records/CommandeModification.h"
+#include "model/records/ZudDonnee.h"
 #include "model/records/ZudFormatter.h"
 #include "model/records/InfosZurUriz.h"
 #include "model/records/VerificateurBase.h"
@@ -48,6 +50,24 @@ QV_ENUMERATION(TypeEvenementZurUriz, evt_NomBaseChange, evt_ChargementBaseChange
                evt_ChangementIdentifiantBase, evt_InitialisationParametresUtilisateurs)
 
 using TEvenementZurUriz = std::function<void(TZurUriz&, TypeEvenementZurUriz)>;
+
+// What the base gives the stored form of a table it registers. Version views the caller's
+// numbers: valid only during the creation.
+struct TypeArgumentsZudXi {
+  TZurUriz& Base;
+  IAccesXiClientServeur* Table;
+  std::string Nom;
+  TRef<ISessionDeTravail> Session;
+  std::initializer_list<uint32_t> Version;
+  int32_t TailleMoyenne;
+  bool EnregistrerOffsets;
+  TRef<IChiffreurBase> Chiffreur;
+  bool PersistanceChiffree;
+};
+
+// The stored form of a table, as a class: makes the block; nil means "no stored form".
+using TClasseZudXi = TZudXi* (*)(const TypeArgumentsZudXi&);
+
 
 // Rewrites a base file of an older format so that it can be read again.
 struct ICompactageZurUriz : IInterface {
@@ -145,6 +165,9 @@ public:
   // IControleBase
   bool AvecEcrivainCommandes() override { return FAvecEcrivainCommandes; }
   void AffecterEcrivainCommandes(bool AValeur) override { FAvecEcrivainCommandes = AValeur; }
+  // The base notes whether a writer is attached; the transactional base also keeps both.
+  virtual void AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModifications> AEcrivain,
+                                         TRef<INotifiantCommandesModifications> AAutre);
   bool EcritureCommandesActive() override { return FEcritureCommandesActive; }
   void SetEcritureCommandesActive(bool AValeur) override;
 
@@ -160,6 +183,12 @@ public:
   const TRef<IContexteSerialisation>& ContexteSerialisation() const { return FContexte; }
   void AffecterContexteSerialisation(TRef<IContexteSerialisation> AContexte) { FContexte = std::move(AContexte); }
   ISessionDeTravail* SessionDeTravail() const { return FSession.Get(); }
+  // Replaces the session the customisation gave.
+  void SetSessionDeTravail(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
+  // The base then holds changes to be saved.
+  void CommencerSession() {
+    if (FSession) FSession->Commencer();
+  }
   bool SessionModifiee() { return FSession && FSession->EstCommencee(); }
   IListeZudFormatterClass* ListeZudFormatterClass() const { return FListeFormatters.Get(); }
   TLectureEcritureCommandesModifications* LectureEcritureCommandes() const { return FCommandes.get(); }
@@ -174,7 +203,9 @@ public:
   TZurUriz* SourceClone() const { return FSourceClone; }
   // The post-read checker supplied by the customisation (nil without one).
   TRef<IVerifiable> GetVerifiable() const;
-  bool CommandesSuspendues() const { return FNumero != 0; }
+  // Only the first base emits commands.
+  virtual bool CommandesSuspendues() { return FNumero != 0; }
+  virtual bool EnTransaction() { return false; }
   void VerrouillerMiseAJour();
   void DeverrouillerMiseAJour();
 
@@ -191,6 +222,7 @@ public:
   IInterlocuteurRoutable* NotifieurSecondaire() const { return FNotifieurSecondaire.Get(); }
   void ForcerNotifieurInterlocuteur();
   void LibererNotifieurInterlocuteur();
+  int32_t ForcageNotifieur() const { return FForcageNotifieur; }
   void AjouterCibleCommandes(const TGUID& AId) { FCibles.Ajouter(AId); }
   void RetirerCibleCommandes(const TGUID& AId) { FCibles.Retirer(AId); }
   bool EstCibleCommandes(const TGUID& AId) const { return FCibles.Contient(AId); }
@@ -247,6 +279,20 @@ public:
   void SetIndicateurA(bool AValeur) override { SetBit(0, AValeur); }
   void SetIndicateurB(bool AValeur) override { SetBit(1, AValeur); }
 
+  // What the base-file writer puts in the head of the file.
+  TypeProduitVexorSystemes ProduitApplication() const { return FApplication.Produit; }
+  TypeGenreApplicationVexor GenreApplication() const { return FApplication.Genre; }
+  TypePaysDistribution PaysApplication() const { return FApplication.Pays; }
+  // The head's second byte, kept as read.
+  uint8_t GetOctetEnteteMineur() const { return FOctetEnteteMineur; }
+  void SetOctetEnteteMineur(uint8_t AValeur) { FOctetEnteteMineur = AValeur; }
+  // The cipher of the tables, and what the head of the file says of it.
+  const TRef<IChiffreurBase>& ChiffreurBase() const { return FChiffreur; }
+  const TypeInfosChiffrementBase& GetInfosChiffrement() const { return FInfosChiffrement; }
+  void SetInfosChiffrement(const TypeInfosChiffrementBase& AInfos) { FInfosChiffrement = AInfos; }
+  // Empty without base files.
+  std::string GetNomFichier() const { return FFichiers ? FFichiers->GetNomFichier() : std::string(); }
+
   bool EnEtat(uint8_t AEtat) const { return EtatPresent(FEtats, AEtat); }
   bool EstChargee() const { return EnEtat(KEtatChargee); }
   bool EstLectureCopieDirecte() const { return EnEtat(KEtatLectureStream) && !EnEtat(KEtatStreamNonCopieDirecte); }
@@ -272,6 +318,15 @@ public:
   TDonneeFichierBase* Chercher(const std::string& ANom) const;
   int32_t NombreZudDonnees() const { return static_cast<int32_t>(FDonnees.size()); }
   void ViderZudDonnees();
+  // A stored table: its block when the table exists from AVersion on in VersionBase (nil
+  // AClasse: never), else nil and the table keeps giving idents through a placeholder.
+  TZudXi* EnregistrerTable(TClasseZudXi AClasse, TClassXiCS AClasseTable, const std::string& ANom,
+                           std::initializer_list<uint32_t> AVersion, int32_t ATailleMoyenne, bool ACacheServeurOptimise,
+                           bool APersistanceChiffree = false);
+  // The registered stored tables, in registration order: they are told the states.
+  int32_t NombreZudXi() const { return static_cast<int32_t>(FZudXi.size()); }
+  // Every stored table reports where its articles lie to ADefinitions (nil detaches).
+  void AffecterGestionDefinitionBlocs(IGestionDefinitionsBlocsZudXi* ADefinitions);
 
   // Versions: declares the blocks again when the first three numbers change.
   void PreparerConvertisseurs(const TypeVersion& AVersion, bool ALecture);
@@ -351,8 +406,12 @@ public:
   TObjet* ObjetBaseXi() override;
 
 protected:
-  // The concrete base registers its blocks for VersionBase.
-  virtual void DeclarerZudDonnees() {}
+  // The concrete base registers its blocks for VersionBase, each stored table through
+  // EnregistrerTable.
+  virtual void DeclarerZudDonnees() { DeclarerZudDonneesParametres(); }
+  virtual void DeclarerZudDonneesParametres() {}
+  // Over the current serialisation context.
+  void CreerLectureEcritureCommandes(TRef<IListeZudFormatterClass> AListe);
   // Step 5 after reading, 12 before writing; an error result stops a write.
   virtual void ControlerBase(TRef<IResultat>& /*AResultat*/, int32_t /*AEtape*/) {}
   virtual void ApresLecture() {}
@@ -376,6 +435,8 @@ protected:
   virtual void CopierReglagesDepuis(TZurUriz& ASource);
   virtual void ApresEnregistrerSous(const std::string& /*AAncienNom*/) {}
   virtual bool GererParametresUtilisateur(bool /*ALecture*/) { return false; }
+  // Files of the concrete base that go with the base file.
+  virtual std::vector<std::string> ListeFichiersSupplementaires() { return {}; }
   // Sends event 9 and writes nothing here.
   virtual void EcrireParametresUtilisateur(TRef<IResultat>& AResultat, IFormatter& AFormateur);
   // The user's settings at their defaults; the reading ones; around their reading.
@@ -397,6 +458,8 @@ protected:
   void LibererInstance() override;
 
 private:
+  // What the constructor does once the formats are known.
+  void Construire(TBaseXi* ABaseXi, const TRef<IPersonnalisationZurUriz>& APersonnalisation);
   void SetBit(int ABit, bool AValeur);
   void ReconstruireZudDonnees();
   TypeFormatFichierBase LireEnteteFichier(const std::string& ANom, TypeVersion& AVersion);
@@ -446,6 +509,11 @@ private:
   std::vector<std::pair<const void*, TEvenementZurUriz>> FAbonnes;
   std::map<std::string, std::unique_ptr<TDonneeFichierBase>> FDonnees;
   std::vector<TDonneeFichierBase*> FOrdreDonnees;
+  std::vector<TDonneeFichierBase*> FZudXi;
+  // What the registered tables need beside their blocks: their accessors, and the
+  // placeholders of the tables without stored form.
+  std::vector<std::unique_ptr<TAccesXiClientServeur>> FAccesTables;
+  std::vector<std::pair<TXiClientServeur_*, TRef<IPersistanceXi>>> FPersistancesBidon;
   uint32_t FEtats = 0;
   uint32_t FIndicateurs = 0;
   std::string FIdentifiant;
@@ -456,6 +524,8 @@ private:
   TypeFormatFichierBase FFormat;
   TypeInfosChiffrementBase FInfosChiffrement;
   uint8_t FOctetEntete = 0;
+  uint8_t FOctetEnteteMineur = 0;
+  TRef<IChiffreurBase> FChiffreur;
   TypeModeOuvertureFichier FModeEnVigueur = GOF_Aucun;
   bool FEcritureReservee = false;
 
@@ -484,5 +554,24 @@ private:
   int32_t FForcageNotifieur = 0;
   std::string FExtension;
 };
+
+// A stored form whose constructor takes the base's own class (TZudXiTrans takes the
+// transactional base) declares it as TypeBaseFichier; the others take the base's view.
+template <class T>
+TZudXi* CreerZudXi(const TypeArgumentsZudXi& A) {
+  if constexpr (requires { typename T::TypeBaseFichier; }) {
+    auto* LBase = dynamic_cast<typename T::TypeBaseFichier*>(&A.Base);
+    if (!LBase) throw EArgumentInvalide("La table " + A.Nom + " demande une base d'une autre classe");
+    return Creer<T>(*LBase, A.Table, A.Nom, A.Session, A.Version, A.TailleMoyenne, A.EnregistrerOffsets, A.Chiffreur,
+                    A.PersistanceChiffree);
+  } else {
+    return Creer<T>(TRef<IInfosZurUriz>(static_cast<IInfosZurUriz*>(&A.Base)), A.Table, A.Nom, A.Session, A.Version,
+                    A.TailleMoyenne, A.EnregistrerOffsets, A.Chiffreur, A.PersistanceChiffree);
+  }
+}
+template <class T>
+constexpr TClasseZudXi ClasseZudXi() {
+  return &CreerZudXi<T>;
+}
 
 }  // namespace qv

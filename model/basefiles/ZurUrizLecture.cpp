@@ -322,7 +322,7 @@ void TZurUriz::PreparerProgressionLecture(IProgression* AProgression) {
   else
     AProgression->SetTitre(Formater("Lecture de la base %s", {FNomBase}));
   AProgression->SetPosition(0);
-  AProgression->SetMaximum(NombreZudDonnees() + 1);
+  AProgression->SetMaximum(NombreZudXi() + 1);
   AProgression->Demarrer();
 }
 

@@ -21,10 +21,13 @@ TZurUrizTrans::TZurUrizTrans(int32_t ANumero, TBaseXi* ABaseXi, uint32_t AOption
                              TRef<IPersonnalisationZurUriz> APersonnalisation)
     : TAvecInterfaces(ANumero, ABaseXi, AOptions, std::move(AApplication), std::move(AExtension),
                       std::move(AListeFormatters), std::move(APersonnalisation)) {
-  FContexte = InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, this));
-  if (auto* LFichier = dynamic_cast<TFichierZurUriz*>(&Fichiers())) LFichier->SetContexte(FContexte);
-  FLectureEcriture.reset(Creer<TLectureEcritureCommandesModifications>(
-      InterfaceDe<IListeZudFormatterClass>(Creer<TListeZudFormatterClassCommandes>()), FContexte));
+  // Without a customisation the base still needs a context and a command reader/writer to emit.
+  if (!ContexteSerialisation()) {
+    AffecterContexteSerialisation(InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, this)));
+    if (auto* LFichier = dynamic_cast<TFichierZurUriz*>(&Fichiers())) LFichier->SetContexte(ContexteSerialisation());
+  }
+  if (!LectureEcritureCommandes())
+    CreerLectureEcritureCommandes(InterfaceDe<IListeZudFormatterClass>(Creer<TListeZudFormatterClassCommandes>()));
 }
 
 TZurUrizTrans::~TZurUrizTrans() = default;
@@ -49,9 +52,7 @@ void TZurUrizTrans::LibererInstance() {
     }
   }
   DetacherBaseXi();
-  FLectureEcriture.reset();
   if (auto* LFichier = dynamic_cast<TFichierZurUriz*>(&Fichiers())) LFichier->SetContexte(nullptr);
-  FContexte = nullptr;
   TAvecInterfaces::LibererInstance();
 }
 
@@ -69,8 +70,6 @@ bool TZurUrizTrans::ObtenirInterface(const TGUID& AIID, void** AObj) {
   *AObj = L;
   return true;
 }
-
-TBaseXi* TZurUrizTrans::BaseXi() const { return dynamic_cast<TBaseXi*>(const_cast<TZurUrizTrans*>(this)->ObjetBaseXi()); }
 
 bool TZurUrizTrans::EstDistante() const {
   TBaseXi* L = BaseXi();
@@ -108,7 +107,7 @@ void TZurUrizTrans::SetTransactionCourante(TRef<ITransactionBase> ATransaction) 
 }
 
 bool TZurUrizTrans::CommandesSuspendues() {
-  return NumeroBase() != 0 || (FTransactionCourante && FTransactionCourante->EstLocale());
+  return TZurUriz::CommandesSuspendues() || (FTransactionCourante && FTransactionCourante->EstLocale());
 }
 
 bool TZurUrizTrans::ViderTamponsFichier() {
@@ -120,9 +119,9 @@ bool TZurUrizTrans::ViderTamponsFichier() {
 
 void TZurUrizTrans::AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModifications> AEcrivain,
                                               TRef<INotifiantCommandesModifications> ANotifiant) {
+  TZurUriz::AffecterEcrivainCommandes(AEcrivain, ANotifiant);
   FEcrivain = std::move(AEcrivain);
   FNotifiant = std::move(ANotifiant);
-  TZurUriz::AffecterEcrivainCommandes(FEcrivain.Get() != nullptr);
 }
 
 TRef<IEcrivainDirectCommandesModifications> TZurUrizTrans::CreerEcrivainDirect() {
@@ -139,7 +138,7 @@ bool TZurUrizTrans::PeutEmettreCommandes() {
 }
 
 void TZurUrizTrans::EmettreCommande(TCommandeModification& ACommande, bool AForcer) {
-  TypeCommandesSerialisees LCommandes{FLectureEcriture->SerialiserCommande(ACommande)};
+  TypeCommandesSerialisees LCommandes{LectureEcritureCommandes()->SerialiserCommande(ACommande)};
   if (FTransactionCourante)
     FTransactionCourante->AjouterCommandes(LCommandes);
   else
@@ -155,7 +154,9 @@ void TZurUrizTrans::EcrireEtDiffuserCommandes(const TypeCommandesSerialisees& AC
   FNotifiant->DiffuserCommandes(LCommandes, FIdEmetteur);
 }
 
-void TZurUrizTrans::ExecuterCommandesRetenues() { FLectureEcriture->ExecuterCommandesNonTraiteesCarTransaction(nullptr); }
+void TZurUrizTrans::ExecuterCommandesRetenues() {
+  LectureEcritureCommandes()->ExecuterCommandesNonTraiteesCarTransaction(nullptr);
+}
 
 void TZurUrizTrans::Enregistrer() {
   TRef<IResultat> LResultat;

@@ -41,13 +41,11 @@ public:
   // A level without ITransactionZurUriz leaves no current transaction.
   void SetTransactionCourante(TRef<ITransactionBase> ATransaction) override;
   bool EstEnTransactionLocale() override { return CommandesSuspendues(); }
-  TGestionnaireInvocateursMultiples& GetGestionnaireInvocateurs() override { return FGestionnaireInvocateurs; }
+  TGestionnaireInvocateursMultiples& GetGestionnaireInvocateurs() override { return Invocateurs(); }
 
-  // IZurUrizTrans
-  void ForcerNotifieurInterlocuteur() override { ++FForcageInterlocuteur; }
-  void LibererNotifieurInterlocuteur() override {
-    if (FForcageInterlocuteur > 0) --FForcageInterlocuteur;
-  }
+  // IZurUrizTrans: while a local level is open, the tables notify through the interlocutor.
+  void ForcerNotifieurInterlocuteur() override { TZurUriz::ForcerNotifieurInterlocuteur(); }
+  void LibererNotifieurInterlocuteur() override { TZurUriz::LibererNotifieurInterlocuteur(); }
   // Written (when AForcer or writing is active) before being broadcast (when writing is active).
   void EcrireEtDiffuserCommandes(const TypeCommandesSerialisees& ACommandes, bool AForcer) override;
   // The whole base; failures are raised.
@@ -60,8 +58,8 @@ public:
                          bool AForcer) override;
 
   // Command writing. A base without a writer emits no command.
-  virtual void AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModifications> AEcrivain,
-                                         TRef<INotifiantCommandesModifications> ANotifiant);
+  void AffecterEcrivainCommandes(TRef<IEcrivainDirectCommandesModifications> AEcrivain,
+                                 TRef<INotifiantCommandesModifications> ANotifiant) override;
   // The base's command control (IControleBase) tells whether a writer is attached and
   // whether commands are recorded and broadcast.
   using TZurUriz::AffecterEcrivainCommandes;
@@ -69,26 +67,17 @@ public:
   TRef<IEcrivainDirectCommandesModifications> CreerEcrivainDirect();
 
   // What the stored tables and parameters ask before and while emitting.
-  virtual bool CommandesSuspendues();
-  virtual bool EnTransaction() { return FTransactionCourante.Get() != nullptr; }
+  bool CommandesSuspendues() override;
+  bool EnTransaction() override { return FTransactionCourante.Get() != nullptr; }
   bool PeutEmettreCommandes();
   // The caller keeps and frees ACommande.
   void EmettreCommande(TCommandeModification& ACommande, bool AForcer);
   // Rolls back every open transaction first.
   bool ViderTamponsFichier() override;
 
-  TBaseXi* BaseXi() const;
   bool EstDistante() const;
-  int32_t ForcageInterlocuteur() const { return FForcageInterlocuteur; }
-  TLectureEcritureCommandesModifications& LectureEcritureCommandes() { return *FLectureEcriture; }
   // Who the broadcast names as its emitter; the null GUID until an interlocutor gives one.
   void SetIdEmetteur(const TGUID& AId) { FIdEmetteur = AId; }
-  // The working session a change of parameters starts while commands cannot be emitted.
-  void SetSessionDeTravail(TRef<ISessionDeTravail> ASession) { FSession = std::move(ASession); }
-  // The base then holds changes to be saved.
-  void CommencerSession() {
-    if (FSession) FSession->Commencer();
-  }
 
   // Plays a command section stored in the base file.
   void LireEtExecuterCommande(IFormatter& AFormateur, int64_t ATaille) override;
@@ -105,12 +94,7 @@ private:
   TRef<ITransactionZurUriz> FTransactionCourante;
   TRef<IEcrivainDirectCommandesModifications> FEcrivain;
   TRef<INotifiantCommandesModifications> FNotifiant;
-  TGestionnaireInvocateursMultiples FGestionnaireInvocateurs{geiAbandonner};
-  TRef<ISessionDeTravail> FSession;
-  TRef<IContexteSerialisation> FContexte;
-  std::unique_ptr<TLectureEcritureCommandesModifications, TLibererObjet> FLectureEcriture;
   TGUID FIdEmetteur;
-  int32_t FForcageInterlocuteur = 0;
   bool FBaseXiLiee = false;
 };
 

@@ -57,14 +57,8 @@ public:
 
 protected:
   void DeclarerZudDonnees() override {
-    FAccesEleves = std::make_unique<TAccesXiClientServeur>(*FTables->FEleves);
-    FAccesSalles = std::make_unique<TAccesXiClientServeur>(*FTables->FSalles);
-    AjouterZudDonnee(std::make_unique<TDonneeZud>(
-        Creer<TZudCopie<TypeEleve>>(*this, FAccesEleves.get(), "Eleves", nullptr, std::initializer_list<uint32_t>{1, 0}, 12,
-                                    false, nullptr, false)));
-    AjouterZudDonnee(std::make_unique<TDonneeZud>(
-        Creer<TZudCopie<TypeSalle>>(*this, FAccesSalles.get(), "Salles", nullptr, std::initializer_list<uint32_t>{1, 0}, 12,
-                                    false, nullptr, false)));
+    EnregistrerTable(ClasseZudXi<TZudCopie<TypeEleve>>(), &TTableEleves::ClasseStatique(), "Eleves", {1, 0}, 12, false);
+    EnregistrerTable(ClasseZudXi<TZudCopie<TypeSalle>>(), &TTableSalles::ClasseStatique(), "Salles", {1, 0}, 12, false);
     if (!FAvecParametres) return;
     FParametres = Creer<TZudDonneeParametresBase>(TRef<IInfosZurUriz>(this));
     FParametres->AjouterZudParametresBase(TPtr<TZudParametresBase>(Creer<TZudParametresBase>(this, "Grille", FTables->FGrille)));
@@ -75,7 +69,6 @@ protected:
 
 private:
   TBaseEssai* FTables;
-  std::unique_ptr<TAccesXiClientServeur> FAccesEleves, FAccesSalles;
 };
 
 class TEcrivainEssai : public TAvecInterfaces<TObjetInterfacable, IEcrivainDirectCommandesModifications> {

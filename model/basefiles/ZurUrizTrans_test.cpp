@@ -180,9 +180,9 @@ TEST_F(ZurUrizTrans, BaseDistanteEtTransactionLocale) {
   EXPECT_FALSE(FCopie.B().EnTransaction());
   TRef<ITransactionBase> LLocale = FCopie.B().DebuterTransaction(true);
   EXPECT_TRUE(FCopie.B().EstEnTransactionLocale());
-  EXPECT_EQ(FCopie.B().ForcageInterlocuteur(), 1);
+  EXPECT_EQ(FCopie.B().ForcageNotifieur(), 1);
   LLocale->Rollback();
-  EXPECT_EQ(FCopie.B().ForcageInterlocuteur(), 0);
+  EXPECT_EQ(FCopie.B().ForcageNotifieur(), 0);
   EXPECT_FALSE(FCopie.B().EstEnTransactionLocale());
 }
 
@@ -230,9 +230,9 @@ TEST_F(ZurUrizTrans, CommandeRecueSousTransactionJoueeApres) {
 
   TRef<ITransactionBase> LExterne = FCopie.B().DebuterTransaction(false);
   TRef<ITransactionBase> LInterne = FCopie.B().DebuterTransaction(false);
-  FCopie.B().LectureEcritureCommandes().LireCommandes(LFlux, nullptr, false);
+  FCopie.B().LectureEcritureCommandes()->LireCommandes(LFlux, nullptr, false);
   EXPECT_TRUE(FCopie.Contenu()["Eleves"].empty());
-  EXPECT_EQ(FCopie.B().LectureEcritureCommandes().BufferCommandesNonJoueesCarTransaction().size(), 1u);
+  EXPECT_EQ(FCopie.B().LectureEcritureCommandes()->BufferCommandesNonJoueesCarTransaction().size(), 1u);
   LInterne->Commit();
   EXPECT_TRUE(FCopie.Contenu()["Eleves"].empty());
   LExterne->Commit();

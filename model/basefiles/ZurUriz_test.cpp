@@ -460,6 +460,7 @@ public:
                                                 IControleBase* AControle) override {
     EXPECT_NE(AInvocateurs, nullptr);
     EXPECT_EQ(AControle, Interroger<IControleBase>(AZurUriz->EnInterface()).Get());
+    if (FRefuserSession) throw EArgumentInvalide("session refusée");
     FSession = Creer<TSessionEssai>();
     return Noter("CreerSessionDeTravail", InterfaceDe<ISessionDeTravail>(FSession));
   }
@@ -485,6 +486,7 @@ public:
 
   TypeAppels FAppels;
   bool FNouvelIdentifiant = false;
+  bool FRefuserSession = false;
   TSessionEssai* FSession = nullptr;
 
 private:
@@ -591,6 +593,16 @@ TEST_F(ZurUriz, PersonnalisationAppeleeAuxBonsMoments) {
     B->Fermer();
   }
   EXPECT_EQ(P->FAppels.size(), 5u);
+}
+
+// A base that cannot be built is let go by its customisation before it is freed.
+TEST_F(ZurUriz, UneConstructionEchoueeLibereLaBase) {
+  auto* P = Creer<TPersonnalisationEssai>();
+  TRef<IPersonnalisationZurUriz> LGarde = InterfaceDe<IPersonnalisationZurUriz>(P);
+  P->FRefuserSession = true;
+  EXPECT_THROW(Creer<TBaseEssaiZurUriz>(std::vector<uint32_t>{2024, 3, 1, 0}, 0u, LGarde), EArgumentInvalide);
+  ASSERT_FALSE(P->FAppels.empty());
+  EXPECT_EQ(P->FAppels.back(), "DetacherZurUriz");
 }
 
 TEST_F(ZurUriz, CommandesActivesReconstruisentLeSquelette) {
