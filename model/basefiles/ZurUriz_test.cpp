@@ -408,17 +408,15 @@ TEST_F(ZurUriz, EnregistrerSousParUnClone) {
   EXPECT_EQ(TBaseEssaiZurUriz::FVivantes, LVivantes);
   EXPECT_EQ(Relue(Nom("autre"))->Contenu(), B->Contenu());
 
-  if (::geteuid() != 0) {
-    fs::create_directories(FDossier / "lecture");
-    fs::permissions(FDossier / "lecture", fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_THROW(B->EnregistrerSous(R, (FDossier / "lecture" / "x.qvb").string()), EExceptionEcritureFichier);
-    fs::permissions(FDossier / "lecture", fs::perms::owner_all);
-    EXPECT_EQ(B->NomBase(), Nom("autre"));
-    EXPECT_EQ(TBaseEssaiZurUriz::FVivantes, LVivantes);
-    B->Remplir("c");
-    B->Enregistrer(R);
-    EXPECT_EQ(Relue(Nom("autre"))->Contenu(), B->Contenu());
-  }
+  // A target under a plain file cannot be created, whoever runs the test.
+  std::ofstream(FDossier / "fichier") << "x";
+  EXPECT_THROW(B->EnregistrerSous(R, (FDossier / "fichier" / "x.qvb").string()), EExceptionEcritureFichier);
+  EXPECT_EQ(B->NomBase(), Nom("autre"));
+  EXPECT_EQ(TBaseEssaiZurUriz::FVivantes, LVivantes);
+  EXPECT_EQ(B->Etats(), uint32_t{1} << KEtatChargee);
+  B->Remplir("c");
+  B->Enregistrer(R);
+  EXPECT_EQ(Relue(Nom("autre"))->Contenu(), B->Contenu());
 
   const std::string LCible = LireFichier(Nom("cible"));
   B->FControleEcriture = InterfaceDe<IResultat>(Creer<TErreur>("table incohérente"));
