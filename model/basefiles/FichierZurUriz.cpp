@@ -227,15 +227,6 @@ void TFichierZurUriz::RetirerZudDonnee(TDonneeFichierBase* ADonnee) {
   ADonnee->DesabonnerDestruction(this);
 }
 
-void TFichierZurUriz::SetEnvoiPartiel(bool AValeur) {
-  if (AValeur == FEnvoiPartiel) return;
-  FEnvoiPartiel = AValeur;
-  if (AValeur)
-    ActiverEnvoiPartiel();
-  else
-    DesactiverEnvoiPartiel();
-}
-
 void TFichierZurUriz::BasculerEnvoiPartiel(bool AValeur) {
   for (TDonneeFichierBase* L : FZudDonnees)
     if (auto* LZud = dynamic_cast<TDonneeZud*>(L)) LZud->Donnee().SetEnvoiPartiel(AValeur);

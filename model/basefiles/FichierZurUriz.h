@@ -145,7 +145,7 @@ public:
   void ActiverEnvoiPartiel() override { BasculerEnvoiPartiel(true); }
   void DesactiverEnvoiPartiel() override { BasculerEnvoiPartiel(false); }
   bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
-  void SetEnvoiPartiel(bool AValeur) override;
+  void SetEnvoiPartiel(bool AValeur) override { ChangerEnvoiPartiel(*this, FEnvoiPartiel, AValeur); }
 
   void SetContexte(TRef<IContexteSerialisation> AContexte) { FContexte = std::move(AContexte); }
   const std::vector<TDonneeFichierBase*>& ZudDonnees() const { return FZudDonnees; }

@@ -428,26 +428,6 @@ TEST_F(ZurUriz, EnregistrerSousParUnClone) {
   EXPECT_EQ(B->FEvenements.back(), evt_EchecEcritureBase);
 }
 
-TEST_F(ZurUriz, EnregistrerSousEmporteLesFichiersChoisis) {
-  struct Cas {
-    const char* Nom;
-    TypeSelectionAnnexes Selection;
-    bool AvecUtilisateurs;
-  };
-  for (const Cas& C : {Cas{"sans", {}, false}, Cas{"avec", FichiersAnnexesZurUriz::SelectionServeur(), true}}) {
-    SCOPED_TRACE(C.Nom);
-    auto B = Nouvelle(Nom("base"), C.Nom);
-    fs::create_directories(FDossier / "base" / "UTILISATEURS");
-    std::ofstream(FDossier / "base" / "UTILISATEURS" / "u1.cfg") << "u1";
-    TRef<IResultat> R;
-    B->EnregistrerSous(R, Nom(C.Nom), {}, C.Selection);
-    EXPECT_FALSE(R);
-    EXPECT_EQ(fs::exists(FDossier / C.Nom / "UTILISATEURS" / "u1.cfg"), C.AvecUtilisateurs);
-    EXPECT_EQ(Relue(Nom(C.Nom))->Contenu(), B->Contenu());
-    EXPECT_TRUE(fs::exists(FDossier / "base" / "UTILISATEURS" / "u1.cfg"));
-  }
-}
-
 // Notes every call it receives.
 class TProgressionEssai : public TAvecInterfaces<TObjetInterfacable, IProgression> {
 public:
@@ -874,24 +854,37 @@ TEST_F(ZurUriz, ClonePareilSansRienPartager) {
   }
 }
 
-TEST_F(ZurUriz, CopieFiltreeEmporteLesFichiersChoisis) {
-  auto B = Nouvelle(Nom("base"), "a");
+// A copy and a save-as take the chosen satellite files to the new name and leave them where they were.
+TEST_F(ZurUriz, CopieEtEnregistrerSousEmportentLesFichiersChoisis) {
   fs::create_directories(FDossier / "base" / "UTILISATEURS");
   std::ofstream(FDossier / "base" / "UTILISATEURS" / "u1.cfg") << "u1";
   struct Cas {
     const char* Nom;
     TypeSelectionAnnexes Selection;
     bool AvecUtilisateurs;
+    bool EnregistrerSous;
   };
-  for (const Cas& C : {Cas{"sans", {}, false}, Cas{"avec", FichiersAnnexesZurUriz::SelectionServeur(), true}}) {
+  const TypeSelectionAnnexes LServeur = FichiersAnnexesZurUriz::SelectionServeur();
+  for (const Cas& C : {Cas{"copie_sans", {}, false, false}, Cas{"copie_avec", LServeur, true, false},
+                       Cas{"sous_sans", {}, false, true}, Cas{"sous_avec", LServeur, true, true}}) {
     SCOPED_TRACE(C.Nom);
-    EXPECT_FALSE(B->CreerCopieFiltree(Nom(C.Nom), C.Selection, false));
+    auto B = Nouvelle(Nom("base"), C.Nom);
+    TRef<IResultat> R;
+    if (C.EnregistrerSous)
+      B->EnregistrerSous(R, Nom(C.Nom), {}, C.Selection);
+    else
+      R = B->CreerCopieFiltree(Nom(C.Nom), C.Selection, false);
+    EXPECT_FALSE(R);
     EXPECT_EQ(fs::exists(FDossier / C.Nom / "UTILISATEURS" / "u1.cfg"), C.AvecUtilisateurs);
+    if (C.AvecUtilisateurs) {
+      EXPECT_EQ(LireFichier((FDossier / C.Nom / "UTILISATEURS" / "u1.cfg").string()), "u1");
+    }
+    EXPECT_EQ(LireFichier((FDossier / "base" / "UTILISATEURS" / "u1.cfg").string()), "u1");
     EXPECT_EQ(Relue(Nom(C.Nom))->Contenu(), B->Contenu());
+    EXPECT_EQ(B->NomBase(), Nom(C.EnregistrerSous ? C.Nom : "base"));
   }
-  EXPECT_EQ(LireFichier((FDossier / "avec" / "UTILISATEURS" / "u1.cfg").string()), "u1");
-  EXPECT_EQ(B->NomBase(), Nom("base"));
 
+  auto B = Nouvelle(Nom("base"), "a");
   if (::geteuid() != 0) {
     fs::create_directories(FDossier / "lecture");
     fs::permissions(FDossier / "lecture", fs::perms::owner_read | fs::perms::owner_exec);
