@@ -13,6 +13,7 @@
 
 #include "core/base/Encodages.h"
 #include "core/base/Formater.h"
+#include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "platform/RemplacementFichier.h"
@@ -226,6 +227,11 @@ void TFichierZurUriz::RetirerZudDonnee(TDonneeFichierBase* ADonnee) {
   ADonnee->DesabonnerDestruction(this);
 }
 
+void TFichierZurUriz::BasculerEnvoiPartiel(bool AValeur) {
+  for (TDonneeFichierBase* L : FZudDonnees)
+    if (auto* LZud = dynamic_cast<TDonneeZud*>(L)) LZud->Donnee().SetEnvoiPartiel(AValeur);
+}
+
 void TFichierZurUriz::PermuterZudDonnees(const std::string& ANom1, const std::string& ANom2) {
   auto Chercher = [this](const std::string& ANom) {
     const auto L = std::find_if(FZudDonnees.begin(), FZudDonnees.end(),
@@ -291,7 +297,7 @@ void TFichierZurUriz::LireCommande(IFormatter& AFormateur, int64_t ATaille) {
   FZurUriz->LireEtExecuterCommande(AFormateur, ATaille);
 }
 
-void TFichierZurUriz::EcrireImage(TRef<IResultat>& AResultat, TFichierReseau& AMemoire) {
+void TFichierZurUriz::EcrireImage(TRef<IResultat>& AResultat, TFichierReseau& AMemoire, IProgression* AProgression) {
   const std::string LPrefixe = Formater("TZudFichier.Ecrire : Erreur sur écriture %s", {FNomComplet});
   TBinaryFormatter& F = AMemoire.Formateur();
   F.SetContexte(FContexte);
@@ -300,8 +306,10 @@ void TFichierZurUriz::EcrireImage(TRef<IResultat>& AResultat, TFichierReseau& AM
   LFormat.EcrireEnteteEtParametres(FZurUriz->EnteteAEcrire(), *this);
   Rassembler(FResultatParametres, AResultat, LPrefixe);
   TRef<IResultat> LDonnees;
-  for (TDonneeFichierBase* LDonnee : FZudDonnees)
+  for (TDonneeFichierBase* LDonnee : FZudDonnees) {
     Rassembler(LFormat.EcrireDonnee(*LDonnee), LDonnees, Formater("%s : Erreur d'écriture", {FNomComplet}));
+    if (AProgression) AProgression->Avancer();
+  }
   Rassembler(LDonnees, AResultat, LPrefixe);
 }
 
@@ -344,7 +352,7 @@ void TFichierZurUriz::RemplacerFichierPar(const TFluxMemoire& AImage, TFichierRe
 }
 
 void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACible, bool AEnFlux, bool ANotifierAvant,
-                                    bool ANotifierApres) {
+                                    bool ANotifierApres, IProgression* AProgression) {
   const bool LPropreFichier = !ACible;
   if (LPropreFichier && !FFichier) VerifierOuRouvrir(true);
   const std::string LPrefixe = Formater("TZudFichier.Ecrire : Erreur sur écriture %s", {FNomComplet});
@@ -368,7 +376,7 @@ void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACib
       Restaurer();
       return;
     }
-    EcrireImage(AResultat, *LMemoire);
+    EcrireImage(AResultat, *LMemoire, AProgression);
     if (LPropreFichier) {
       try {
         RemplacerFichierPar(LImage, LMisDeCote);
@@ -411,9 +419,9 @@ void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACib
 }
 
 void TFichierZurUriz::Ecrire(TRef<IResultat>& AResultat, IFormatter* ACible, bool AEnFlux, bool ANotifierAvant,
-                             bool ANotifierApres, bool ARetenter) {
+                             bool ANotifierApres, bool ARetenter, IProgression* AProgression) {
   try {
-    EcrireUneFois(AResultat, ACible, AEnFlux, ANotifierAvant, ANotifierApres);
+    EcrireUneFois(AResultat, ACible, AEnFlux, ANotifierAvant, ANotifierApres, AProgression);
   } catch (const EExceptionEcritureFichierPhysique& E) {
     if (!ARetenter) {
       AResultat = Erreur(E.what());
@@ -421,7 +429,8 @@ void TFichierZurUriz::Ecrire(TRef<IResultat>& AResultat, IFormatter* ACible, boo
     }
     VerifierOuRouvrir(true);
     AResultat = nullptr;
-    Ecrire(AResultat, ACible, AEnFlux, ANotifierAvant, ANotifierApres, false);
+    // A physical failure comes after the whole image was built: its blocks were counted.
+    Ecrire(AResultat, ACible, AEnFlux, ANotifierAvant, ANotifierApres, false, nullptr);
   }
 }
 

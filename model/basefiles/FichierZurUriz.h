@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "core/base/ObjetInterfacable.h"
+#include "app/framework/Progression.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
 #include "model/basefiles/DonneeFichierBase.h"
 #include "model/basefiles/FichierReseau.h"
 #include "model/basefiles/FormatFichierBase.h"
+#include "model/records/ZudDonnee.h"
 
 namespace qv {
 
@@ -89,8 +91,9 @@ struct IFichierZurUriz : IInterface {
   // AListeClasses (may be nil) receives the class name of every block read.
   virtual void Lire(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses) = 0;
   // ACible nil: the base's own file; else the target formatter, as one flow with AEnFlux.
+  // AProgression (may be nil) advances by one per block written.
   virtual void Ecrire(TRef<IResultat>& AResultat, IFormatter* ACible, bool AEnFlux, bool ANotifierAvant,
-                      bool ANotifierApres, bool ARetenter) = 0;
+                      bool ANotifierApres, bool ARetenter, IProgression* AProgression = nullptr) = 0;
   virtual void LireParametres(TRef<IResultat>& AResultat, IFormatter& AFormateur) = 0;
   virtual void EcrireParametres(TRef<IResultat>& AResultat, IFormatter& AFormateur) = 0;
   virtual void PermuterZudDonnees(const std::string& ANom1, const std::string& ANom2) = 0;
@@ -98,7 +101,8 @@ struct IFichierZurUriz : IInterface {
   virtual void SetVerificateurFlux(TRef<IVerificateurFlux> AVerificateur) = 0;
 };
 
-class TFichierZurUriz : public TAvecInterfaces<TObjetInterfacable, IFichierZurUriz>, private IContenuFichierBase {
+class TFichierZurUriz : public TAvecInterfaces<TObjetInterfacable, IZudEnvoiPartiel, IFichierZurUriz>,
+                        private IContenuFichierBase {
 public:
   // AFormats: the formats the base is read with (chosen by signature); the first one writes.
   TFichierZurUriz(IBaseFichierZud* AZurUriz, std::string AExtension, std::vector<TypeFormatFichierBase> AFormats);
@@ -129,13 +133,19 @@ public:
   void EcrireCommandes(const std::vector<TypeOctets>& ASections) override;
   void Lire(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses) override;
   void Ecrire(TRef<IResultat>& AResultat, IFormatter* ACible, bool AEnFlux, bool ANotifierAvant, bool ANotifierApres,
-              bool ARetenter) override;
+              bool ARetenter, IProgression* AProgression = nullptr) override;
   // The parameters section: nothing here; the files of the product and users bases say more.
   void LireParametres(TRef<IResultat>&, IFormatter&) override {}
   void EcrireParametres(TRef<IResultat>&, IFormatter&) override {}
   void PermuterZudDonnees(const std::string& ANom1, const std::string& ANom2) override;
   TRef<IVerificateurFlux> GetVerificateurFlux() override { return FVerificateurFlux; }
   void SetVerificateurFlux(TRef<IVerificateurFlux> AVerificateur) override { FVerificateurFlux = std::move(AVerificateur); }
+
+  // IZudEnvoiPartiel: every listed block that knows partial sending is switched at once.
+  void ActiverEnvoiPartiel() override { BasculerEnvoiPartiel(true); }
+  void DesactiverEnvoiPartiel() override { BasculerEnvoiPartiel(false); }
+  bool GetEnvoiPartiel() override { return FEnvoiPartiel; }
+  void SetEnvoiPartiel(bool AValeur) override { ChangerEnvoiPartiel(*this, FEnvoiPartiel, AValeur); }
 
   void SetContexte(TRef<IContexteSerialisation> AContexte) { FContexte = std::move(AContexte); }
   const std::vector<TDonneeFichierBase*>& ZudDonnees() const { return FZudDonnees; }
@@ -148,13 +158,14 @@ private:
   void LireCommande(IFormatter& AFormateur, int64_t ATaille) override;
 
   void EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACible, bool AEnFlux, bool ANotifierAvant,
-                     bool ANotifierApres);
-  void EcrireImage(TRef<IResultat>& AResultat, TFichierReseau& AMemoire);
+                     bool ANotifierApres, IProgression* AProgression);
+  void EcrireImage(TRef<IResultat>& AResultat, TFichierReseau& AMemoire, IProgression* AProgression);
   void RemplacerFichierPar(const TFluxMemoire& AImage, TFichierReseau*& AFichier);
   void LireTout(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses);
   void IgnorerFinDechiree(TRef<IResultat>& AResultat, int64_t AFinCommandes);
   void RetirerZudDonnee(TDonneeFichierBase* ADonnee);
   void LibererFichier();
+  void BasculerEnvoiPartiel(bool AValeur);
 
   IBaseFichierZud* FZurUriz;
   std::string FExtension;
@@ -165,6 +176,7 @@ private:
   TFichierReseau* FFichier = nullptr;
   TRef<IVerificateurFlux> FVerificateurFlux;
   bool FCommandesEcrites = false;
+  bool FEnvoiPartiel = false;
   // The result the parameters writer and reader hand back within a full write or read.
   TRef<IResultat> FResultatParametres;
   bool FPremiereCommande = true;

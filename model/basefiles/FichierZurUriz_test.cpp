@@ -12,6 +12,8 @@
 #include "core/base/FichiersEssai_test.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/basefiles/BaseEssai_test.h"
+#include "model/basefiles/DonneeZud.h"
+#include "model/records/ZudEssai_test.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 
 namespace qv {
@@ -19,6 +21,8 @@ namespace {
 
 using test::TBaseEssai;
 using test::TDonneeEssai;
+using essai_zud::TInfosZurUrizEssai;
+using essai_zud::TZudParametresEssai;
 namespace fs = std::filesystem;
 
 class FichierZurUriz : public ::testing::Test {
@@ -318,6 +322,36 @@ TEST_F(FichierZurUriz, LaListeDesDonneesSuitLeurVie) {
   FDonnees.erase(FDonnees.begin() + 1);  // "Cours" is destroyed
   EXPECT_EQ(Noms(), (std::vector<std::string>{"Profs", "Salles"}));
   EXPECT_THROW(FFichier->PermuterZudDonnees("Salles", "Cours"), EArgumentInvalide);
+}
+
+// A block that notes each switch of its partial sending.
+class TZudEnvoiEssai : public TZudParametresEssai {
+public:
+  using TZudParametresEssai::TZudParametresEssai;
+  void ActiverEnvoiPartiel() override { FBascules.push_back(true); }
+  void DesactiverEnvoiPartiel() override { FBascules.push_back(false); }
+  std::vector<bool> FBascules;
+};
+
+// Partial sending switches every block that knows it, once per change of the value; the
+// other blocks are left alone.
+TEST_F(FichierZurUriz, LEnvoiPartielBasculeChaqueBloc) {
+  TRef<IInfosZurUriz> LInfos = InterfaceDe<IInfosZurUriz>(Creer<TInfosZurUrizEssai>());
+  std::vector<TZudEnvoiEssai*> LBlocs;
+  std::vector<std::unique_ptr<TDonneeZud>> LDonnees;
+  for (int I = 0; I < 2; ++I) {
+    LBlocs.push_back(Creer<TZudEnvoiEssai>(LInfos));
+    LDonnees.push_back(std::make_unique<TDonneeZud>(LBlocs.back()));
+    FFichier->AjouterZudDonnee(LDonnees.back().get());
+  }
+  TRef<IZudEnvoiPartiel> LEnvoi = Interroger<IZudEnvoiPartiel>(FFichier.Get());
+  ASSERT_TRUE(LEnvoi);
+  for (const bool LValeur : {true, true, false, false, true}) LEnvoi->SetEnvoiPartiel(LValeur);
+  EXPECT_TRUE(LEnvoi->GetEnvoiPartiel());
+  for (TZudEnvoiEssai* L : LBlocs) {
+    EXPECT_TRUE(L->GetEnvoiPartiel());
+    EXPECT_EQ(L->FBascules, (std::vector<bool>{true, false, true}));
+  }
 }
 
 TEST_F(FichierZurUriz, CopiesEtReinitialisation) {

@@ -433,7 +433,7 @@ protected:
                                      const TypeVersion& AVersionLue, uint8_t AProduit, TRef<IResultat>& AErreur);
   // The clone takes the format and cipher of its source.
   virtual void CopierReglagesDepuis(TZurUriz& ASource);
-  virtual void ApresEnregistrerSous(const std::string& /*AAncienNom*/) {}
+  virtual void ApresEnregistrerSous(const std::string& /*AAncienNom*/, IProgression* /*AProgression*/) {}
   virtual bool GererParametresUtilisateur(bool /*ALecture*/) { return false; }
   // Files of the concrete base that go with the base file.
   virtual std::vector<std::string> ListeFichiersSupplementaires() { return {}; }
@@ -487,8 +487,12 @@ private:
   void OublierConvertisseurs();
   void PreparerProgressionLecture(IProgression* AProgression);
   void EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions, IProgression* AProgression);
-  // Base files of their own over the blocks of this base, named ANom (a copy or a save-as target).
-  TRef<IFichierZurUriz> FichiersAnnexes(const std::string& ANom);
+  // A save-as target opened by the clone under ANom, then taken over by this base.
+  void OuvrirCible(TZurUriz& AClone, const std::string& ANom, const std::vector<TypeModeOuvertureFichier>& AModes,
+                   IObservateurOuverture* AObservateur);
+  void ReprendreFichiers(TZurUriz& AClone);
+  // A clone's whole write into its newly created file; the file goes unless it completed.
+  TRef<IResultat> EcrireFichierCopie();
   bool MemeFichier(const std::string& ANom) const;
   void SignalerOuverture(TypeModeOuvertureFichier AMode, IObservateurOuverture* AObservateur);
   // The customisation's modes when AModes is empty, else read-write.

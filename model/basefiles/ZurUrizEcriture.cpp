@@ -21,13 +21,14 @@ using fichierbase::ResultatDe;
 namespace {
 
 constexpr const char* KErreurEcriture = "Erreur écriture base";
+constexpr const char* KTitreEnregistrement = "Enregistrement base en cours";
 
 }  // namespace
 
 // ---- writing
 
 void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormateur, uint32_t AOptions,
-                                 IProgression* /*AProgression*/) {
+                                 IProgression* AProgression) {
   AResultat = nullptr;
   LancerControleursPreEcriture();
   AvantEcriture(AFormateur != nullptr);
@@ -36,6 +37,10 @@ void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormat
   if (LFichierBase) RetirerEtat(KEtatAReecrire);
   TEtatTemporaire LFichier(*this, KEtatEcritureFichierBase, LFichierBase);
   try {
+    if (AProgression) {
+      AProgression->SetPosition(0);
+      AProgression->SetMaximum(NombreZudDonnees() + 1);
+    }
     Signaler(evt_AvantEcritureBase);
     if ((AOptions & KEcrireSansControle) == 0) {
       TRef<IResultat> LControle;
@@ -47,8 +52,9 @@ void TZurUriz::EcrireBaseInterne(TRef<IResultat>& AResultat, IFormatter* AFormat
     }
     TRef<IResultat> LEcrit;
     FFichiers->Ecrire(LEcrit, AFormateur, (AOptions & KEcrireEnFlux) != 0, (AOptions & KEcrireNotifierAvant) != 0,
-                      (AOptions & KEcrireNotifierApres) != 0, true);
+                      (AOptions & KEcrireNotifierApres) != 0, true, AProgression);
     Rassembler(LEcrit, AResultat, KErreurEcriture);
+    if (AProgression) AProgression->Avancer();
     if (LFichierBase) FVersionEcrite = FVersionBase;
     if ((AOptions & KEcrireSansTerminerSession) == 0 && FSession) FSession->Terminer();
     if (LFichierBase && FEcritureCommandesActive && FGestionSquelette) FGestionSquelette->ReconstruireSquelette();
@@ -98,6 +104,7 @@ void TZurUriz::EnregistrerSelonGenre(TRef<IResultat>& AResultat, int32_t AGenre,
 void TZurUriz::Enregistrer(TRef<IResultat>& AResultat, const TypeUtilisateurZurUriz& AUtilisateur,
                            IProgression* AProgression, int32_t AModeParametres, int32_t AGenre) {
   Signaler(evt_DebutEnregistrer);
+  if (AProgression) AProgression->SetTitre(KTitreEnregistrement);
   EnregistrerSelonGenre(AResultat, AGenre, AProgression);
   if (AModeParametres == 2 || (AModeParametres == 1 && GererParametresUtilisateur(false))) {
     // The user's settings are a convenience: failing to keep them never fails the save.
@@ -116,54 +123,55 @@ bool TZurUriz::MemeFichier(const std::string& ANom) const {
   return std::filesystem::absolute(ANom).lexically_normal() == std::filesystem::path(FNomBase).lexically_normal();
 }
 
-TRef<IFichierZurUriz> TZurUriz::FichiersAnnexes(const std::string& ANom) {
-  auto* L = Creer<TFichierZurUriz>(this, FFichiers->GetExtension(), FFormats);
-  TRef<IFichierZurUriz> LFichiers = InterfaceDe<IFichierZurUriz>(L);
-  for (TDonneeFichierBase* D : FOrdreDonnees) LFichiers->AjouterZudDonnee(D);
-  LFichiers->SetNomFichier(std::filesystem::absolute(ANom).lexically_normal().string(), true);
-  return LFichiers;
-}
-
 void TZurUriz::EnregistrerSous(TRef<IResultat>& AResultat, const std::string& ANouveauNom,
                                std::vector<TypeModeOuvertureFichier> AModes, const TypeSelectionAnnexes& ASelection,
-                               IProgression* /*AProgression*/, IObservateurOuverture* /*AObservateur*/) {
+                               IProgression* AProgression, IObservateurOuverture* AObservateur) {
   AResultat = nullptr;
-  ModesParDefaut(AModes);
-  if (MemeFichier(ANouveauNom)) {
-    Signaler(evt_DebutEnregistrerSous);
-    EcrireBase(AResultat, nullptr, 0);
-    Signaler(evt_FinEnregistrerSous);
-    return;
-  }
-  // The target is opened as it stands: an existing base there is replaced in one step by the
-  // write, never deleted first, so that a failure leaves it whole.
-  TRef<IFichierZurUriz> LCible = FichiersAnnexes(ANouveauNom);
-  TRef<IResultat> LOuverture;
-  for (const TypeModeOuvertureFichier LMode : AModes) {
-    LOuverture = LCible->Existe() ? LCible->Ouvrir(LMode, false) : LCible->Creer(LMode);
-    if (!LOuverture) {
-      FModeEnVigueur = LMode;
-      break;
-    }
-  }
-  if (LOuverture) throw EExceptionEcritureFichier(LOuverture);
+  const std::unique_ptr<TZurUriz, TLibererObjet> LClone = Cloner();
   const std::string LAncienNom = FNomBase;
   const std::vector<std::string> LAnnexes = LAncienNom.empty() ? std::vector<std::string>{}
                                                                 : ListerFichiersAnnexes(ASelection);
-  TEtatTemporaire LEnregistrerSous(*this, KEtatEnregistrerSous);
-  FFichiers->Fermer();
-  FFichiers->SetNomFichier(LCible->GetNomFichier(), true);
-  FFichiers->SetFichierReseau(LCible->GetFichierReseau());
-  LCible->SetFichierReseau(nullptr);
-  SetNomBase(FFichiers->GetNomFichier(), true);
-  if (FPersonnalisation && FPersonnalisation->NouvelIdentifiantSurEnregistrerSous()) NouvelIdentifiantBase();
+  TEtatTemporaire LCible(*LClone, KEtatCibleEnregistrerSous);
+  ModesParDefaut(AModes);
+  const bool LNouveauNom = !MemeFichier(ANouveauNom);
+  if (LNouveauNom) OuvrirCible(*LClone, ANouveauNom, AModes, AObservateur);
+  TEtatTemporaire LEnregistrerSous(*this, KEtatEnregistrerSous, LNouveauNom);
+  if (LNouveauNom) ReprendreFichiers(*LClone);
+  if (AProgression) {
+    AProgression->SetTitre(KTitreEnregistrement);
+    AProgression->Demarrer();
+  }
+  if (LNouveauNom && FPersonnalisation && FPersonnalisation->NouvelIdentifiantSurEnregistrerSous())
+    NouvelIdentifiantBase();
   Signaler(evt_DebutEnregistrerSous);
-  EnregistrerSelonGenre(AResultat, 0);
-  if (!LAncienNom.empty())
-    if (TRef<IResultat> LCopie = FichiersAnnexesZurUriz::CopierFichiersBase(LAncienNom, FNomBase, nullptr, LAnnexes, true))
-      AResultat = LCopie;
+  // The result observer has the write's result: it is not the save-as's.
+  TRef<IResultat> LEcriture;
+  EnregistrerSelonGenre(LEcriture, 0, AProgression);
+  if (LNouveauNom && !LAncienNom.empty())
+    AResultat = FichiersAnnexesZurUriz::CopierFichiersBase(LAncienNom, FNomBase, nullptr, LAnnexes, true);
   Signaler(evt_FinEnregistrerSous);
-  ApresEnregistrerSous(LAncienNom);
+  if (LNouveauNom) ApresEnregistrerSous(LAncienNom, AProgression);
+  if (AProgression) AProgression->Terminer();
+}
+
+void TZurUriz::OuvrirCible(TZurUriz& AClone, const std::string& ANom, const std::vector<TypeModeOuvertureFichier>& AModes,
+                           IObservateurOuverture* AObservateur) {
+  // A base already under that name is opened as it stands, never deleted first: the write
+  // replaces it in one step, so that a failure leaves it whole.
+  AClone.SetNomBase(ANom, false);
+  AClone.OuvrirFichiers(AModes, AObservateur);
+  // The base keeps its own file when the target cannot be had.
+  if (!AClone.FichiersOuverts())
+    throw EExceptionEcritureFichier(Erreur(Formater("Impossible d'ouvrir le fichier %s", {AClone.Fichiers().GetNomFichier()})));
+}
+
+void TZurUriz::ReprendreFichiers(TZurUriz& AClone) {
+  FFichiers->Fermer();
+  FFichiers->SetNomFichier(AClone.Fichiers().GetNomFichier(), true);
+  FFichiers->SetFichierReseau(AClone.Fichiers().GetFichierReseau());
+  AClone.Fichiers().SetFichierReseau(nullptr);
+  FModeEnVigueur = AClone.FModeEnVigueur;
+  SetNomBase(FFichiers->GetNomFichier(), true);
 }
 
 TRef<IResultat> TZurUriz::CreerCopie(const std::string& ANouveauNom, bool AEffacerAvant) {
@@ -184,24 +192,14 @@ TRef<IResultat> TZurUriz::CreerCopieFiltree(const std::string& ANouveauNom, cons
       const TRef<IResultat> L = ResultatDe(E);
       return Erreur(L ? L->GetMessage() : std::string(E.what()));
     }
-    TRef<IFichierZurUriz> LCopie = FichiersAnnexes(ANouveauNom);
-    if (AEffacerAvant && !LCopie->Supprimer()) return Erreur("Impossible de supprimer les fichiers de même nom avant écriture");
-    if (TRef<IResultat> LErreur = LCopie->Creer(GOF_LectureEcriture)) return LErreur;
-    TRef<IResultat> LResultat;
-    ControlerBase(LResultat, 12);
-    if (LResultat) {
-      LCopie->Fermer();
-      LCopie->Supprimer();
-      return LResultat;
+    {
+      const std::unique_ptr<TZurUriz, TLibererObjet> LClone = Cloner();
+      LClone->SetNomBase(ANouveauNom, false);
+      if (AEffacerAvant && !LClone->SupprimerFichiers())
+        return Erreur("Impossible de supprimer les fichiers de même nom avant écriture");
+      if (TRef<IResultat> LErreur = LClone->Fichiers().Creer(GOF_LectureEcriture)) return LErreur;
+      if (TRef<IResultat> LErreur = LClone->EcrireFichierCopie()) return LErreur;
     }
-    try {
-      LCopie->Ecrire(LResultat, nullptr, false, false, false, true);
-    } catch (...) {
-      LCopie->Fermer();
-      LCopie->Supprimer();
-      throw;
-    }
-    LCopie->Fermer();
     const std::string LCible = std::filesystem::path(ANouveauNom).replace_extension(FFichiers->GetExtension()).string();
     if (FFichiers->EstValide() && !MemeFichier(LCible))
       FichiersAnnexesZurUriz::CopierFichiersBase(FNomBase, ANouveauNom, nullptr, ListerFichiersAnnexes(ASelection), true);
@@ -212,6 +210,24 @@ TRef<IResultat> TZurUriz::CreerCopieFiltree(const std::string& ANouveauNom, cons
   } catch (const std::exception& E) {
     return Erreur(E.what());
   }
+}
+
+TRef<IResultat> TZurUriz::EcrireFichierCopie() {
+  // A copy left half written would pass for a base: it goes unless the write completed.
+  struct TAbandon {
+    IFichierZurUriz& Fichiers;
+    bool Complete = false;
+    ~TAbandon() {
+      Fichiers.Fermer();
+      if (!Complete) Fichiers.Supprimer();
+    }
+  } LAbandon{*FFichiers};
+  TRef<IResultat> LResultat;
+  ControlerBase(LResultat, 12);
+  if (LResultat) return LResultat;
+  FFichiers->Ecrire(LResultat, nullptr, false, false, false, true);
+  LAbandon.Complete = true;
+  return nullptr;
 }
 
 bool TZurUriz::ReserverEcriture() {

@@ -49,11 +49,35 @@ class TZudTexte : public TCustomZudDonnee {
     F.EcrireString("texte");
     return nullptr;
   }
-  TRef<IResultat> EcrireDonnees(IFormatter& F, TypeClasseFormatSerialisation) override {
-    F.EcrireString(FTexte);
-    return nullptr;
-  }
+  TRef<IResultat> EcrireDonnees(IFormatter& F, TypeClasseFormatSerialisation) override;
   std::string FTexte;
+  TZurUriz* FBase = nullptr;
+};
+
+// The blocks of a real base are views over the base of tables its clones share: a clone's
+// blocks write what its source holds.
+TZudTexte* TexteDe(TZurUriz& ABase) {
+  auto* L = static_cast<TDonneeZud*>(ABase.Chercher("Textes"));
+  return L ? static_cast<TZudTexte*>(&L->Donnee()) : nullptr;
+}
+
+TRef<IResultat> TZudTexte::EcrireDonnees(IFormatter& F, TypeClasseFormatSerialisation) {
+  TZudTexte* LSource = FBase && FBase->SourceClone() ? TexteDe(*FBase->SourceClone()) : nullptr;
+  F.EcrireString(LSource ? LSource->FTexte : FTexte);
+  return nullptr;
+}
+
+class TTableVue : public TTableEssai {
+public:
+  TTableVue(std::string ANom, std::vector<uint8_t>* AEtats, TZurUriz& ABase)
+      : TTableEssai(std::move(ANom), AEtats), FBase(ABase) {}
+  void EcrireContenu(IFormatter& F) override {
+    auto* LSource = FBase.SourceClone() ? static_cast<TTableEssai*>(FBase.SourceClone()->Chercher(FNom)) : nullptr;
+    const TypeLignes& L = LSource ? LSource->FLignes : FLignes;
+    F.EcrireInteger(static_cast<int32_t>(L.size()));
+    for (const std::string& LLigne : L) F.EcrireString(LLigne);
+  }
+  TZurUriz& FBase;
 };
 
 TypeApplicationZurUriz Application(const std::vector<uint32_t>& AVersion) {
@@ -73,8 +97,10 @@ public:
       : TZurUriz(1, nullptr, AOptions, Application(AVersion), ".qvb", ListeZudFormatterClassQV(),
                  std::move(APersonnalisation)),
         FVersion(AVersion) {
+    ++FVivantes;
     Abonner(this, [this](TZurUriz&, TypeEvenementZurUriz E) { FEvenements.push_back(E); });
   }
+  ~TBaseEssaiZurUriz() override { --FVivantes; }
 
   TTableEssai* Table(const std::string& ANom) { return static_cast<TTableEssai*>(Chercher(ANom)); }
   std::map<std::string, TypeLignes> Contenu() {
@@ -84,16 +110,14 @@ public:
     if (TZudTexte* T = Texte()) L["Textes"] = {T->FTexte};
     return L;
   }
-  TZudTexte* Texte() {
-    auto* L = static_cast<TDonneeZud*>(Chercher("Textes"));
-    return L ? static_cast<TZudTexte*>(&L->Donnee()) : nullptr;
-  }
+  TZudTexte* Texte() { return TexteDe(*this); }
   void Remplir(const std::string& AGraine) {
     if (TZudTexte* T = Texte()) T->FTexte = AGraine + " é";
     for (const char* N : {"Salles", "Cours", "Profs"})
       if (TTableEssai* T = Table(N)) T->FLignes = {AGraine + N + "1", AGraine + N + "2", std::string(300, 'x')};
   }
 
+  static inline int FVivantes = 0;
   std::vector<TypeEvenementZurUriz> FEvenements;
   std::vector<uint32_t> FVersion;
   std::vector<uint8_t> FEtatsTables;
@@ -102,13 +126,17 @@ public:
 
 protected:
   void DeclarerZudDonnees() override {
-    AjouterZudDonnee(std::make_unique<TTableEssai>("Salles", &FEtatsTables));
-    if (VersionBase() >= TypeVersion{{2024, 2}}) AjouterZudDonnee(std::make_unique<TTableEssai>("Cours", nullptr));
-    AjouterZudDonnee(std::make_unique<TTableEssai>("Profs", nullptr));
-    AjouterZudDonnee(std::make_unique<TDonneeZud>(Creer<TZudTexte>(TRef<IInfosZurUriz>(this), "Textes")));
+    AjouterZudDonnee(std::make_unique<TTableVue>("Salles", &FEtatsTables, *this));
+    if (VersionBase() >= TypeVersion{{2024, 2}}) AjouterZudDonnee(std::make_unique<TTableVue>("Cours", nullptr, *this));
+    AjouterZudDonnee(std::make_unique<TTableVue>("Profs", nullptr, *this));
+    auto* LTexte = Creer<TZudTexte>(TRef<IInfosZurUriz>(this), "Textes");
+    LTexte->FBase = this;
+    AjouterZudDonnee(std::make_unique<TDonneeZud>(LTexte));
   }
   std::unique_ptr<TZurUriz, TLibererObjet> CreerClone(TRef<IPersonnalisationZurUriz> APersonnalisation) override {
     auto* L = Creer<TBaseEssaiZurUriz>(FVersion, Options() | KOptionBaseAuxiliaire, std::move(APersonnalisation));
+    // The check looks at the shared tables: a clone fails it like its source.
+    L->FControleEcriture = FControleEcriture;
     return std::unique_ptr<TZurUriz, TLibererObjet>(L);
   }
   void ControlerBase(TRef<IResultat>& AResultat, int32_t AEtape) override {
@@ -341,6 +369,118 @@ TEST_F(ZurUriz, EnregistrerSous) {
   B->Enregistrer(R);
   EXPECT_EQ(Relue(Nom("autre"))->Contenu(), B->Contenu());
   EXPECT_EQ(LireFichier(Nom("base")), LAvant);
+}
+
+// Notes each open it is told of, with what the opening base was at that moment.
+class TObservateurEssai : public TAvecInterfaces<TObjetInterfacable, IObservateurOuverture> {
+public:
+  TObservateurEssai() : TAvecInterfaces(false) {}
+  struct Vu {
+    TZurUriz* Base;
+    TypeModeOuvertureFichier Mode;
+    bool EnCible;
+    std::string Nom;
+  };
+  void SignalerOuverture(TZurUriz* AZurUriz, TypeModeOuvertureFichier AMode) override {
+    FVus.push_back({AZurUriz, AMode, AZurUriz->EnEtat(KEtatCibleEnregistrerSous), AZurUriz->Fichiers().GetNomFichier()});
+  }
+  void SignalerEchecOuverture(TZurUriz*, TypeModeOuvertureFichier, TypeModeOuvertureFichier, IFichierZurUriz&) override {}
+  std::vector<Vu> FVus;
+};
+
+// The target is opened by a clone, which the observer sees; the base then works in that file.
+// Whatever fails, the clone goes and the base leaves its save-as state; a base already under
+// the target name stays whole when the write fails, and a target that cannot be opened leaves
+// the base in its own file.
+TEST_F(ZurUriz, EnregistrerSousParUnClone) {
+  auto B = Nouvelle(Nom("base"), "a");
+  Nouvelle(Nom("cible"), "ancienne")->FermerFichiers();
+  const int LVivantes = TBaseEssaiZurUriz::FVivantes;
+  TObservateurEssai O;
+  TRef<IResultat> R;
+  B->Remplir("b");
+  B->EnregistrerSous(R, Nom("autre"), {GOF_LectureEcritureExclusive}, {}, nullptr, &O);
+  ASSERT_EQ(O.FVus.size(), 1u);
+  EXPECT_NE(O.FVus[0].Base, B.get());
+  EXPECT_TRUE(O.FVus[0].EnCible);
+  EXPECT_EQ(O.FVus[0].Nom, Nom("autre"));
+  EXPECT_EQ(O.FVus[0].Mode, GOF_LectureEcritureExclusive);
+  EXPECT_EQ(B->ModeEnVigueur(), GOF_LectureEcritureExclusive);
+  EXPECT_EQ(TBaseEssaiZurUriz::FVivantes, LVivantes);
+  EXPECT_EQ(Relue(Nom("autre"))->Contenu(), B->Contenu());
+
+  // A target under a plain file cannot be created, whoever runs the test.
+  std::ofstream(FDossier / "fichier") << "x";
+  EXPECT_THROW(B->EnregistrerSous(R, (FDossier / "fichier" / "x.qvb").string()), EExceptionEcritureFichier);
+  EXPECT_EQ(B->NomBase(), Nom("autre"));
+  EXPECT_EQ(TBaseEssaiZurUriz::FVivantes, LVivantes);
+  EXPECT_EQ(B->Etats(), uint32_t{1} << KEtatChargee);
+  B->Remplir("c");
+  B->Enregistrer(R);
+  EXPECT_EQ(Relue(Nom("autre"))->Contenu(), B->Contenu());
+
+  const std::string LCible = LireFichier(Nom("cible"));
+  B->FControleEcriture = InterfaceDe<IResultat>(Creer<TErreur>("table incohérente"));
+  B->FEvenements.clear();
+  EXPECT_THROW(B->EnregistrerSous(R, Nom("cible")), EExceptionEcritureFichier);
+  EXPECT_EQ(LireFichier(Nom("cible")), LCible);
+  EXPECT_EQ(TBaseEssaiZurUriz::FVivantes, LVivantes);
+  EXPECT_EQ(B->Etats(), uint32_t{1} << KEtatChargee);
+  EXPECT_EQ(B->FEvenements.back(), evt_EchecEcritureBase);
+}
+
+// Notes every call it receives.
+class TProgressionEssai : public TAvecInterfaces<TObjetInterfacable, IProgression> {
+public:
+  TProgressionEssai() : TAvecInterfaces(false) {}
+  void SetMaximum(int64_t A) override { FAppels.push_back("maximum " + std::to_string(A)); }
+  void SetPosition(int64_t A) override { FAppels.push_back("position " + std::to_string(A)); }
+  void Avancer() override { FAppels.push_back("+"); }
+  void SetTitre(const std::string& A) override { FAppels.push_back(A); }
+  void Demarrer() override { FAppels.push_back("début"); }
+  void Terminer() override { FAppels.push_back("fin"); }
+  std::vector<std::string> FAppels;
+};
+
+// A save: one step per block and one for the whole; the base is then up to date.
+TEST_F(ZurUriz, EnregistrerProgresseEtMetLaBaseAJour) {
+  auto B = Nouvelle(Nom("base"), "a");
+  const int32_t N = B->NombreZudDonnees();
+  std::vector<std::string> LEcriture{"position 0", "maximum " + std::to_string(N + 1)};
+  LEcriture.insert(LEcriture.end(), static_cast<size_t>(N + 1), "+");
+
+  TProgressionEssai P;
+  TRef<IResultat> R;
+  B->AjouterEtat(KEtatAReecrire);
+  B->Enregistrer(R, {}, &P);
+  std::vector<std::string> LAttendus{"Enregistrement base en cours"};
+  LAttendus.insert(LAttendus.end(), LEcriture.begin(), LEcriture.end());
+  EXPECT_EQ(P.FAppels, LAttendus);
+  EXPECT_FALSE(B->EnEtat(KEtatAReecrire));
+  EXPECT_EQ(B->VersionEcrite(), B->VersionBase());
+
+  for (const char* LNom : {"base", "autre"}) {
+    SCOPED_TRACE(LNom);
+    P.FAppels.clear();
+    B->EnregistrerSous(R, Nom(LNom), {}, {}, &P);
+    LAttendus = {"Enregistrement base en cours", "début"};
+    LAttendus.insert(LAttendus.end(), LEcriture.begin(), LEcriture.end());
+    LAttendus.push_back("fin");
+    EXPECT_EQ(P.FAppels, LAttendus);
+  }
+}
+
+// A copy whose write does not complete leaves no file behind, nor the clone that wrote it.
+TEST_F(ZurUriz, CopieRateeNeLaisseRien) {
+  auto B = Nouvelle(Nom("base"), "a");
+  const int LVivantes = TBaseEssaiZurUriz::FVivantes;
+  B->FControleEcriture = InterfaceDe<IResultat>(Creer<TErreur>("table incohérente"));
+  const TRef<IResultat> R = B->CreerCopie(Nom("copie"), false);
+  ASSERT_TRUE(R);
+  EXPECT_EQ(R->GetMessage(), "table incohérente");
+  EXPECT_FALSE(fs::exists(Nom("copie")));
+  EXPECT_EQ(TBaseEssaiZurUriz::FVivantes, LVivantes);
+  EXPECT_EQ(B->NomBase(), Nom("base"));
 }
 
 TEST_F(ZurUriz, ReservationDEcriture) {
@@ -727,24 +867,37 @@ TEST_F(ZurUriz, ClonePareilSansRienPartager) {
   }
 }
 
-TEST_F(ZurUriz, CopieFiltreeEmporteLesFichiersChoisis) {
-  auto B = Nouvelle(Nom("base"), "a");
+// A copy and a save-as take the chosen satellite files to the new name and leave them where they were.
+TEST_F(ZurUriz, CopieEtEnregistrerSousEmportentLesFichiersChoisis) {
   fs::create_directories(FDossier / "base" / "UTILISATEURS");
   std::ofstream(FDossier / "base" / "UTILISATEURS" / "u1.cfg") << "u1";
   struct Cas {
     const char* Nom;
     TypeSelectionAnnexes Selection;
     bool AvecUtilisateurs;
+    bool EnregistrerSous;
   };
-  for (const Cas& C : {Cas{"sans", {}, false}, Cas{"avec", FichiersAnnexesZurUriz::SelectionServeur(), true}}) {
+  const TypeSelectionAnnexes LServeur = FichiersAnnexesZurUriz::SelectionServeur();
+  for (const Cas& C : {Cas{"copie_sans", {}, false, false}, Cas{"copie_avec", LServeur, true, false},
+                       Cas{"sous_sans", {}, false, true}, Cas{"sous_avec", LServeur, true, true}}) {
     SCOPED_TRACE(C.Nom);
-    EXPECT_FALSE(B->CreerCopieFiltree(Nom(C.Nom), C.Selection, false));
+    auto B = Nouvelle(Nom("base"), C.Nom);
+    TRef<IResultat> R;
+    if (C.EnregistrerSous)
+      B->EnregistrerSous(R, Nom(C.Nom), {}, C.Selection);
+    else
+      R = B->CreerCopieFiltree(Nom(C.Nom), C.Selection, false);
+    EXPECT_FALSE(R);
     EXPECT_EQ(fs::exists(FDossier / C.Nom / "UTILISATEURS" / "u1.cfg"), C.AvecUtilisateurs);
+    if (C.AvecUtilisateurs) {
+      EXPECT_EQ(LireFichier((FDossier / C.Nom / "UTILISATEURS" / "u1.cfg").string()), "u1");
+    }
+    EXPECT_EQ(LireFichier((FDossier / "base" / "UTILISATEURS" / "u1.cfg").string()), "u1");
     EXPECT_EQ(Relue(Nom(C.Nom))->Contenu(), B->Contenu());
+    EXPECT_EQ(B->NomBase(), Nom(C.EnregistrerSous ? C.Nom : "base"));
   }
-  EXPECT_EQ(LireFichier((FDossier / "avec" / "UTILISATEURS" / "u1.cfg").string()), "u1");
-  EXPECT_EQ(B->NomBase(), Nom("base"));
 
+  auto B = Nouvelle(Nom("base"), "a");
   if (::geteuid() != 0) {
     fs::create_directories(FDossier / "lecture");
     fs::permissions(FDossier / "lecture", fs::perms::owner_read | fs::perms::owner_exec);

@@ -50,14 +50,16 @@ TCustomZudDonnee::~TCustomZudDonnee() {
   FInfosZurUriz = nullptr;
 }
 
-void TCustomZudDonnee::SetEnvoiPartiel(bool AValeur) {
-  if (AValeur == FEnvoiPartiel) return;
-  FEnvoiPartiel = AValeur;
+void ChangerEnvoiPartiel(IZudEnvoiPartiel& AObjet, bool& AEtat, bool AValeur) {
+  if (AValeur == AEtat) return;
+  AEtat = AValeur;
   if (AValeur)
-    ActiverEnvoiPartiel();
+    AObjet.ActiverEnvoiPartiel();
   else
-    DesactiverEnvoiPartiel();
+    AObjet.DesactiverEnvoiPartiel();
 }
+
+void TCustomZudDonnee::SetEnvoiPartiel(bool AValeur) { ChangerEnvoiPartiel(*this, FEnvoiPartiel, AValeur); }
 
 void TCustomZudDonnee::Serialiser(IFormatter& F, TypeClasseFormatSerialisation AFormat) {
   PreparerEcriture();

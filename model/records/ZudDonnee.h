@@ -46,6 +46,9 @@ struct IZudEnvoiPartiel : IInterface {
   virtual void SetEnvoiPartiel(bool AValeur) = 0;
 };
 
+// What every SetEnvoiPartiel does: a change of AEtat to AValeur calls the matching hook of AObjet.
+void ChangerEnvoiPartiel(IZudEnvoiPartiel& AObjet, bool& AEtat, bool AValeur);
+
 class TCustomZudDonnee : public TAvecInterfaces<TObjetSerialisable, IZudEnvoiPartiel> {
   QV_CLASSE(TCustomZudDonnee, TObjetSerialisable)
   TCustomZudDonnee(TRef<IInfosZurUriz> AInfosZurUriz, std::string ANom);
