@@ -65,7 +65,7 @@ struct TContenuBench : IContenuFichierBase {
 struct TBaseBench : IBaseSquelette {
   explicit TBaseBench(std::string ANom) : FNom(std::move(ANom)) {}
   std::string NomFichierBase() override { return FNom; }
-  TypeFormatFichierBase FormatFichierBase() override { return KFormatBaseQv; }
+  TRef<IListeZudFormatterClass> ListeZudFormatterClass() override { return ListeZudFormatterClassQV(); }
   void EcrireFluxComplet(TFlux&, const std::vector<std::string>&) override {}
   std::string FNom;
 };

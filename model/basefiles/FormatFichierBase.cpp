@@ -170,6 +170,11 @@ void TFormatFichierBase::EcrireCommande(const std::function<void(IFormatter&)>& 
 }
 
 void TFormatFichierBase::EcrireEntete(const TypeEnteteFichierBase& AEntete) {
+  EcrireEnteteFichier(AEntete);
+  EcrireEnteteZurUriz(FEntete);
+}
+
+void TFormatFichierBase::EcrireEnteteFichier(const TypeEnteteFichierBase& AEntete) {
   FFormateur.EcrireWord(FFormat.Signature);
   FFormateur.EcrireByte(1);
   FFormateur.EcrireByte(5);
@@ -183,11 +188,14 @@ void TFormatFichierBase::EcrireEntete(const TypeEnteteFichierBase& AEntete) {
   M.Ecrire(FEntete.PaysDistribution);
   FFormateur.EcrireInteger(static_cast<int32_t>(FEntete.VersionBase.Numeros.size()));
   for (uint32_t N : FEntete.VersionBase.Numeros) FFormateur.EcrireCardinal(N);
+}
+
+void TFormatFichierBase::EcrireEnteteZurUriz(const TypeEnteteFichierBase& AEntete) {
   if (!FFormat.GestionEnteteZurUriz) return;
-  const auto LOctets = FEntete.EnteteZurUriz.EnOctets();
+  const auto LOctets = AEntete.EnteteZurUriz.EnOctets();
   FFormateur.EcrireBuffer(LOctets.data(), static_cast<int64_t>(LOctets.size()));
-  FFormateur.EcrireBytes(FEntete.InfosChiffrement.GetCleAESChiffreeAEcrire());
-  FFormateur.EcrireBytes(FEntete.InfosChiffrement.GetVecteurInitialisationChiffreAEcrire());
+  FFormateur.EcrireBytes(AEntete.InfosChiffrement.GetCleAESChiffreeAEcrire());
+  FFormateur.EcrireBytes(AEntete.InfosChiffrement.GetVecteurInitialisationChiffreAEcrire());
 }
 
 TypeVersion TFormatFichierBase::LireVersion() {

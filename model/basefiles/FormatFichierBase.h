@@ -127,6 +127,10 @@ public:
   void EcrireEnteteEtParametres(const TypeEnteteAEcrire& AEntete, IContenuFichierBase& AContenu);
   // The head alone, in its current form (1.5), from what a head says.
   void EcrireEntete(const TypeEnteteFichierBase& AEntete);
+  // Its two parts: the file head (signature to version), then, when the format carries it,
+  // the base header with the stored key and vector.
+  void EcrireEnteteFichier(const TypeEnteteFichierBase& AEntete);
+  void EcrireEnteteZurUriz(const TypeEnteteFichierBase& AEntete);
   // A block's own serialisation failure comes back as the result; others pass.
   TRef<IResultat> EcrireDonnee(TDonneeFichierBase& ADonnee);
   // At the end of the stream; any failure becomes EExceptionEcritureCommande.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
+#include <filesystem>
 #include <set>
 
 #include "core/base/Exceptions.h"
@@ -138,23 +139,11 @@ bool TrouverEmpreinteClient(const TypeTableauEmpreintesElements& AEmpreintes, co
   return AEmpreinteClient != nullptr;
 }
 
-TypeOctets FabriquerFluxEntete(const TSqueletteZudFichier& ASquelette, const TypeFormatFichierBase& AFormat,
+TypeOctets FabriquerFluxEntete(const TSqueletteZudFichier& ASquelette, IZudFormatterMonoFichier& ALecteur,
                                const std::vector<std::string>& AZudDonneesAFiltrer) {
   TFluxMemoire LFlux;
   TFormateurPropre F = FormateurSur(LFlux);
-  TypeEnteteFichierBase LEntete = ASquelette.EnteteFichier();
-  // Only the tables actually left out lower the count, so that the client's file reads back.
-  const std::set<std::string> LFiltres(AZudDonneesAFiltrer.begin(), AZudDonneesAFiltrer.end());
-  int32_t LNombre = 0;
-  for (int32_t I = 0; I < ASquelette.GetNombreElements(); ++I) {
-    const TElementSquelette& E = ASquelette.GetElement(I);
-    if (E.Genre() == GES_ZudDonnee && !LFiltres.contains(E.Nom())) ++LNombre;
-  }
-  LEntete.EnteteZurUriz.NombreZudDonnees = LNombre;
-  TypeFormatFichierBase LFormat = AFormat;
-  LFormat.Signature = LEntete.Signature;
-  LFormat.GestionEnteteZurUriz = ASquelette.GestionEnteteZurUriz();
-  TFormatFichierBase(LFormat, *F, "").EcrireEntete(LEntete);
+  ALecteur.EcrireDepuisSquelette(ASquelette, *F, AZudDonneesAFiltrer, {GES_EnteteZudFichier, GES_EnteteZurUriz});
   return LFlux.Octets();
 }
 
@@ -261,7 +250,9 @@ bool FabriquerFluxMinimal(IFormatter& ADest, IFormatter& ABaseServeur, TSquelett
 
 }  // namespace UtilitairesSqueletteZudFichier
 
-TypeFormatFichierBase TBaseSqueletteZurUriz::FormatFichierBase() { return Base().FormatFichier(); }
+TRef<IListeZudFormatterClass> TBaseSqueletteZurUriz::ListeZudFormatterClass() {
+  return TRef<IListeZudFormatterClass>(Base().ListeZudFormatterClass());
+}
 
 TZurUriz& TBaseSqueletteZurUriz::Base() const {
   if (!FZurUriz) throw Exception("Base fermée : pas de fichier de base");
@@ -313,16 +304,26 @@ void TGestionSqueletteZurUriz::SurEvenement(TZurUriz& AZurUriz, TypeEvenementZur
 
 TGestionSqueletteZurUriz::TGestionSqueletteZurUriz(IBaseSquelette& AZurUriz) : TAvecInterfaces(true), FZurUriz(AZurUriz) {}
 
+TGestionSqueletteZurUriz::TLecteurFichierBase TGestionSqueletteZurUriz::FormateurFichierBase() {
+  TLecteurFichierBase L;
+  const std::string LNom = FZurUriz.NomFichierBase();
+  L.Fichier.reset(TFichierReseau::Ouvrir(LNom, GOF_LectureSeule, false));
+  TRef<IListeZudFormatterClass> LListe = FZurUriz.ListeZudFormatterClass();
+  if (!LListe) return L;
+  TBinaryFormatter& F = L.Fichier->Formateur();
+  TClasseZudFormatter LClasse = LListe->ClassePourFichier(F, std::filesystem::path(LNom).extension().string());
+  if (!LClasse) return L;
+  F.SetEncoding(LClasse->Encodage());
+  L.Formateur.reset(LClasse->Creer(F));
+  L.MonoFichier = Interroger<IZudFormatterMonoFichier>(L.Formateur->EnInterface());
+  return L;
+}
+
 void TGestionSqueletteZurUriz::ReconstruireSquelette() {
   FSquelette.reset();
   try {
-    std::unique_ptr<TFichierReseau, TLibererObjet> LFichier(
-        TFichierReseau::Ouvrir(FZurUriz.NomFichierBase(), GOF_LectureSeule, false));
-    auto LSquelette = std::make_unique<TSqueletteZudFichier>();
-    TFormatFichierBase LLecteur(FZurUriz.FormatFichierBase(), LFichier->Formateur(), FZurUriz.NomFichierBase());
-    TConstructeurSquelette LConstructeur(*LSquelette, FDecoupeur);
-    ConstruireSquelette(LLecteur, LFichier->Formateur(), LConstructeur);
-    FSquelette = std::move(LSquelette);
+    TLecteurFichierBase LLecteur = FormateurFichierBase();
+    if (LLecteur.MonoFichier) FSquelette = LLecteur.MonoFichier->ConstruireSquelette(FDecoupeur);
   } catch (const std::exception&) {
     FSquelette.reset();
   }
@@ -343,15 +344,16 @@ TypeOctets TGestionSqueletteZurUriz::ProduireFluxMinimal(const TypeOctets& AEmpr
       int32_t LTailleEmpreinte = 0;
       const TypeTableauEmpreintesElements LEmpreintes =
           UtilitairesSqueletteZudFichier::DeserialiserEmpreintes(*FormateurSur(LFluxEmpreintes), LTailleEmpreinte);
-      std::unique_ptr<TFichierReseau, TLibererObjet> LFichier(
-          TFichierReseau::Ouvrir(FZurUriz.NomFichierBase(), GOF_LectureSeule, false));
-      if (LEmpreintes.empty() || LTailleEmpreinte != FSquelette->TailleEmpreinte()) {
+      TLecteurFichierBase LLecteur = FormateurFichierBase();
+      if (!LLecteur.MonoFichier) {
+        AComplet = true;
+      } else if (LEmpreintes.empty() || LTailleEmpreinte != FSquelette->TailleEmpreinte()) {
         Tracer(ATrace, "Tailles empreintes client et serveur différentes");
         AComplet = true;
       } else {
         const TypeOctets LEntete =
-            UtilitairesSqueletteZudFichier::FabriquerFluxEntete(*FSquelette, FZurUriz.FormatFichierBase(), AZudDonneesAFiltrer);
-        AComplet = !UtilitairesSqueletteZudFichier::FabriquerFluxMinimal(*LDest, LFichier->Formateur(), *FSquelette,
+            UtilitairesSqueletteZudFichier::FabriquerFluxEntete(*FSquelette, *LLecteur.MonoFichier, AZudDonneesAFiltrer);
+        AComplet = !UtilitairesSqueletteZudFichier::FabriquerFluxMinimal(*LDest, *LLecteur.Formateur, *FSquelette,
                                                                         LEmpreintes, AZudDonneesAFiltrer, LEntete,
                                                                         ATrace, AVerificateur);
       }

@@ -11,7 +11,9 @@
 
 #include "core/base/Enumeration.h"
 #include "core/base/ObjetInterfacable.h"
+#include "model/basefiles/FichierReseau.h"
 #include "model/basefiles/SqueletteZudFichier.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUriz.h"
 #include "model/records/DefinitionsBlocs.h"
 
@@ -41,7 +43,8 @@ struct IVerificateurZudFlux : IInterface {
 struct IBaseSquelette {
   virtual ~IBaseSquelette() = default;
   virtual std::string NomFichierBase() = 0;
-  virtual TypeFormatFichierBase FormatFichierBase() = 0;
+  // The formatter classes of the base, one of which reads its file.
+  virtual TRef<IListeZudFormatterClass> ListeZudFormatterClass() = 0;
   // The whole base file, or the base without the named stored tables.
   virtual void EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) = 0;
 };
@@ -53,8 +56,7 @@ class TBaseSqueletteZurUriz : public IBaseSquelette {
 public:
   explicit TBaseSqueletteZurUriz(TZurUriz& AZurUriz) : FZurUriz(&AZurUriz) {}
   std::string NomFichierBase() override { return Base().Fichiers().GetNomFichier(); }
-  // The format whose signature the file bears; the first planning format when unreadable.
-  TypeFormatFichierBase FormatFichierBase() override;
+  TRef<IListeZudFormatterClass> ListeZudFormatterClass() override;
   void EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>& AZudDonneesAFiltrer) override;
   void Oublier() { FZurUriz = nullptr; }
 
@@ -77,8 +79,9 @@ bool FabriquerFluxMinimal(IFormatter& ADest, IFormatter& ABaseServeur, TSquelett
                           const TypeTableauEmpreintesElements& AEmpreintes,
                           const std::vector<std::string>& AZudDonneesAFiltrer, const TypeOctets& AFluxEntete,
                           TypeTraceFlux* ATrace, IVerificateurZudFlux* AVerificateur);
-// The file head and base header a client's rebuilt file starts with.
-TypeOctets FabriquerFluxEntete(const TSqueletteZudFichier& ASquelette, const TypeFormatFichierBase& AFormat,
+// The file head and base header a client's rebuilt file starts with, rebuilt by the reader
+// of the base file from the skeleton.
+TypeOctets FabriquerFluxEntete(const TSqueletteZudFichier& ASquelette, IZudFormatterMonoFichier& ALecteur,
                                const std::vector<std::string>& AZudDonneesAFiltrer);
 
 }  // namespace UtilitairesSqueletteZudFichier
@@ -114,6 +117,15 @@ public:
   const TSqueletteZudFichier* Squelette() const { return FSquelette.get(); }
 
 private:
+  // The base file opened for reading and its reader, of the class the base's list gives for
+  // it; MonoFichier nil when no class reads it or the class cannot read it as one file.
+  struct TLecteurFichierBase {
+    std::unique_ptr<TFichierReseau, TLibererObjet> Fichier;
+    std::unique_ptr<TZudFormatter, TLibererObjet> Formateur;
+    TRef<IZudFormatterMonoFichier> MonoFichier;
+  };
+  TLecteurFichierBase FormateurFichierBase();
+
   explicit TGestionSqueletteZurUriz(std::unique_ptr<TBaseSqueletteZurUriz> AAdaptateur);
   void SurEvenement(TZurUriz& AZurUriz, TypeEvenementZurUriz AEvenement);
   void AffecterDefinitions(IGestionDefinitionsBlocsZudXi* ADefinitions);

@@ -120,7 +120,8 @@ void EcrireFichier(const fs::path& ANom, const std::string& AOctets) {
 // The loaded base as the keeper sees it: its file, written whole for a complete stream.
 struct TBaseFluxEssai : IBaseSquelette {
   std::string NomFichierBase() override { return FNom; }
-  TypeFormatFichierBase FormatFichierBase() override { return KFormatBaseQv; }
+  TRef<IListeZudFormatterClass> ListeZudFormatterClass() override { return FListe; }
+  TRef<IListeZudFormatterClass> FListe = ListeZudFormatterClassQV();
   void EcrireFluxComplet(TFlux& AFlux, const std::vector<std::string>&) override {
     const std::string L = test::LireFichier(FNom);
     AFlux.Ecrire(L.data(), static_cast<int64_t>(L.size()));
@@ -148,11 +149,11 @@ protected:
     FCopie = EcrireBase(AEtat, LDefinitions);
     TFluxMemoire LFlux(FCopie);
     TFormateurPropre F = Formateur(LFlux);
-    TSqueletteZudFichier LSquelette;
-    TConstructeurSquelette LConstructeur(LSquelette, InterfaceDe<IDecoupeurDonneesBrutes>(
-                                                         Creer<TDecoupeurDonneesBrutesStandard>(LRefDefinitions, 32768)));
-    TFormatFichierBase LLecteur(KFormatBaseQv, *F, "copie.qvb");
-    ConstruireSquelette(LLecteur, *F, LConstructeur);
+    TSupFormatterQvbMonoFichier* LLecteur = Creer<TSupFormatterQvbMonoFichier>(*F);
+    std::unique_ptr<TZudFormatter, TLibererObjet> LProprietaire(LLecteur);
+    const std::unique_ptr<TSqueletteZudFichier> LPtrSquelette = LLecteur->ConstruireSquelette(
+        InterfaceDe<IDecoupeurDonneesBrutes>(Creer<TDecoupeurDonneesBrutesStandard>(LRefDefinitions, 32768)));
+    const TSqueletteZudFichier& LSquelette = *LPtrSquelette;
     std::string LJson = "[";
     for (int32_t I = 0; I < LSquelette.GetNombreElements(); ++I) {
       const TElementSquelette& E = LSquelette.GetElement(I);
@@ -338,6 +339,54 @@ TEST_F(FluxMinimal, SansFluxMinimalPossibleLeFichierEntierEstEnvoye) {
   bool LComplet = false;
   EXPECT_EQ(FGestion->ProduireFluxMinimal(TypeOctets(LEmpreintes.begin(), LEmpreintes.end()), {}, LComplet).size(), 12u);
   EXPECT_TRUE(LComplet);
+}
+
+// A formatter class that takes every file but cannot read one as a single file.
+class TFormateurSansSquelette : public TZudFormatter {
+  QV_CLASSE(TFormateurSansSquelette, TZudFormatter)
+  using TZudFormatter::TZudFormatter;
+  int32_t LireVersionEtInfosChiffrement(TypeVersion&, uint8_t&, TypeInfosChiffrementBase&) override { return -1; }
+  static bool AccepteSignature(uint16_t, const std::string&, IFormatter&) { return true; }
+  static uint8_t ProduitFormat() { return 0; }
+};
+
+class TListeSansSquelette : public TListeZudFormatterClass {
+  QV_CLASSE(TListeSansSquelette, TListeZudFormatterClass)
+
+protected:
+  void DeclarerClasses() override {
+    ClasseEcriture = ClasseZudFormatter<TFormateurSansSquelette>();
+    Classes = {ClasseEcriture};
+  }
+};
+
+// The skeleton is read by the formatter class the base lists for its file: without one, or
+// with one that cannot read a single file, there is no skeleton and the whole file goes.
+TEST_F(FluxMinimal, SansLecteurMonoFichierPasDeSquelette) {
+  const TEtatBase LEtat = EtatInitial();
+  DecrireCopie(LEtat);
+  PreparerServeur(LEtat);
+  const std::string LEmpreintes = Client("digests");
+  const struct {
+    const char* Nom;
+    TRef<IListeZudFormatterClass> Liste;
+  } LCas[] = {
+      {"classe sans lecture d'un seul fichier", InterfaceDe<IListeZudFormatterClass>(Creer<TListeSansSquelette>())},
+      {"aucune classe pour ce fichier", ListeZudFormatterClassBaseUtilisateurs()},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    FBase.FListe = C.Liste;
+    FGestion->ReconstruireSquelette();
+    EXPECT_EQ(FGestion->Squelette(), nullptr);
+    bool LComplet = false;
+    const TypeOctets LFlux = FGestion->ProduireFluxMinimal(TypeOctets(LEmpreintes.begin(), LEmpreintes.end()), {}, LComplet);
+    EXPECT_TRUE(LComplet);
+    EXPECT_TRUE(std::string(LFlux.begin(), LFlux.end()) == FServeur);
+  }
+  FBase.FListe = ListeZudFormatterClassQV();
+  FGestion->ReconstruireSquelette();
+  EXPECT_NE(FGestion->Squelette(), nullptr);
 }
 
 }  // namespace

@@ -30,35 +30,6 @@ TypeOctets LirePlage(TFlux& AStream, int64_t ADebut, int64_t ATaille) {
 
 bool OptimisationCache() { return GOptionsLibrairies.GestionTransfertFlux.OptimisationCacheActivee; }
 
-// Jumps over every section, giving the builder where each one lies.
-struct TContenuSquelette : IContenuFichierBase {
-  TContenuSquelette(TConstructeurSquelette& AConstructeur, IFormatter& AFormateur)
-      : FConstructeur(AConstructeur), FFormateur(AFormateur) {}
-  void EcrireParametres(IFormatter&) override {}
-  void LireParametres(IFormatter& F, int64_t ATaille) override {
-    const int64_t LContenu = F.GetStream().Position();
-    FConstructeur.GererParametresBase(F, FSignature, LContenu - FSignature, ATaille);
-    F.GetStream().SetPosition(LContenu + ATaille);
-  }
-  // Never hands a block: the reader skips the section whole.
-  TDonneeFichierBase* ChercherDonnee(const std::string& ANom) override {
-    FNomDonnee = ANom;
-    FDebutContenu = FFormateur.GetStream().Position();
-    return nullptr;
-  }
-  void LireCommande(IFormatter& F, int64_t ATaille) override {
-    const int64_t LContenu = F.GetStream().Position();
-    FConstructeur.GererCommande(F, LContenu - 4, 4, ATaille);
-    F.GetStream().SetPosition(LContenu + ATaille);
-  }
-
-  TConstructeurSquelette& FConstructeur;
-  IFormatter& FFormateur;
-  int64_t FSignature = 0;
-  std::string FNomDonnee;
-  int64_t FDebutContenu = 0;
-};
-
 }  // namespace
 
 TDecoupeurDonneesBrutesStandard::TDecoupeurDonneesBrutesStandard(TRef<IGestionDefinitionsBlocsZudXi> ADefinitions,
@@ -255,32 +226,6 @@ void TConstructeurSquelette::GererCommande(IFormatter&, int64_t APositionEntete,
   if (FElementCommandes) return FElementCommandes->SetTaille(FElementCommandes->Taille() + LTaille);
   FElementCommandes = &FSquelette.AjouterElement(
       std::make_unique<TElementSquelette>("COMMANDES", GES_Commandes, FPositionSignature, LTaille, nullptr, nullptr));
-}
-
-void ConstruireSquelette(TFormatFichierBase& ALecteur, IFormatter& AFormateur, TConstructeurSquelette& AConstructeur) {
-  TFlux& S = AFormateur.GetStream();
-  const int64_t LPosition = S.Position();
-  try {
-    S.SetPosition(0);
-    TContenuSquelette LContenu(AConstructeur, AFormateur);
-    AConstructeur.GererEnteteFichier(ALecteur.LireEntete(), ALecteur.Format().GestionEnteteZurUriz);
-    LContenu.FSignature = S.Position();
-    ALecteur.LireParametres(LContenu);
-    for (int64_t LSignature = S.Position(); ALecteur.DonneeSuivante(); LSignature = S.Position()) {
-      ALecteur.LireDonnee(LContenu);
-      AConstructeur.SetPositionSignature(LSignature);
-      AConstructeur.GererZudDonnee(AFormateur, LContenu.FNomDonnee, LContenu.FDebutContenu - 4, 4,
-                                   S.Position() - LContenu.FDebutContenu);
-    }
-    for (int64_t LSignature = S.Position(); ALecteur.CommandeSuivante(); LSignature = S.Position()) {
-      AConstructeur.SetPositionSignature(LSignature);
-      ALecteur.LireCommande(LContenu);
-    }
-  } catch (...) {
-    S.SetPosition(LPosition);
-    throw;
-  }
-  S.SetPosition(LPosition);
 }
 
 }  // namespace qv

@@ -162,8 +162,4 @@ private:
   TElementSquelette* FElementCommandes = nullptr;
 };
 
-// Walks the base file from its start (the sections are jumped over, not loaded) and
-// reports each to the builder; the stream position is restored.
-void ConstruireSquelette(TFormatFichierBase& ALecteur, IFormatter& AFormateur, TConstructeurSquelette& AConstructeur);
-
 }  // namespace qv

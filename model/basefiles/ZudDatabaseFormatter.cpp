@@ -1,5 +1,7 @@
 #include "model/basefiles/ZudDatabaseFormatter.h"
 
+#include <algorithm>
+
 #include "core/base/Encodages.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -51,6 +53,42 @@ private:
   TCustomZudDonnee& FDonnee;
 };
 
+// Jumps over every section, telling the skeleton builder where each one lies.
+struct TContenuSquelette : IContenuFichierBase {
+  TContenuSquelette(TConstructeurSquelette& AConstructeur, IFormatter& AFormateur, int64_t ASignature)
+      : FConstructeur(AConstructeur), FFormateur(AFormateur), FSignature(ASignature) {}
+  void EcrireParametres(IFormatter&) override {}
+  void LireParametres(IFormatter& F, int64_t ATaille) override {
+    const int64_t LContenu = F.GetStream().Position();
+    FConstructeur.GererParametresBase(F, FSignature, LContenu - FSignature, ATaille);
+    F.GetStream().SetPosition(LContenu + ATaille);
+  }
+  // Never hands a block: the reader skips the section whole.
+  TDonneeFichierBase* ChercherDonnee(const std::string& ANom) override {
+    FNomDonnee = ANom;
+    FDebutContenu = FFormateur.GetStream().Position();
+    return nullptr;
+  }
+  void LireCommande(IFormatter& F, int64_t ATaille) override {
+    const int64_t LContenu = F.GetStream().Position();
+    FConstructeur.GererCommande(F, LContenu - 4, 4, ATaille);
+    F.GetStream().SetPosition(LContenu + ATaille);
+  }
+
+  TConstructeurSquelette& FConstructeur;
+  IFormatter& FFormateur;
+  int64_t FSignature;
+  std::string FNomDonnee;
+  int64_t FDebutContenu = 0;
+};
+
+// Puts the stream back where it was, however the work ends.
+struct TRestaurerPosition {
+  TFlux& Flux;
+  int64_t Position = Flux.Position();
+  ~TRestaurerPosition() { Flux.SetPosition(Position); }
+};
+
 }  // namespace
 
 const TypeFormatFichierBase& FormatDeClasse(TClasseZudFormatter AClasse) {
@@ -75,7 +113,7 @@ std::vector<TypeFormatFichierBase> FormatsDeListe(IListeZudFormatterClass& AList
 }
 
 TZudDatabaseFormatter::TZudDatabaseFormatter(IFormatter& AFormateur, const TypeFormatFichierBase& AFormat)
-    : TZudFormatter(AFormateur), FSections(AFormat, *this, std::string()) {
+    : TAvecInterfaces(AFormateur), FSections(AFormat, *this, std::string()) {
   SetContexte(AFormateur.GetContexte());
 }
 
@@ -95,6 +133,11 @@ TRef<IResultat> TZudDatabaseFormatter::LireEnteteEtParametres() {
   FSections.LireParametres(LContenu);
   LBase.FinLectureParametres();
   return LContenu.Resultat;
+}
+
+bool TZudDatabaseFormatter::DonneeSuivante() {
+  FPositionSignature = GetStream().Position();
+  return FSections.DonneeSuivante();
 }
 
 TRef<IResultat> TZudDatabaseFormatter::LireDonnee(TCustomZudDonnee*& ADonnee) {
@@ -141,6 +184,86 @@ int32_t TZudDatabaseFormatter::LireVersionEtInfosChiffrement(TypeVersion& AVersi
   const int32_t L = FSections.LireVersionEtInfosChiffrement(AVersion, LProduit, AInfos);
   AProduit = static_cast<uint8_t>(LProduit);
   return L;
+}
+
+TRef<IResultat> TZudDatabaseFormatter::LireEnteteEtParametres(TConstructeurSquelette* AConstructeur, bool AEnteteSeule) {
+  if (!AConstructeur && !AEnteteSeule) return LireEnteteEtParametres();
+  const TypeEnteteFichierBase& LEntete = FSections.LireEntete();
+  if (AEnteteSeule) return nullptr;
+  AConstructeur->GererEnteteFichier(LEntete, FSections.Format().GestionEnteteZurUriz);
+  TContenuSquelette LContenu(*AConstructeur, *this, GetStream().Position());
+  FSections.LireParametres(LContenu);
+  return nullptr;
+}
+
+TRef<IResultat> TZudDatabaseFormatter::LireDonnee(TConstructeurSquelette* AConstructeur, TCustomZudDonnee*& ADonnee) {
+  if (!AConstructeur) return LireDonnee(ADonnee);
+  ADonnee = nullptr;
+  TContenuSquelette LContenu(*AConstructeur, *this, FPositionSignature);
+  // The block is not loaded: the reader skips it, and its "no longer known" result means nothing here.
+  FSections.LireDonnee(LContenu);
+  AConstructeur->SetPositionSignature(FPositionSignature);
+  AConstructeur->GererZudDonnee(*this, LContenu.FNomDonnee, LContenu.FDebutContenu - 4, 4,
+                                GetStream().Position() - LContenu.FDebutContenu);
+  return nullptr;
+}
+
+TRef<IResultat> TZudDatabaseFormatter::LireCommande(TConstructeurSquelette* AConstructeur, TCommandeModification*& ACommande) {
+  if (!AConstructeur) return LireCommande(ACommande);
+  ACommande = nullptr;
+  const int64_t LSignature = GetStream().Position();
+  if (!FSections.CommandeSuivante()) LeverErreurLectureFlux();
+  AConstructeur->SetPositionSignature(LSignature);
+  TContenuSquelette LContenu(*AConstructeur, *this, LSignature);
+  FSections.LireCommande(LContenu);
+  return nullptr;
+}
+
+std::unique_ptr<TSqueletteZudFichier> TZudDatabaseFormatter::ConstruireSquelette(TRef<IDecoupeurDonneesBrutes> ADecoupeur) {
+  TRestaurerPosition LRestaurer{GetStream()};
+  auto LSquelette = std::make_unique<TSqueletteZudFichier>();
+  TConstructeurSquelette LConstructeur(*LSquelette, std::move(ADecoupeur));
+  GetStream().SetPosition(0);
+  LireEnteteEtParametres(&LConstructeur, false);
+  TCustomZudDonnee* LDonnee = nullptr;
+  while (DonneeSuivante()) LireDonnee(&LConstructeur, LDonnee);
+  TCommandeModification* LCommande = nullptr;
+  while (CommandeSuivante()) LireCommande(&LConstructeur, LCommande);
+  return LSquelette;
+}
+
+void TZudDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteZudFichier& ASquelette, IFormatter& ACible,
+                                                  const std::vector<std::string>& AExclus,
+                                                  TypeGenresElementSquelette AGenres) {
+  TRestaurerPosition LRestaurer{GetStream()};
+  const auto Demande = [&](TypeGenreElementSquelette AGenre) { return AGenres.EstVide() || AGenres.Contient(AGenre); };
+  const auto Exclu = [&](const TElementSquelette& E) {
+    return E.Genre() == GES_ZudDonnee && std::find(AExclus.begin(), AExclus.end(), E.Nom()) != AExclus.end();
+  };
+  TypeEnteteFichierBase LEntete = ASquelette.EnteteFichier();
+  // The bytes that follow are those of the file as it stands: its stored key and vector,
+  // never keys made for its next write, which its data are not enciphered with yet.
+  LEntete.InfosChiffrement.FCleAESChiffreeNouvelle.clear();
+  LEntete.InfosChiffrement.FVecteurInitialisationChiffreNouveau.clear();
+  TypeFormatFichierBase LFormat = FSections.Format();
+  LFormat.Signature = LEntete.Signature;
+  LFormat.GestionEnteteZurUriz = ASquelette.GestionEnteteZurUriz();
+  TFormatFichierBase LCible(LFormat, ACible, std::string());
+  if (Demande(GES_EnteteZudFichier)) LCible.EcrireEnteteFichier(LEntete);
+  if (Demande(GES_EnteteZurUriz) && ASquelette.GestionEnteteZurUriz()) {
+    int32_t LNombre = 0;
+    for (int32_t I = 0; I < ASquelette.GetNombreElements(); ++I)
+      if (ASquelette.GetElement(I).Genre() == GES_ZudDonnee && !Exclu(ASquelette.GetElement(I))) ++LNombre;
+    LEntete.EnteteZurUriz.NombreZudDonnees = LNombre;
+    LCible.EcrireEnteteZurUriz(LEntete);
+  }
+  for (int32_t I = 0; I < ASquelette.GetNombreElements(); ++I) {
+    const TElementSquelette& E = ASquelette.GetElement(I);
+    if (!Demande(E.Genre()) || Exclu(E)) continue;
+    GetStream().SetPosition(E.Debut());
+    if (E.Debut() > GetStream().Taille() || CopierParTranches(GetStream(), ACible.GetStream(), E.Taille()) != E.Taille())
+      throw EExceptionEcritureFichier(Erreur("Taille écrite non valide"));
+  }
 }
 
 const TEncodage& TZudDataBaseFormatterQV7::Encodage() { return EncodageFormateurAnsi(); }

@@ -6,20 +6,48 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "core/serialisation/ObjetSerialisable.h"
 #include "model/basefiles/FichierZurUriz.h"
 #include "model/basefiles/FormatFichierBase.h"
+#include "model/basefiles/SqueletteZudFichier.h"
 #include "model/records/CommandeModification.h"
 #include "model/records/ZudFormatter.h"
 
 namespace qv {
 
-// Commands write and read themselves (IFSFichierCommandes); other objects as a whole.
-class TFSFichierCommandes : public TFormeSerialisation<TFSFichierCommandes, TFSTout, IFSFichierCommandes,
-                                                       &IFSFichierCommandes::EcrireContenu, &IFSFichierCommandes::LireContenu> {};
+// The reader of a base file read as one file: the walks of its sections that report them to
+// a skeleton builder instead of loading them, and the rebuilding of a file from a skeleton.
+struct IZudFormatterMonoFichier : IInterface {
+  QV_INTERFACE("{6B0E3F52-9D1A-4C87-B2E4-51A8C7D09F3E}");
+  // AConstructeur nil: into the base of the formatter's base files. AEnteteSeule: the head
+  // alone is read and given to no one.
+  virtual TRef<IResultat> LireEnteteEtParametres(TConstructeurSquelette* AConstructeur, bool AEnteteSeule) = 0;
+  // After DonneeSuivante; with a builder the section is reported and ADonnee stays nil.
+  virtual TRef<IResultat> LireDonnee(TConstructeurSquelette* AConstructeur, TCustomZudDonnee*& ADonnee) = 0;
+  // At a command (CommandeSuivante); with a builder the section is reported and ACommande
+  // stays nil, otherwise it is owned by the caller.
+  virtual TRef<IResultat> LireCommande(TConstructeurSquelette* AConstructeur, TCommandeModification*& ACommande) = 0;
+  // The skeleton of the whole file, its sections cut by ADecoupeur (may be nil); the
+  // position of the stream is left as it was.
+  virtual std::unique_ptr<TSqueletteZudFichier> ConstruireSquelette(TRef<IDecoupeurDonneesBrutes> ADecoupeur) = 0;
+  // Rebuilds into ACible the parts of the file that AGenres selects (empty: all), leaving out
+  // the stored tables named in AExclus: heads from the skeleton's fields, sections copied
+  // from this formatter's stream, whose position is left as it was.
+  virtual void EcrireDepuisSquelette(const TSqueletteZudFichier& ASquelette, IFormatter& ACible,
+                                     const std::vector<std::string>& AExclus, TypeGenresElementSquelette AGenres) = 0;
+};
+
+// The reader of one flow of a base file whose format keeps the base in several flows,
+// numbered and named; a single-file base is one flow, its file, and its formatter gives none.
+struct ILecteurFluxZud : IInterface {
+  QV_INTERFACE("{C39A1E75-04D2-4B6F-8E13-7F2D96B5A0C8}");
+  // Raises when the file has no such flow.
+  virtual void CopierFlux(int32_t ANumeroFlux, const std::string& ANomFlux, IFormatter& ACible) = 0;
+};
 
 // The class reference of a base-file formatter class also gives its file layout.
 class TMetaClasseZudDatabaseFormatter : public TMetaClasseZudFormatter {
@@ -41,14 +69,14 @@ const TypeFormatFichierBase& FormatDeClasse(TClasseZudFormatter AClasse);
 // The layouts of a list: the writing class first, then the other reading classes in order.
 std::vector<TypeFormatFichierBase> FormatsDeListe(IListeZudFormatterClass& AListe);
 
-class TZudDatabaseFormatter : public TZudFormatter {
+class TZudDatabaseFormatter : public TAvecInterfaces<TZudFormatter, IZudFormatterMonoFichier> {
   QV_CLASSE(TZudDatabaseFormatter, TZudFormatter)
   TZudDatabaseFormatter(IFormatter& AFormateur, const TypeFormatFichierBase& AFormat);
 
   // The sections read and written for the base files of Fichier(); without them the head
   // alone can be read (LireVersionEtInfosChiffrement) and commands read and written.
   TRef<IResultat> LireEnteteEtParametres() override;
-  bool DonneeSuivante() override { return FSections.DonneeSuivante(); }
+  bool DonneeSuivante() override;
   TRef<IResultat> LireDonnee(TCustomZudDonnee*& ADonnee) override;
   bool CommandeSuivante() override { return CommandeSuivanteFlux(*this); }
   TRef<IResultat> LireCommande(TCommandeModification*& ACommande) override;
@@ -57,6 +85,13 @@ class TZudDatabaseFormatter : public TZudFormatter {
   TRef<IResultat> EcrireCommande(TCommandeModification& ACommande) override;
   std::string TraduireNomZudDonnee(const std::string& ANom, const TypeVersion& AVersion) override;
   int32_t LireVersionEtInfosChiffrement(TypeVersion& AVersion, uint8_t& AProduit, TypeInfosChiffrementBase& AInfos) override;
+
+  TRef<IResultat> LireEnteteEtParametres(TConstructeurSquelette* AConstructeur, bool AEnteteSeule) override;
+  TRef<IResultat> LireDonnee(TConstructeurSquelette* AConstructeur, TCustomZudDonnee*& ADonnee) override;
+  TRef<IResultat> LireCommande(TConstructeurSquelette* AConstructeur, TCommandeModification*& ACommande) override;
+  std::unique_ptr<TSqueletteZudFichier> ConstruireSquelette(TRef<IDecoupeurDonneesBrutes> ADecoupeur) override;
+  void EcrireDepuisSquelette(const TSqueletteZudFichier& ASquelette, IFormatter& ACible,
+                             const std::vector<std::string>& AExclus, TypeGenresElementSquelette AGenres) override;
 
   const TypeEnteteFichierBase& Entete() const { return FSections.Entete(); }
 
@@ -68,6 +103,8 @@ private:
   IFichierZurUriz& FichierRequis();
 
   TFormatFichierBase FSections;
+  // Where the tag of the section being read begins.
+  int64_t FPositionSignature = 0;
 };
 
 // Declares the class functions of a concrete format from its layout AFormat.

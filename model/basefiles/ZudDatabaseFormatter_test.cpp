@@ -262,5 +262,108 @@ TEST_F(FormatsFichierBase, LaBaseDesUtilisateursRefuseLesFichiersDUnAutreProduit
   }
 }
 
+// A planning base file of two tables and two commands, with the key material AInfos.
+std::string FichierPlanification(const TypeInfosChiffrementBase& AInfos) {
+  TFluxMemoire LFlux;
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  TFormatFichierBase LFormat(KFormatBaseQv, *F, "base.qvb");
+  TypeEnteteAEcrire LEntete = TBaseEssai::EnteteParDefaut();
+  LEntete.InfosChiffrement = AInfos;
+  LEntete.NombreZudDonnees = 2;
+  struct : IContenuFichierBase {
+    void EcrireParametres(IFormatter& AF) override { AF.EcrireString("paramètres"); }
+    void LireParametres(IFormatter&, int64_t) override {}
+    TDonneeFichierBase* ChercherDonnee(const std::string&) override { return nullptr; }
+    void LireCommande(IFormatter&, int64_t) override {}
+  } LContenu;
+  LFormat.EcrireEnteteEtParametres(LEntete, LContenu);
+  for (const char* N : {"Salles", "Cours"}) {
+    std::unique_ptr<TDonneeEssai, TLibererObjet> D(Creer<TDonneeEssai>(N, std::string(3000, N[0])));
+    LFormat.EcrireDonnee(*D);
+  }
+  for (const char* C : {"un", "deux"}) {
+    const TypeOctets L = test::SectionCommande(C);
+    LFlux.Ecrire(L.data(), static_cast<int64_t>(L.size()));
+  }
+  return LFlux.EnChaine();
+}
+
+// The reader of a base file as one file, over a copy of its bytes.
+struct TLecteurMonoFichier {
+  explicit TLecteurMonoFichier(const std::string& AOctets) : Flux(AOctets) {}
+  TFluxMemoire Flux;
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> Fichier{Creer<TBinaryFormatter>(TEncodage::UTF8(), &Flux, false)};
+  std::unique_ptr<TZudFormatter, TLibererObjet> Formateur{ClasseZudDatabaseFormatter<TSupFormatterQvbMonoFichier>()->Creer(*Fichier)};
+  IZudFormatterMonoFichier& MonoFichier() { return *Interroger<IZudFormatterMonoFichier>(Formateur->EnInterface()); }
+};
+
+std::string Reecrit(IZudFormatterMonoFichier& ALecteur, const TSqueletteZudFichier& ASquelette,
+                    const std::vector<std::string>& AExclus, TypeGenresElementSquelette AGenres) {
+  TFluxMemoire LCible;
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LCible, false));
+  ALecteur.EcrireDepuisSquelette(ASquelette, *F, AExclus, AGenres);
+  return LCible.EnChaine();
+}
+
+// Rebuilt from its skeleton, a file comes back byte for byte, with the key material it
+// holds: a file without stored keys must not get the keys made for its next write.
+TEST(FormateurMonoFichier, UnFichierSeReecritDepuisSonSquelette) {
+  const struct {
+    const char* Nom;
+    TypeInfosChiffrementBase Infos;
+  } LCas[] = {
+      {"clés stockées", TBaseEssai::EnteteParDefaut().InfosChiffrement},
+      {"sans clés", TypeInfosChiffrementBase::Create({}, {}, false)},
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    const std::string LFichier = FichierPlanification(C.Infos);
+    TLecteurMonoFichier L(LFichier);
+    L.Flux.SetPosition(17);
+    const std::unique_ptr<TSqueletteZudFichier> S = L.MonoFichier().ConstruireSquelette(nullptr);
+    EXPECT_EQ(L.Flux.Position(), 17);
+    ASSERT_EQ(S->GetNombreElements(), 4);
+    EXPECT_EQ(S->GetNombreElements({GES_Commandes}), 1);
+    EXPECT_TRUE(Reecrit(L.MonoFichier(), *S, {}, {}) == LFichier);
+    EXPECT_EQ(L.Flux.Position(), 17);
+    // Heads and sections in separate calls give the same bytes.
+    const int64_t LDebutSections = S->GetElement(0).Debut();
+    EXPECT_TRUE(Reecrit(L.MonoFichier(), *S, {}, {GES_EnteteZudFichier, GES_EnteteZurUriz}) == LFichier.substr(0, LDebutSections));
+    EXPECT_TRUE(Reecrit(L.MonoFichier(), *S, {}, {GES_ParametresBase, GES_ZudDonnee, GES_Commandes}) ==
+                LFichier.substr(LDebutSections));
+  }
+}
+
+// A table left out is counted out of the header and its section is not copied.
+TEST(FormateurMonoFichier, UneTableExclueManqueAuFichierReecrit) {
+  const std::string LFichier = FichierPlanification(TBaseEssai::EnteteParDefaut().InfosChiffrement);
+  TLecteurMonoFichier L(LFichier);
+  const std::unique_ptr<TSqueletteZudFichier> S = L.MonoFichier().ConstruireSquelette(nullptr);
+  const std::string LReecrit = Reecrit(L.MonoFichier(), *S, {"Salles", "Inconnue"}, {});
+  const TElementSquelette& LSalles = S->GetElement(1);
+  ASSERT_EQ(LSalles.Nom(), "Salles");
+  EXPECT_EQ(LReecrit.size(), LFichier.size() - LSalles.Taille());
+  TLecteurMonoFichier LRelu(LReecrit);
+  const std::unique_ptr<TSqueletteZudFichier> LSansSalles = LRelu.MonoFichier().ConstruireSquelette(nullptr);
+  EXPECT_EQ(LSansSalles->EnteteFichier().EnteteZurUriz.NombreZudDonnees, 1);
+  EXPECT_EQ(LSansSalles->GetElement(1).Nom(), "Cours");
+
+  // The skeleton of a longer file than the one read now: the copy falls short.
+  L.Flux.SetTaille(LFichier.size() - 10);
+  EXPECT_THROW(Reecrit(L.MonoFichier(), *S, {}, {}), EExceptionEcritureFichier);
+}
+
+// The head alone is read without any base, and the reading stops before the parameters.
+TEST(FormateurMonoFichier, LaTeteSeuleSeLitSansBase) {
+  const std::string LFichier = FichierPlanification(TBaseEssai::EnteteParDefaut().InfosChiffrement);
+  TLecteurMonoFichier L(LFichier);
+  EXPECT_FALSE(L.MonoFichier().LireEnteteEtParametres(nullptr, true));
+  EXPECT_EQ(static_cast<TZudDatabaseFormatter&>(*L.Formateur).Entete().VersionBase, (TypeVersion{{2024, 1, 3, 7}}));
+  EXPECT_EQ(L.Fichier->LireString(), "PARAM");
+  // Without a base, reading into one is refused.
+  L.Flux.SetPosition(0);
+  EXPECT_THROW(L.MonoFichier().LireEnteteEtParametres(nullptr, false), EArgumentInvalide);
+}
+
 }  // namespace
 }  // namespace qv

@@ -6,6 +6,7 @@
 #include "model/basefiles/EtatTemporaireZurUriz.h"
 #include "model/basefiles/FluxPersonnalisationsUtilisateur.h"
 #include "model/basefiles/GestionSqueletteZurUriz.h"
+#include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
@@ -267,8 +268,25 @@ void TZurUriz::EcrireVersStream(const std::string& ANomFlux, int32_t ANumeroFlux
     EcrireFluxVersFormateur(ANomFlux, ANumeroFlux, *F);
 }
 
-void TZurUriz::EcrireFluxVersFormateur(const std::string& /*ANomFlux*/, int32_t /*ANumeroFlux*/, IFormatter& AFormateur) {
-  // No formatter of a base file here gives a reader of one flow: the whole base file goes.
+void TZurUriz::EcrireFluxVersFormateur(const std::string& ANomFlux, int32_t ANumeroFlux, IFormatter& AFormateur) {
+  TFlux& LCible = AFormateur.GetStream();
+  const int64_t LDebut = LCible.Position();
+  const int64_t LTaille = LCible.Taille();
+  try {
+    if (!FListeFormatters) throw EExceptionFormatFichierInconnu(Erreur("TZudFichier.Lire : Format de fichier inconnu"));
+    TFichierReseau* LFichier = FFichiers->GetFichierReseau();
+    TClasseZudFormatter LClasse =
+        LFichier ? FListeFormatters->ClassePourFichier(LFichier->Formateur(), FFichiers->GetExtension()) : nullptr;
+    if (!LClasse) throw EExceptionFormatFichierInconnu(Erreur("TZudFichier.Lire : Format de fichier inconnu"));
+    std::unique_ptr<TZudFormatter, TLibererObjet> LFormateur(CreerZudFormatterSurFichier(LClasse, *FFichiers));
+    TRef<ILecteurFluxZud> LLecteur = Interroger<ILecteurFluxZud>(LFormateur->EnInterface());
+    if (LLecteur && Interroger<IZudFormatterMonoFichier>(LFormateur->EnInterface()))
+      return LLecteur->CopierFlux(ANumeroFlux, ANomFlux, AFormateur);
+  } catch (const std::exception&) {
+    // A copy that failed half-way is undone, so that the whole file does not follow a piece of a flow.
+    if (LCible.Taille() > LTaille) LCible.SetTaille(LTaille);
+    LCible.SetPosition(LDebut);
+  }
   EcrireDonneesVersFormateur(AFormateur);
 }
 

@@ -5,6 +5,7 @@
 #include "comm/invocation/ListeProxiesServicesInvocables.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "model/records/LectureEcritureCommandes.h"
 
 namespace qv {
 
@@ -37,6 +38,7 @@ QV_DECLARER_CLASSES_SERIALISABLES(TCommandeModificationArticleElementaire, TComm
                                   TCommandeModificationParametreBase, TCommandeNotification);
 QV_DECLARER_META_INFO_INTERFACE(IAvecAliasCommande);
 QV_DECLARER_META_INFO_INTERFACE(IAliasCommande);
+QV_DECLARER_META_INFO_INTERFACE(IFSFichierCommandes);
 
 // ---- TCommandeModification
 
@@ -59,13 +61,6 @@ TCustomZudDonnee* TCommandeModification::DonneeDeContexte(IFormatter& F, const s
 int64_t TCommandeModification::OctetsRestants(IFormatter& F) { return F.GetStream().Taille() - F.GetStream().Position(); }
 
 TRef<IResultat> TCommandeModification::Executer() { return FZudDonnee ? FZudDonnee->ExecuterCommande(*this) : nullptr; }
-
-std::string TCommandeModification::NomAlias() {
-  TVerrouMetaInfo LVerrou;
-  TRef<IAvecAliasCommande> L = Interroger<IAvecAliasCommande>(GetMetaInfoClasse());
-  if (!L) throw Exception(Formater("La classe %s n'a pas d'alias de commande", {ClassName()}));
-  return L->MetaInfoAlias()->GetNom();
-}
 
 // ---- TArticleZudXiSerialise
 
@@ -265,17 +260,51 @@ void TCommandeNotification::ExecuterNotification(INotifieurCommandes& ANotifieur
 
 // ---- Wire form
 
-void EcrireCommandeFlux(IFormatter& F, TCommandeModification& ACommande) {
+namespace {
+
+// Only a zud formatter writes and resolves the aliases of the command classes: another
+// formatter is given one over its stream, with its encoding and context.
+class TFormateurCommandes {
+public:
+  explicit TFormateurCommandes(IFormatter& AFormateur) : FFormateur(&AFormateur) {
+    if (dynamic_cast<TZudFormatter*>(&AFormateur)) return;
+    FPropre.reset(Creer<TZudFormatterCommandes>(AFormateur));
+    FPropre->SetContexte(AFormateur.GetContexte());
+    FFormateur = FPropre.get();
+  }
+  IFormatter& operator*() const { return *FFormateur; }
+
+private:
+  IFormatter* FFormateur;
+  std::unique_ptr<TZudFormatter, TLibererObjet> FPropre;
+};
+
+// The alias that opens the command at the position, for messages; the position does not move.
+std::string AliasLu(IFormatter& F) {
   TFlux& LFlux = F.GetStream();
+  const int64_t LPosition = LFlux.Position();
+  std::string L;
   try {
-    F.EcrireString("CMD");
+    L = F.LireString();
+  } catch (const std::exception&) {
+  }
+  LFlux.SetPosition(LPosition);
+  return L;
+}
+
+}  // namespace
+
+void EcrireCommandeFlux(IFormatter& AFormateur, TCommandeModification& ACommande) {
+  TFormateurCommandes F(AFormateur);
+  TFlux& LFlux = (*F).GetStream();
+  try {
+    (*F).EcrireString("CMD");
     const int64_t LPositionTaille = LFlux.Position();
-    F.EcrireInteger(0);
-    F.EcrireString(ACommande.NomAlias());
-    ACommande.EcrireContenu(F, TFSTout::Instance());
+    (*F).EcrireInteger(0);
+    (*F).EcrireObjet(&ACommande, TFSFichierCommandes::Instance());
     const int64_t LFin = LFlux.Position();
     LFlux.SetPosition(LPositionTaille);
-    F.EcrireInteger(static_cast<int32_t>(LFin - LPositionTaille - 4));
+    (*F).EcrireInteger(static_cast<int32_t>(LFin - LPositionTaille - 4));
     LFlux.SetPosition(LFin);
   } catch (const EExceptionEcritureCommande&) {
     throw;
@@ -295,26 +324,15 @@ bool CommandeSuivanteFlux(IFormatter& F) {
 
 namespace {
 
-// The alias and the body of a command whose section ends at AFin.
+// The command object, alias and body, of a section that ends at AFin.
 TCommandeModification* LireCorpsCommande(IFormatter& F, int64_t AFin, std::string& AAlias) {
-  TFlux& LFlux = F.GetStream();
-  AAlias = F.LireString();
-  std::unique_ptr<TCommandeModification, TLibererObjet> LCommande;
-  {
-    TVerrouMetaInfo LVerrou;
-    TRef<IMetaInfo> LMetaInfo = TSingletonMetaInfo::GetMetaInfoParNom(AAlias);
-    if (!LMetaInfo)
-      throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {AAlias}));
-    if (TRef<IAliasCommande> LReel = Interroger<IAliasCommande>(LMetaInfo)) LMetaInfo = LReel->MetaInfoReelle();
-    if (!LMetaInfo)
-      throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {AAlias}));
-    TRef<IInterface> LObjet = InstancierSelonMetaInfo(*LMetaInfo, ClasseDe<TCommandeModification>());
-    LCommande.reset(dynamic_cast<TCommandeModification*>(LObjet.Get()));
-  }
+  AAlias = AliasLu(F);
+  std::unique_ptr<TObjet, TLibererObjet> LObjet(F.LireObjet(TFSFichierCommandes::Instance(), ClasseDe<TCommandeModification>()));
+  auto* LCommande = dynamic_cast<TCommandeModification*>(LObjet.get());
   if (!LCommande) LeverErreurLectureFlux();
-  LCommande->LireContenu(F, TFSTout::Instance());
-  if (LFlux.Position() != AFin) throw EReadError(Formater("Commande %s : lecture décalée", {AAlias}));
-  return LCommande.release();
+  if (F.GetStream().Position() != AFin) throw EReadError(Formater("Commande %s : lecture décalée", {AAlias}));
+  LObjet.release();
+  return LCommande;
 }
 
 [[noreturn]] void LeverErreurChargement(const std::string& AAlias, const std::exception& E) {
@@ -325,26 +343,28 @@ TCommandeModification* LireCorpsCommande(IFormatter& F, int64_t AFin, std::strin
 
 }  // namespace
 
-TCommandeModification* LireCommandeFlux(IFormatter& F) {
-  TFlux& LFlux = F.GetStream();
+TCommandeModification* LireCommandeFlux(IFormatter& AFormateur) {
+  TFormateurCommandes F(AFormateur);
+  TFlux& LFlux = (*F).GetStream();
   std::string LAlias;
   try {
-    if (!CommandeSuivanteFlux(F)) LeverErreurLectureFlux();
+    if (!CommandeSuivanteFlux(*F)) LeverErreurLectureFlux();
     LFlux.SetPosition(LFlux.Position() + sizeof(KTagCommande));
-    const int32_t LTaille = F.LireInteger();
+    const int32_t LTaille = (*F).LireInteger();
     if (LTaille < 0 || LTaille > LFlux.Taille() - LFlux.Position()) LeverErreurLectureFlux();
-    return LireCorpsCommande(F, LFlux.Position() + LTaille, LAlias);
+    return LireCorpsCommande(*F, LFlux.Position() + LTaille, LAlias);
   } catch (const std::exception& E) {
     LeverErreurChargement(LAlias, E);
   }
 }
 
-TCommandeModification* LireCorpsCommandeFlux(IFormatter& F, int64_t ATaille) {
-  TFlux& LFlux = F.GetStream();
+TCommandeModification* LireCorpsCommandeFlux(IFormatter& AFormateur, int64_t ATaille) {
+  TFormateurCommandes F(AFormateur);
+  TFlux& LFlux = (*F).GetStream();
   std::string LAlias;
   try {
     if (ATaille < 0 || ATaille > LFlux.Taille() - LFlux.Position()) LeverErreurLectureFlux();
-    return LireCorpsCommande(F, LFlux.Position() + ATaille, LAlias);
+    return LireCorpsCommande(*F, LFlux.Position() + ATaille, LAlias);
   } catch (const std::exception& E) {
     LeverErreurChargement(LAlias, E);
   }

@@ -49,6 +49,11 @@ struct IFSFichierCommandes : IInterface {
   virtual void LireContenu(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) = 0;
 };
 
+// The form of commands in a stream: commands write and read themselves
+// (IFSFichierCommandes), any other object as a whole.
+class TFSFichierCommandes : public TFormeSerialisation<TFSFichierCommandes, TFSTout, IFSFichierCommandes,
+                                                       &IFSFichierCommandes::EcrireContenu, &IFSFichierCommandes::LireContenu> {};
+
 // On the meta-information of a command class: the meta-information of its alias.
 struct IAvecAliasCommande : IInterface {
   QV_INTERFACE("{F820CAB7-61CB-4359-88EE-9530DA93E395}");
@@ -93,8 +98,6 @@ class TCommandeModification : public TAvecInterfaces<TObjetSerialisable, IFSFich
   void LireContenu(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
   // Nil for success.
   TRef<IResultat> Executer();
-  // The alias name under which the class travels ("MA", "SB", "MP", "NO").
-  std::string NomAlias();
 
   // Attaches the alias of T (T::KNomAlias, T::KGuidAlias) to its meta-information, once.
   template <class T>
@@ -246,7 +249,9 @@ class TCommandeNotification : public TAvecInterfaces<TCommandeModification, ICom
   uint32_t IdentCallback = 0;
 };
 
-// The wire form of a command in a stream: "CMD", Int32 size of the rest, alias, target, body.
+// The wire form of a command in a stream: "CMD", Int32 size of the rest, then the command
+// as an object in the form TFSFichierCommandes: its class's alias (written and resolved by
+// the zud formatters; any other formatter is given one over its stream), target, body.
 void EcrireCommandeFlux(IFormatter& AFormateur, TCommandeModification& ACommande);
 // Whether a command begins at the position; the position does not move.
 bool CommandeSuivanteFlux(IFormatter& AFormateur);

@@ -4,6 +4,7 @@
 
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "core/serialisation/OutilExterne_test.h"
+#include "model/records/LectureEcritureCommandes.h"
 #include "model/records/ZudEssai_test.h"
 
 namespace qv {
@@ -186,6 +187,45 @@ TEST(CommandeModification, FluxIllisiblesRefuses) {
   std::copy(LAutre.begin(), LAutre.end(), LPosition);
   EXPECT_THROW(B.FCommandes->LireCommandes(LParametre, nullptr, false), EExceptionArretClientNecessaire);
   EXPECT_EQ(B.FParametres->FExecutions, 0);
+}
+
+// Only the two-letter alias travels: the zud formatters write it in place of the class and
+// read it back as the class; a plain binary formatter knows nothing of aliases.
+TEST(CommandeModification, LAliasEstLAffaireDuFormateur) {
+  TBaseEssai B;
+  const uint32_t LZero = 0;
+  std::unique_ptr<TCommandeModification, TLibererObjet> LCommande(
+      Creer<TCommandeSuppressionArticles>(*B.FZudT, TypeNumeros(&LZero, 1)));
+  const std::string LCorps("\x01\0\0\0T" "\x01\0\0\0\0\0\0\0", 13);
+  const auto Ecrire = [&](bool AZud) {
+    TFluxMemoire LFlux;
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+    std::unique_ptr<TZudFormatter, TLibererObjet> Z(Creer<TZudFormatterCommandes>(*F));
+    (AZud ? static_cast<IFormatter&>(*Z) : static_cast<IFormatter&>(*F))
+        .EcrireObjet(LCommande.get(), TFSFichierCommandes::Instance());
+    return LFlux.EnChaine();
+  };
+  const std::string LAlias = Ecrire(true);
+  EXPECT_TRUE(LAlias == std::string("\x02\0\0\0SB", 6) + LCorps);
+  EXPECT_TRUE(Ecrire(false) == std::string("\x1c\0\0\0TCOMMANDESUPPRESSIONARTICLES", 32) + LCorps);
+
+  TFluxMemoire LFlux(LAlias);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  F->SetContexte(B.FContexte);
+  EXPECT_THROW(F->LireObjet(TFSFichierCommandes::Instance(), ClasseDe<TCommandeModification>()), EReadError);
+  LFlux.SetPosition(0);
+  std::unique_ptr<TZudFormatter, TLibererObjet> Z(Creer<TZudFormatterCommandes>(*F));
+  Z->SetContexte(B.FContexte);
+  std::unique_ptr<TObjet, TLibererObjet> LLu(Z->LireObjet(TFSFichierCommandes::Instance(), ClasseDe<TCommandeModification>()));
+  ASSERT_NE(dynamic_cast<TCommandeSuppressionArticles*>(LLu.get()), nullptr);
+  EXPECT_EQ(LLu->ClassName(), "TCommandeSuppressionArticles");
+  EXPECT_EQ(LFlux.Position(), LFlux.Taille());
+
+  // The form of commands is known by its interface's name from the start.
+  TVerrouMetaInfo LVerrou;
+  TRef<IMetaInfo> LForme = TSingletonMetaInfo::GetMetaInfoParNom("IFSFichierCommandes");
+  ASSERT_TRUE(LForme);
+  EXPECT_EQ(LForme->GetNom(), "IFSFichierCommandes");
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <filesystem>
 
+#include "core/base/Formater.h"
 #include "core/base/FluxFichier.h"
+#include "model/records/CommandeModification.h"
 
 namespace qv {
 
@@ -16,6 +18,22 @@ TRef<IResultat> TZudFormatter::LireDonnee(TCustomZudDonnee*& ADonnee) {
 TRef<IResultat> TZudFormatter::LireCommande(TCommandeModification*& ACommande) {
   ACommande = nullptr;
   return nullptr;
+}
+
+void TZudFormatter::EcrireMetaInfo(IMetaInfo* AMetaInfo) {
+  if (TRef<IAvecAliasCommande> L = Interroger<IAvecAliasCommande>(AMetaInfo)) return TBinaryFormatter::EcrireMetaInfo(L->MetaInfoAlias().Get());
+  TBinaryFormatter::EcrireMetaInfo(AMetaInfo);
+}
+
+TRef<IMetaInfo> TZudFormatter::LireMetaInfo() {
+  TVerrouMetaInfo LVerrou;
+  TRef<IMetaInfo> L = TBinaryFormatter::LireMetaInfo();
+  TRef<IAliasCommande> LAlias = Interroger<IAliasCommande>(L);
+  if (!LAlias) return L;
+  TRef<IMetaInfo> LReelle = LAlias->MetaInfoReelle();
+  if (!LReelle)
+    throw Exception(Formater("Les méta-informations de nom \"%s\" sont incomplètes ou manquantes.", {L->GetNom()}));
+  return LReelle;
 }
 
 void TListeZudFormatterClass::AfterConstruction() {

@@ -86,6 +86,10 @@ class TZudFormatter : public TAvecInterfaces<TBinaryFormatter, IZudFormatter, IZ
   TRef<IResultat> EcrireDonnee(TCustomZudDonnee&) override { return nullptr; }
   TRef<IResultat> EcrireCommande(TCommandeModification&) override { return nullptr; }
   std::string TraduireNomZudDonnee(const std::string& ANom, const TypeVersion&) override { return ANom; }
+  // Only the two-letter alias of a command class travels: written in place of the class's
+  // own meta-information, and read back as the class it stands for.
+  void EcrireMetaInfo(IMetaInfo* AMetaInfo) override;
+  TRef<IMetaInfo> LireMetaInfo() override;
   // 1 success, -1 failure.
   virtual int32_t LireVersionEtInfosChiffrement(TypeVersion& AVersion, uint8_t& AProduit, TypeInfosChiffrementBase& AInfos) = 0;
 
