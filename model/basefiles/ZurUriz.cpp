@@ -186,6 +186,15 @@ void TZurUriz::NouvelIdentifiantBase() {
   Signaler(evt_ChangementIdentifiantBase);
 }
 
+TypeInfosChiffrementBase TZurUriz::GetInfosChiffrement() const {
+  return FChiffreur ? FChiffreur->GetInfosChiffrement() : FInfosChiffrement;
+}
+
+void TZurUriz::SetInfosChiffrement(const TypeInfosChiffrementBase& AInfos) {
+  FInfosChiffrement = AInfos;
+  if (FChiffreur) FChiffreur->SetInfosChiffrement(AInfos);
+}
+
 TObjet* TZurUriz::ObjetBaseXi() { return FBaseXi; }
 
 // ---- stored blocks and versions
@@ -288,7 +297,7 @@ TypeEnteteAEcrire TZurUriz::EnteteAEcrire() {
                                                           [](const TDonneeFichierBase* D) { return !D->Ignoree(); }));
   L.Flags = FIndicateurs;
   L.IdentifiantBase = GetIdentifiantBase();
-  L.InfosChiffrement = FInfosChiffrement;
+  L.InfosChiffrement = GetInfosChiffrement();
   L.EcritureCopie = EnEtat(KEtatEcritureCopie);
   return L;
 }
@@ -296,7 +305,7 @@ TypeEnteteAEcrire TZurUriz::EnteteAEcrire() {
 void TZurUriz::AppliquerEntete(const TypeEnteteFichierBase& AEntete) {
   SetIdentifiantBase(AEntete.EnteteZurUriz.IdentifiantBase);
   FIndicateurs = AEntete.EnteteZurUriz.Flags;
-  FInfosChiffrement = AEntete.InfosChiffrement;
+  SetInfosChiffrement(AEntete.InfosChiffrement);
   FOctetEntete = AEntete.VersionEnteteMajeure;
   FOctetEnteteMineur = AEntete.VersionEnteteMineure;
   // A file read by name was prepared from its head beforehand: this changes nothing then.

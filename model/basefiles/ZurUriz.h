@@ -286,10 +286,12 @@ public:
   // The head's second byte, kept as read.
   uint8_t GetOctetEnteteMineur() const { return FOctetEnteteMineur; }
   void SetOctetEnteteMineur(uint8_t AValeur) { FOctetEnteteMineur = AValeur; }
-  // The cipher of the tables, and what the head of the file says of it.
+  // The cipher of the tables, and what the head of the file says of it. The cipher holds the
+  // key material: it deciphers what was read with the keys of the head and enciphers what
+  // is written with the keys that head will carry.
   const TRef<IChiffreurBase>& ChiffreurBase() const { return FChiffreur; }
-  const TypeInfosChiffrementBase& GetInfosChiffrement() const { return FInfosChiffrement; }
-  void SetInfosChiffrement(const TypeInfosChiffrementBase& AInfos) { FInfosChiffrement = AInfos; }
+  TypeInfosChiffrementBase GetInfosChiffrement() const;
+  void SetInfosChiffrement(const TypeInfosChiffrementBase& AInfos);
   // Empty without base files.
   std::string GetNomFichier() const { return FFichiers ? FFichiers->GetNomFichier() : std::string(); }
 

@@ -139,7 +139,7 @@ TypeFormatFichierBase TZurUriz::LireEnteteFichier(const std::string& ANom, TypeV
   }
   if (LErreur) throw EExceptionZud(LErreur);
   // Accepted: a class was found and the head was read.
-  FInfosChiffrement = LInfos;
+  SetInfosChiffrement(LInfos);
   FOctetEntete = LProduit;
   return FormatDeClasse(LClasse);
 }
@@ -253,6 +253,8 @@ void TZurUriz::LireFichiers(TRef<IResultat>& AResultat, IFournisseurFluxLecture&
         Rassembler(FConvertisseurs->TraiterPostLecture(), AResultat, KErreurLecture);
       }
     }
+    // Every enciphered field now uses the key the next write will carry.
+    if (FChiffreur) FChiffreur->TerminerChangementCle();
     if (EstLectureCopieDirecte() && FPersonnalisation && !EnEtat(KEtatLectureSecondaire))
       FPersonnalisation->ApresLectureBase(this);
     DeverrouillerMiseAJour();
@@ -561,7 +563,7 @@ void TZurUriz::CreerBaseVide(TRef<IResultat>& AResultat, const std::function<voi
   AResultat = nullptr;
   try {
     SetIndicateurB(AIndicateurB);
-    FInfosChiffrement = TypeInfosChiffrementBase::Create({}, {}, true);
+    SetInfosChiffrement(TypeInfosChiffrementBase::Create({}, {}, true));
     FFormat = FFormats.front();
     PreparerConvertisseurs(FApplication.VersionProduit, true);
     {

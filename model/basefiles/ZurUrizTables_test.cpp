@@ -2,6 +2,9 @@
 // states, and the interlocutors its command messages may reach.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "model/basefiles/ZurUrizTransEssai_test.h"
 #include "model/records/ConvertisseursVersion.h"
 
@@ -221,6 +224,45 @@ TEST(ZurUrizCiblesCommandes, LeFiltreSuitLInterlocuteurDeLaBase) {
   EXPECT_EQ(I2->Destinataires(0x40000), TypeIdInterlocuteurs{KB});
   // Nothing is left to tell of a peer that goes.
   I2->Deconnecter(KB);
+}
+
+// Enciphered rooms travel under the key the head of the file carries: new tables with a new
+// cipher read them back, also after that base wrote them again, and the file never holds them
+// in clear.
+TEST(ZurUrizTables, UneTableChiffreeSeRelitAvecLaCleDeLEntete) {
+  TDossierEssai D("qv_chiffre_");
+  const std::string N = D.Nom("base");
+  constexpr int32_t KPlaces = 0x075BCD15;
+  std::map<std::string, std::map<uint32_t, int32_t>> LAttendu;
+  {
+    TCopie A;
+    A.B().FSallesChiffrees = true;
+    ASSERT_FALSE(A.CreerBase(N));
+    A.Salle(KPlaces);
+    A.Salle(KPlaces + 1);
+    TRef<IResultat> R;
+    A.B().Enregistrer(R);
+    ASSERT_FALSE(R);
+    LAttendu = A.Contenu();
+  }
+  const auto LEnClair = [&] {
+    std::ifstream F(N, std::ios::binary);
+    const std::string LOctets((std::istreambuf_iterator<char>(F)), std::istreambuf_iterator<char>());
+    int32_t LValeur = KPlaces;
+    return LOctets.find(std::string(reinterpret_cast<const char*>(&LValeur), sizeof LValeur)) != std::string::npos;
+  };
+  EXPECT_FALSE(LEnClair());
+  for (int LTour = 0; LTour < 2; ++LTour) {
+    SCOPED_TRACE(LTour);
+    TCopie B;
+    B.B().FSallesChiffrees = true;
+    ASSERT_FALSE(B.Lire(N));
+    EXPECT_EQ(B.Contenu(), LAttendu);
+    TRef<IResultat> R;
+    B.B().Enregistrer(R);
+    ASSERT_FALSE(R);
+  }
+  EXPECT_FALSE(LEnClair());
 }
 
 }  // namespace

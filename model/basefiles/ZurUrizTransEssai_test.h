@@ -54,11 +54,13 @@ public:
 
   TZudDonneeParametresBase* FParametres = nullptr;
   bool FAvecParametres = true;
+  bool FSallesChiffrees = false;
 
 protected:
   void DeclarerZudDonnees() override {
     EnregistrerTable(ClasseZudXi<TZudCopie<TypeEleve>>(), &TTableEleves::ClasseStatique(), "Eleves", {1, 0}, 12, false);
-    EnregistrerTable(ClasseZudXi<TZudCopie<TypeSalle>>(), &TTableSalles::ClasseStatique(), "Salles", {1, 0}, 12, false);
+    EnregistrerTable(ClasseZudXi<TZudCopie<TypeSalle>>(), &TTableSalles::ClasseStatique(), "Salles", {1, 0}, 12, false,
+                     FSallesChiffrees);
     if (!FAvecParametres) return;
     FParametres = Creer<TZudDonneeParametresBase>(TRef<IInfosZurUriz>(this));
     FParametres->AjouterZudParametresBase(TPtr<TZudParametresBase>(Creer<TZudParametresBase>(this, "Grille", FTables->FGrille)));
