@@ -22,20 +22,20 @@ constexpr int64_t KMaxTaille32 = 0x7FFFFFFF;
 }  // namespace
 
 TBinaryFormatter::TBinaryFormatter(const TEncodage& AEncoding, TFlux* AFlux, bool AProprietaireFlux)
-    : TAvecInterfaces(AEncoding, AFlux, AProprietaireFlux) {}
+    : TAvecInterfaces(AEncoding, AFlux, AProprietaireFlux), FMemoire(dynamic_cast<TFluxMemoire*>(&GetStream())) {}
 
-void TBinaryFormatter::EcrireBuffer(const void* AAdresse, int64_t ATaille) {
-  if (ATaille > 0 && GetStream().Ecrire(AAdresse, ATaille) != ATaille) throw EWriteError(KErreurEcriture);
-}
+void TBinaryFormatter::LeverEcriture() { throw EWriteError(KErreurEcriture); }
 
-void TBinaryFormatter::LireBuffer(void* AAdresse, int64_t ATaille) {
-  if (ATaille > 0 && GetStream().Lire(AAdresse, ATaille) != ATaille) throw EReadError(KErreurLecture);
-}
+void TBinaryFormatter::LeverLecture() { throw EReadError(KErreurLecture); }
+
+void TBinaryFormatter::EcrireBuffer(const void* AAdresse, int64_t ATaille) { EcrireOctets(AAdresse, ATaille); }
+
+void TBinaryFormatter::LireBuffer(void* AAdresse, int64_t ATaille) { LireOctets(AAdresse, ATaille); }
 
 void TBinaryFormatter::EcrireOctetsAvecLongueur(const void* AOctets, size_t ATaille) {
   if (ATaille > static_cast<size_t>(KMaxTaille32)) LeverTropGrand(2);
   EcrireBrut(static_cast<int32_t>(ATaille));
-  EcrireBuffer(AOctets, static_cast<int64_t>(ATaille));
+  EcrireOctets(AOctets, static_cast<int64_t>(ATaille));
 }
 
 std::string TBinaryFormatter::LireOctetsAvecLongueur() {
@@ -43,16 +43,24 @@ std::string TBinaryFormatter::LireOctetsAvecLongueur() {
   // Checked against what the stream holds before anything is sized.
   VerifierCompte(LTaille, 1);
   std::string LOctets(static_cast<size_t>(LTaille), '\0');
-  LireBuffer(LOctets.data(), LTaille);
+  LireOctets(LOctets.data(), LTaille);
   return LOctets;
 }
 
+// UTF-8, the form of our strings in memory, needs no conversion: the text goes out as it is
+// and comes in once checked, without a copy each way.
 void TBinaryFormatter::EcrireString(const std::string& AValeur) {
+  if (&GetEncoding() == &TEncodage::UTF8()) return EcrireOctetsAvecLongueur(AValeur.data(), AValeur.size());
   const std::string LOctets = GetEncoding().VersOctets(AValeur);
   EcrireOctetsAvecLongueur(LOctets.data(), LOctets.size());
 }
 
-std::string TBinaryFormatter::LireString() { return GetEncoding().DepuisOctets(LireOctetsAvecLongueur()); }
+std::string TBinaryFormatter::LireString() {
+  std::string LOctets = LireOctetsAvecLongueur();
+  if (&GetEncoding() == &TEncodage::UTF8() && EstUtf8Valide(LOctets)) return LOctets;
+  // Other encodings convert; bad UTF-8 gets the encoding's own refusal.
+  return GetEncoding().DepuisOctets(LOctets);
+}
 
 TGUID TBinaryFormatter::LireGuid() {
   TGUID LGuid;

@@ -81,16 +81,32 @@ private:
   // The machine is little-endian, as the form is: values go out as they lie in memory.
   template <class T>
   void EcrireBrut(T AValeur) {
-    EcrireBuffer(&AValeur, sizeof(T));
+    EcrireOctets(&AValeur, sizeof(T));
   }
   template <class T>
   T LireBrut() {
     T LValeur;
-    LireBuffer(&LValeur, sizeof(T));
+    LireOctets(&LValeur, sizeof(T));
     return LValeur;
   }
+  // A memory stream (whole base images) is written and read without a virtual call per value.
+  void EcrireOctets(const void* AAdresse, int64_t ATaille) {
+    if (ATaille <= 0) return;
+    const int64_t N = FMemoire ? FMemoire->Ecrire(AAdresse, ATaille) : GetStream().Ecrire(AAdresse, ATaille);
+    if (N != ATaille) LeverEcriture();
+  }
+  void LireOctets(void* AAdresse, int64_t ATaille) {
+    if (ATaille <= 0) return;
+    const int64_t N = FMemoire ? FMemoire->Lire(AAdresse, ATaille) : GetStream().Lire(AAdresse, ATaille);
+    if (N != ATaille) LeverLecture();
+  }
+  [[noreturn]] static void LeverEcriture();
+  [[noreturn]] static void LeverLecture();
   void EcrireOctetsAvecLongueur(const void* AOctets, size_t ATaille);
   std::string LireOctetsAvecLongueur();
+
+  // The formatter's stream when it is in memory, else nil.
+  TFluxMemoire* FMemoire;
 };
 static_assert(std::endian::native == std::endian::little, "the binary form is little-endian");
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -184,6 +185,58 @@ TEST(BinaryFormatter, TestsDEtiquettesEtFlux) {
 
   TLecteur L3(std::string("\x09\0\0\0" "ab", 6));
   EXPECT_THROW(L3.F->LireFlux(LCible), EReadError);
+}
+
+// A stream that is not a memory stream (as a file is), holding at most FLimite bytes: the
+// formatter goes through its virtual calls and must give the bytes of the memory path.
+class TFluxBorne : public TFlux {
+public:
+  explicit TFluxBorne(int64_t ALimite) : FLimite(ALimite) {}
+  int64_t Lire(void* ATampon, int64_t ACompte) override { return FInterne.Lire(ATampon, ACompte); }
+  int64_t Ecrire(const void* ATampon, int64_t ACompte) override {
+    return FInterne.Ecrire(ATampon, std::min(ACompte, FLimite - FInterne.Position()));
+  }
+  int64_t Position() const override { return FInterne.Position(); }
+  void SetPosition(int64_t APosition) override { FInterne.SetPosition(APosition); }
+  int64_t Taille() const override { return FInterne.Taille(); }
+  void SetTaille(int64_t ATaille) override { FInterne.SetTaille(ATaille); }
+  TFluxMemoire FInterne;
+
+private:
+  int64_t FLimite;
+};
+
+TEST(BinaryFormatter, UnFluxQuelconqueDonneLesMemesOctetsQuEnMemoire) {
+  auto LEcriture = [](IFormatter& F) {
+    F.EcrireInteger(7);
+    F.EcrireString("héhé");
+    F.EcrireDouble(0.25);
+    F.EcrireBytes({9});
+  };
+  TEcrivain LMemoire;
+  LEcriture(*LMemoire.F);
+  TFluxBorne LFlux(1000);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  LEcriture(*F);
+  EXPECT_EQ(Hexa(LFlux.FInterne.EnChaine()), Hexa(LMemoire.Octets()));
+
+  LFlux.SetPosition(0);
+  EXPECT_EQ(F->LireInteger(), 7);
+  EXPECT_EQ(F->LireString(), "héhé");
+  EXPECT_EQ(F->LireDouble(), 0.25);
+  EXPECT_EQ(F->LireBytes(), TypeOctets{9});
+  EXPECT_THROW(F->LireByte(), EReadError);
+
+  // A stream that takes fewer bytes than given (a full disk) is a write error, not a silent cut.
+  TFluxBorne LPlein(6);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> G(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LPlein, false));
+  G->EcrireInteger(1);
+  try {
+    G->EcrireInteger(2);
+    FAIL();
+  } catch (const EWriteError& E) {
+    EXPECT_EQ(E.Message(), "Erreur d'écriture dans le flux");
+  }
 }
 
 }  // namespace

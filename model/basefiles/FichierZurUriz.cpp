@@ -56,6 +56,9 @@ mode_t ModeFichier(const std::string& ANom) {
 
 int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
   std::vector<uint8_t> LTampon(static_cast<size_t>(std::min(KTailleTranche, std::max<int64_t>(ATaille, 1))));
+  // A memory destination takes the whole size at once rather than growing slice by slice
+  // (each growth copies what is there and touches fresh pages).
+  if (ATaille > 0) ADestination.AjusterCapacite(ADestination.Position() + std::min(ATaille, ASource.Restant()));
   int64_t LCopie = 0;
   while (LCopie < ATaille) {
     const int64_t LLu = ASource.Lire(LTampon.data(), std::min<int64_t>(ATaille - LCopie, KTailleTranche));
@@ -357,6 +360,9 @@ void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACib
   if (LPropreFichier && !FFichier) VerifierOuRouvrir(true);
   const std::string LPrefixe = Formater("TZudFichier.Ecrire : Erreur sur écriture %s", {FNomComplet});
   TFluxMemoire LImage;
+  // A base rewritten is about as large as the file it replaces: its image starts at that
+  // size and a little more, instead of doubling its way there.
+  if (FFichier) LImage.AjusterCapacite(FFichier->Flux().Taille() + FFichier->Flux().Taille() / 8);
   TFichierReseau* LMemoire = qv::Creer<TFichierReseau>(&LImage, false);
   TFichierReseau* LMisDeCote = FFichier;
   FFichier = LMemoire;

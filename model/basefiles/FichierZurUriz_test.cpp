@@ -411,3 +411,39 @@ TEST_F(FichierZurUriz, LesCommandesRefuseesSurConversionPassent) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+
+// Copies into memory reserve room first; what is copied must not change with it.
+TEST(CopierParTranches, CopieCeQuiEstDemandeEtDisponible) {
+  struct TCas {
+    const char* Nom;
+    std::string Source;
+    int64_t PositionSource;
+    std::string Destination;
+    int64_t PositionDestination;
+    int64_t Taille;
+    int64_t Copie;
+    std::string Attendu;
+  };
+  const TCas LCas[] = {
+      {"tout", "abcdef", 0, "", 0, 6, 6, "abcdef"},
+      {"une partie, au bout de la destination", "abcdef", 2, "xy", 2, 3, 3, "xycde"},
+      {"par-dessus la destination", "abcdef", 0, "123456789", 3, 4, 4, "123abcd89"},
+      {"plus que la source n'en a", "abc", 1, "", 0, 10, 2, "bc"},
+      {"rien", "abc", 0, "z", 1, 0, 0, "z"},
+  };
+  for (const TCas& C : LCas) {
+    SCOPED_TRACE(C.Nom);
+    TFluxMemoire LSource(C.Source);
+    LSource.SetPosition(C.PositionSource);
+    TFluxMemoire LDestination(C.Destination);
+    LDestination.SetPosition(C.PositionDestination);
+    EXPECT_EQ(CopierParTranches(LSource, LDestination, C.Taille), C.Copie);
+    EXPECT_EQ(LDestination.EnChaine(), C.Attendu);
+  }
+}
+
+}  // namespace
+}  // namespace qv
