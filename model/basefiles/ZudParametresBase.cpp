@@ -61,7 +61,7 @@ TZudParametresBase* TDictionnaireZudParametresBase::GetParametre(const std::stri
 }
 
 TZudDonneeParametresBase::TZudDonneeParametresBase(TRef<IInfosZurUriz> AInfosZurUriz)
-    : TCustomZudDonnee(std::move(AInfosZurUriz), KNomZudDonneeParametresBase) {}
+    : TCustomZudDonneeSansContenu(std::move(AInfosZurUriz), KNomZudDonneeParametresBase) {}
 
 void TZudDonneeParametresBase::AjouterZudParametresBase(std::unique_ptr<TZudParametresBase, TLibererObjet> AForme) {
   if (AForme) FDictionnaire.AjouterZudParametresBase(std::move(AForme));

@@ -65,18 +65,14 @@ private:
 
 // The block "PARAMBASE": it stores nothing of its own (the parameters section does) and
 // applies the parameter commands to the set they name. A name it does not know is ignored.
-class TZudDonneeParametresBase : public TCustomZudDonnee {
-  QV_CLASSE(TZudDonneeParametresBase, TCustomZudDonnee)
+class TZudDonneeParametresBase : public TCustomZudDonneeSansContenu {
+  QV_CLASSE(TZudDonneeParametresBase, TCustomZudDonneeSansContenu)
   explicit TZudDonneeParametresBase(TRef<IInfosZurUriz> AInfosZurUriz);
 
   // Nil is ignored.
   void AjouterZudParametresBase(std::unique_ptr<TZudParametresBase, TLibererObjet> AForme);
   TDictionnaireZudParametresBase& Dictionnaire() { return FDictionnaire; }
 
-  TRef<IResultat> LireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> LireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
   TRef<IResultat> ExecuterCommande(TCommandeModification& ACommande) override;
 
 private:

@@ -96,6 +96,16 @@ private:
   TypeVersion FVersion;
 };
 
+// A block whose section holds nothing of its own: only the commands it plays matter.
+class TCustomZudDonneeSansContenu : public TCustomZudDonnee {
+  QV_CLASSE(TCustomZudDonneeSansContenu, TCustomZudDonnee)
+  using TCustomZudDonnee::TCustomZudDonnee;
+  TRef<IResultat> LireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  TRef<IResultat> LireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  TRef<IResultat> EcrireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  TRef<IResultat> EcrireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+};
+
 struct TypeInfosArticle {
   TRef<IChiffreurBase> ChiffreurBase;
   bool PersistanceChiffree = false;

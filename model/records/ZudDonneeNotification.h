@@ -11,16 +11,12 @@ namespace qv {
 
 inline constexpr const char* KNomZudDonneeNotification = "NOTIFICATIONS";
 
-class TZudDonneeNotification : public TCustomZudDonnee {
-  QV_CLASSE(TZudDonneeNotification, TCustomZudDonnee)
+class TZudDonneeNotification : public TCustomZudDonneeSansContenu {
+  QV_CLASSE(TZudDonneeNotification, TCustomZudDonneeSansContenu)
   TZudDonneeNotification(TRef<IInfosZurUriz> AInfosZurUriz, TBaseXi* ABaseXi)
-      : TCustomZudDonnee(std::move(AInfosZurUriz), KNomZudDonneeNotification), FBaseXi(ABaseXi) {}
+      : TCustomZudDonneeSansContenu(std::move(AInfosZurUriz), KNomZudDonneeNotification), FBaseXi(ABaseXi) {}
 
   TBaseXi* BaseXi() const { return FBaseXi; }
-  TRef<IResultat> LireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> LireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
   // Delivers a notification when the notifier in force can; refuses any other command.
   TRef<IResultat> ExecuterCommande(TCommandeModification& ACommande) override;
 

@@ -192,13 +192,9 @@ public:
 };
 
 // The stored base parameters: named sets of integer parameters.
-class TZudParametresEssai : public TCustomZudDonnee {
+class TZudParametresEssai : public TCustomZudDonneeSansContenu {
 public:
-  explicit TZudParametresEssai(TRef<IInfosZurUriz> AInfos) : TCustomZudDonnee(std::move(AInfos), "PARAMBASE") {}
-  TRef<IResultat> LireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> LireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+  explicit TZudParametresEssai(TRef<IInfosZurUriz> AInfos) : TCustomZudDonneeSansContenu(std::move(AInfos), "PARAMBASE") {}
   TRef<IResultat> ExecuterCommande(TCommandeModification& C) override {
     auto& L = dynamic_cast<TCommandeModificationParametreBase&>(C);
     FValeurs[L.NomParametres()] = L.Valeur();
@@ -229,14 +225,10 @@ public:
 };
 
 // The notifications block: executes "NO" with the notifier of its base.
-class TZudNotificationsEssai : public TCustomZudDonnee, public TNotifieurCommandesEssai {
+class TZudNotificationsEssai : public TCustomZudDonneeSansContenu, public TNotifieurCommandesEssai {
 public:
   TZudNotificationsEssai(TRef<IInfosZurUriz> AInfos, const TGUID& AMoi)
-      : TCustomZudDonnee(std::move(AInfos), "NOTIFICATIONS"), TNotifieurCommandesEssai(AMoi) {}
-  TRef<IResultat> LireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> LireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireEntete(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
-  TRef<IResultat> EcrireDonnees(IFormatter&, TypeClasseFormatSerialisation) override { return nullptr; }
+      : TCustomZudDonneeSansContenu(std::move(AInfos), "NOTIFICATIONS"), TNotifieurCommandesEssai(AMoi) {}
   TRef<IResultat> ExecuterCommande(TCommandeModification& C) override {
     dynamic_cast<TCommandeNotification&>(C).ExecuterNotification(*this);
     return nullptr;
