@@ -3,6 +3,11 @@
 
 FUZZ_SECONDS ?= 60
 
+# One compiler cache for every checkout of the tree: paths are hashed relative to the
+# checkout's root, so a fresh clone elsewhere (CI's) hits what this one compiled.
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
 setup:
 	@scripts/setup
 
