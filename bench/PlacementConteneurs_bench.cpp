@@ -127,17 +127,25 @@ void BM_Placement_Conteneurs(benchmark::State& AEtat) {
 }
 BENCHMARK(BM_Placement_Conteneurs);
 
-// The same work on one week mask per place and course and 62 counters per place.
+// The same work on one week mask per place and course and 62 counters per place; with
+// argument 1 the arrays are made for each pass, as the engine's containers are.
 void BM_Placement_TableauxPlats(benchmark::State& AEtat) {
-  std::vector<uint64_t> LMasques(static_cast<size_t>(KNbPlaces) * KNbCousinages);
-  std::vector<std::array<int32_t, 62>> LCompteurs(KNbPlaces);
+  const bool LParPasse = AEtat.range(0) != 0;
+  using TCompteurs = std::array<int32_t, 62>;
+  auto LMasques = std::make_unique<uint64_t[]>(static_cast<size_t>(KNbPlaces) * KNbCousinages);
+  auto LCompteurs = std::make_unique<TCompteurs[]>(KNbPlaces);
   std::vector<TypeCardinalDomaine> LLecture;
   LLecture.reserve(KNbCousinages);
   TCompteurAllocations LCompteur(AEtat);
   for (auto _ : AEtat) {
     LCompteur.Debut();
-    std::memset(LMasques.data(), 0, LMasques.size() * sizeof(uint64_t));
-    std::memset(LCompteurs.data(), 0, LCompteurs.size() * sizeof(LCompteurs[0]));
+    if (LParPasse) {
+      LMasques = std::make_unique<uint64_t[]>(static_cast<size_t>(KNbPlaces) * KNbCousinages);
+      LCompteurs = std::make_unique<TCompteurs[]>(KNbPlaces);
+    } else {
+      std::memset(LMasques.get(), 0, static_cast<size_t>(KNbPlaces) * KNbCousinages * sizeof(uint64_t));
+      std::memset(LCompteurs.get(), 0, KNbPlaces * sizeof(TCompteurs));
+    }
     for (const TypeCousin& X : Cousins())
       for (TypeHoraire H = 0; H < X.Duree; ++H) {
         const int P = X.Coord.Jour * KNbHoraires + X.Coord.Horaire + H;
@@ -160,6 +168,6 @@ void BM_Placement_TableauxPlats(benchmark::State& AEtat) {
     benchmark::DoNotOptimize(LSomme);
   }
 }
-BENCHMARK(BM_Placement_TableauxPlats);
+BENCHMARK(BM_Placement_TableauxPlats)->Arg(0)->Arg(1);
 
 }  // namespace
