@@ -40,6 +40,9 @@ class TObjetInterfacable : public TObjet, public IAvecConteneur {
   // Frees the object as soon as nothing holds it: now when unreferenced, else on its
   // next fall to 0.
   void LibererDesQuePossible();
+  // Hands the object to whoever holds its pointer: it no longer frees itself when its count
+  // falls to 0, whatever its class's rule; that holder frees it.
+  void ConfierAuDetenteur() { FAutoLiberation = false; }
 
   // The object's identity as IInterface (the one pointer registries compare).
   IInterface* EnInterface() { return static_cast<IAvecConteneur*>(this); }

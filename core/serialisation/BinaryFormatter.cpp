@@ -48,8 +48,10 @@ std::string TBinaryFormatter::LireOctetsAvecLongueur() {
 }
 
 // UTF-8, the form of our strings in memory, needs no conversion: the text goes out as it is
-// and comes in once checked, without a copy each way.
+// and comes in once checked, without a copy each way. Bytes that are not UTF-8 would be
+// written only to be refused by every reader: they are refused here, before anything is written.
 void TBinaryFormatter::EcrireString(const std::string& AValeur) {
+  if (!EstUtf8Valide(AValeur)) throw EWriteError("Texte hors UTF-8 : il ne peut pas être écrit dans le flux");
   if (&GetEncoding() == &TEncodage::UTF8()) return EcrireOctetsAvecLongueur(AValeur.data(), AValeur.size());
   const std::string LOctets = GetEncoding().VersOctets(AValeur);
   EcrireOctetsAvecLongueur(LOctets.data(), LOctets.size());

@@ -10,6 +10,7 @@
 #include "core/base/Enumeration.h"
 #include "core/base/Exceptions.h"
 #include "core/serialisation/ObjetSerialisable.h"
+#include "core/serialisation/OutilExterne_test.h"
 
 namespace qv {
 namespace {
@@ -160,6 +161,52 @@ TEST(BinaryFormatter, UnTexteQuiNEstPasUtf8EstRefuse) {
     FAIL();
   } catch (const EEncodingError& E) {
     EXPECT_EQ(E.Message(), "Aucun mappage pour le caractère Unicode n'existe dans la page de code multi-octet cible");
+  }
+}
+
+// Whatever is written reads back: text that is not UTF-8 is refused on writing, as on
+// reading, and Python's strict decoder draws the same line.
+TEST(BinaryFormatter, UnTexteQuiNEstPasUtf8NEstPasEcrit) {
+  const std::vector<std::string> KRefuses = {
+      "a\xFF" "b", "\x80", "\xC3", "\xE2\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\xF0\x9F\x98"};
+  const std::vector<std::string> KAcceptes = {"", "abc", "\xC3\xA9", "\xEF\xBF\xBD", "\xF0\x9F\x98\x80", std::string("a\0b", 3)};
+  std::string LEntreePython;
+  for (const auto* L : {&KRefuses, &KAcceptes})
+    for (const std::string& T : *L) {
+      LEntreePython += Hexa(T).empty() ? "-" : Hexa(T);
+      LEntreePython += "\n";
+    }
+  const std::string LVerdicts = test::ExecuterPython(
+      "import sys\n"
+      "for l in sys.stdin.read().splitlines():\n"
+      "    b = b\"\" if l == \"-\" else bytes.fromhex(l)\n"
+      "    try:\n"
+      "        b.decode(\"utf-8\"); print(\"ok\")\n"
+      "    except UnicodeDecodeError:\n"
+      "        print(\"refus\")\n",
+      LEntreePython);
+  std::string LAttendu;
+  for (size_t I = 0; I < KRefuses.size(); ++I) LAttendu += "refus\n";
+  for (size_t I = 0; I < KAcceptes.size(); ++I) LAttendu += "ok\n";
+  EXPECT_EQ(LVerdicts, LAttendu);
+
+  for (const std::string& T : KRefuses) {
+    SCOPED_TRACE(Hexa(T));
+    TEcrivain E;
+    try {
+      E.F->EcrireString(T);
+      ADD_FAILURE();
+    } catch (const EWriteError& X) {
+      EXPECT_EQ(X.Message(), "Texte hors UTF-8 : il ne peut pas être écrit dans le flux");
+    }
+    EXPECT_EQ(E.Octets(), "");  // not even the length
+  }
+  for (const std::string& T : KAcceptes) {
+    SCOPED_TRACE(Hexa(T));
+    TEcrivain E;
+    E.F->EcrireString(T);
+    TLecteur L(E.Octets());
+    EXPECT_EQ(L.F->LireString(), T);
   }
 }
 

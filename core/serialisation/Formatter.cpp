@@ -38,6 +38,29 @@ bool BitEnsemble(const void* AValeur, size_t ABit) {
 
 void LeverErreurLectureFlux() { throw EReadError(KErreurLecture); }
 
+namespace {
+thread_local int32_t GImbrication = 0;
+// Far above the nesting of anything the system writes (a result tree, a serialiser of
+// records of arrays), far below what exhausts a thread's stack.
+constexpr int32_t KImbricationMax = 256;
+}  // namespace
+
+TGardeImbricationLecture::TGardeImbricationLecture() {
+  if (GImbrication >= KImbricationMax) LeverErreurLectureFlux();
+  ++GImbrication;
+}
+TGardeImbricationLecture::~TGardeImbricationLecture() { --GImbrication; }
+
+void AbandonnerObjetLu(TRef<IInterface> AObjet) {
+  if (!AObjet) return;
+  if (IObjetNonCompte* LNonCompte = Interroger<IObjetNonCompte>(AObjet).Get()) {
+    AObjet.Reset();
+    LNonCompte->Detruire();
+  } else if (auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(AObjet.Get())) {
+    LInterfacable->LibererDesQuePossible();
+  }
+}
+
 bool EnsembleAvecBitsParasites(const void* AValeur, const TInfoType& AType) {
   const int32_t LBase = AType.BaseEnsemble();
   const size_t LTaille = AType.TailleStockeeEnsemble();
@@ -154,14 +177,11 @@ void TCustomFormateur::EcrireObjet(TObjet* AObjet, TypeClasseFormatSerialisation
   EcrireInterface(LInterfacable->EnInterface(), AFormat);
 }
 
-TRef<IInterface> TCustomFormateur::LireEtCreerObjet(TClasse AClasseAttendue, TObjet*& AObjet) {
-  AObjet = nullptr;
+TRef<IInterface> TCustomFormateur::LireEtCreerObjet(TClasse AClasseAttendue) {
   TVerrouMetaInfo LVerrou;
   TRef<IMetaInfo> LMetaInfo = LireMetaInfo();
   if (!LMetaInfo) return nullptr;
-  TRef<IInterface> LObjet = InstancierSelonMetaInfo(*LMetaInfo, AClasseAttendue);
-  AObjet = dynamic_cast<TObjet*>(LObjet.Get());
-  return LObjet;
+  return InstancierSelonMetaInfo(*LMetaInfo, AClasseAttendue);
 }
 
 TRef<IInterface> InstancierSelonMetaInfo(IMetaInfo& AMetaInfo, TClasse AClasseAttendue) {
@@ -179,20 +199,14 @@ TRef<IInterface> InstancierSelonMetaInfo(IMetaInfo& AMetaInfo, TClasse AClasseAt
 }
 
 TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation AFormat, TClasse AClasseAttendue) {
+  TGardeImbricationLecture LGarde;
   LireDebutElement("Objet");
-  TObjet* LObjet;
-  TRef<IInterface> LInterface = LireEtCreerObjet(AClasseAttendue, LObjet);
+  TRef<IInterface> LInterface = LireEtCreerObjet(AClasseAttendue);
   if (LInterface) {
     try {
       AFormat->Deserialiser(LInterface.Get(), *this);
     } catch (...) {
-      // An object that no count owns would be lost with its reference.
-      if (IObjetNonCompte* LNonCompte = Interroger<IObjetNonCompte>(LInterface).Get()) {
-        LInterface.Reset();
-        LNonCompte->Detruire();
-      } else if (auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(LObjet)) {
-        LInterfacable->LibererDesQuePossible();
-      }
+      AbandonnerObjetLu(std::move(LInterface));
       throw;
     }
   }
@@ -202,12 +216,16 @@ TRef<IInterface> TCustomFormateur::LireInterface(TypeClasseFormatSerialisation A
 
 TObjet* TCustomFormateur::LireObjet(TypeClasseFormatSerialisation AFormat, TClasse AClasseAttendue) {
   TRef<IInterface> LInterface = LireInterface(AFormat, AClasseAttendue);
+  if (!LInterface) return nullptr;
   auto* LObjet = dynamic_cast<TObjetInterfacable*>(LInterface.Get());
-  if (LInterface && !LObjet) throw Exception("On ne sait desérialiser que des objets interfaçables");
-  // The caller owns the object: the reference taken while reading must not free it.
-  if (LObjet) {
-    LInterface.Reset();
+  if (!LObjet) {
+    AbandonnerObjetLu(std::move(LInterface));
+    throw Exception("On ne sait desérialiser que des objets interfaçables");
   }
+  // The caller owns the object and frees it once: a class that frees itself with its last
+  // reference would otherwise go with the one taken while reading, or with the first one
+  // its holder takes and drops.
+  LObjet->ConfierAuDetenteur();
   return LObjet;
 }
 

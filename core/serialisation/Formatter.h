@@ -167,7 +167,7 @@ protected:
   void VerifierCompte(int64_t ACompte, int64_t AOctetsParElement);
   // Reads the name of an object's class, checks it is of the expected kind and creates
   // the object through the instanciator of its meta-information (nil for "NIL").
-  TRef<IInterface> LireEtCreerObjet(TClasse AClasseAttendue, TObjet*& AObjet);
+  TRef<IInterface> LireEtCreerObjet(TClasse AClasseAttendue);
 
 private:
   TMethodesParametreesFormateur FMethodesParametrees;
@@ -179,6 +179,23 @@ private:
 
 // "Erreur de lecture du flux": the stream cannot deliver what was asked.
 [[noreturn]] void LeverErreurLectureFlux();
+
+// Everything read nests on the stack (results holding results, serialisers of records of
+// arrays…): each nested read holds one of these, and a stream nesting deeper than any
+// data the system writes is refused with "Erreur de lecture du flux" rather than allowed
+// to exhaust the stack. One count per thread, whatever the formatter.
+class TGardeImbricationLecture {
+public:
+  TGardeImbricationLecture();
+  ~TGardeImbricationLecture();
+  TGardeImbricationLecture(const TGardeImbricationLecture&) = delete;
+  TGardeImbricationLecture& operator=(const TGardeImbricationLecture&) = delete;
+};
+
+// Lets go of an object read as an interface that its reader does not keep: one that no
+// count owns is destroyed, one made without automatic release is freed with its last
+// reference (now, when AObjet held it).
+void AbandonnerObjetLu(TRef<IInterface> AObjet);
 // A new object of the class that AMetaInfo describes, made by its instanciator; refused
 // before anything is created when that class does not derive from AClasseAttendue (nil: any).
 // Call it under the registry's lock.

@@ -16,9 +16,13 @@ void TResultat::Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation
 void TResultat::Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
   const int32_t N = AFormateur.LireEntier();
   for (int32_t I = 0; I < N; ++I) {
-    // Only results are read among the sub-results.
-    TRef<IInterface> LObjet = AFormateur.LireInterface(AFormat, &TResultat::ClasseStatique());
-    if (TRef<IResultat> LResultat = Interroger<IResultat>(LObjet)) FResultats.push_back(std::move(LResultat));
+    // Any serialisable object may come among the sub-results (a newer peer's); those that are
+    // not results are read past and dropped.
+    TRef<IInterface> LObjet = AFormateur.LireInterface(AFormat);
+    if (TRef<IResultat> LResultat = Interroger<IResultat>(LObjet))
+      FResultats.push_back(std::move(LResultat));
+    else
+      AbandonnerObjetLu(std::move(LObjet));
   }
 }
 

@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
+#include "core/serialisation/FormateurXml.h"
+#include "core/serialisation/SerialisateurParametre.h"
 
 namespace qv {
 namespace {
@@ -137,6 +141,161 @@ TEST(Resultat, TextesDesResultats) {
   EXPECT_EQ(MessagesDistinctsEnChaine(B.Get(), "S"), "aSx");
   EXPECT_EQ(MessagesDistinctsEnChaine(Erreur("seul").Get(), "S"), "");
   EXPECT_TRUE(MessagesDistinctsResultat(nullptr).empty());
+}
+
+// ---- Nesting
+
+const std::string KNomErreur("\x07\0\0\0TERREUR", 11);
+const std::string KZero(4, '\0');
+
+// ANiveaux errors each holding the next, as a peer may send them, then every message (empty).
+std::string Imbrication(int32_t ANiveaux) {
+  std::string L;
+  for (int32_t I = 0; I < ANiveaux; ++I) L += KNomErreur + std::string("\x01\0\0\0", 4);
+  L += KNomErreur + KZero;
+  for (int32_t I = 0; I <= ANiveaux; ++I) L += KZero;
+  return L;
+}
+
+int32_t Profondeur(TRef<IResultat> AResultat) {
+  int32_t N = 0;
+  for (; AResultat; ++N) AResultat = AResultat->NbResultats() ? AResultat->GetResultats()[0] : nullptr;
+  return N;
+}
+
+TRef<IResultat> LireParObjet(const std::string& AOctets) {
+  TFluxMemoire LFlux(AOctets);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  std::unique_ptr<TObjet, TLibererObjet> LObjet(F->LireObjet(TFSTout::Instance()));
+  auto* LResultat = dynamic_cast<TResultat*>(LObjet.get());
+  if (!LResultat) return nullptr;
+  // The same tree under a new root: the object read is freed by its owner, here.
+  TRef<IResultat> LCopie = Erreur("");
+  for (const TRef<IResultat>& R : LResultat->GetResultats()) LCopie->AjouterResultat(R);
+  return LCopie;
+}
+
+TRef<IResultat> LireParException(const std::string& AOctets) {
+  const std::unique_ptr<EExceptionSerialisable> E =
+      ExceptionDepuisOctets(std::string("\x09\0\0\0ERESULTAT", 13) + KZero + AOctets);
+  auto* LResultat = dynamic_cast<EResultat*>(E.get());
+  return LResultat ? LResultat->GetResultat() : nullptr;
+}
+
+TEST(Resultat, UneImbricationSansFinEstRefuseeParChaqueLecteur) {
+  struct TLecteur {
+    const char* Nom;
+    std::function<TRef<IResultat>(const std::string&)> Lire;
+  };
+  const TLecteur KLecteurs[] = {{"LireInterface", Relire}, {"LireObjet", LireParObjet}, {"exception", LireParException}};
+  // Refusals first: a later read is not hindered by an earlier refused one.
+  const std::pair<int32_t, bool> KNiveaux[] = {{300, false}, {30000, false}, {0, true}, {200, true}};
+  for (const TLecteur& L : KLecteurs) {
+    for (const auto& [N, LLisible] : KNiveaux) {
+      SCOPED_TRACE(fmt::format("{} sur {} niveaux", L.Nom, N));
+      const std::string O = Imbrication(N);
+      if (LLisible) {
+        EXPECT_EQ(Profondeur(L.Lire(O)), N + 1);
+        continue;
+      }
+      try {
+        L.Lire(O);
+        ADD_FAILURE();
+      } catch (const EReadError& E) {
+        EXPECT_EQ(E.Message(), "Erreur de lecture du flux");
+      }
+    }
+  }
+}
+
+TEST(Resultat, UneImbricationSansFinEnXmlEstRefusee) {
+  for (const auto& [N, LLisible] : {std::pair{40, true}, std::pair{1000, false}}) {
+    SCOPED_TRACE(N);
+    // Without messages: in XML a count and the message after it would run together.
+    TRef<IResultat> LRacine = Erreur("");
+    TRef<IResultat> R = LRacine;
+    for (int32_t I = 1; I <= N; ++I) {
+      TRef<IResultat> LEnfant = Erreur("");
+      R->AjouterResultat(LEnfant);
+      R = LEnfant;
+    }
+    std::unique_ptr<TFormateurXml, TLibererObjet> F(Creer<TFormateurXml>());
+    F->EcrireInterface(LRacine.Get(), TFSTout::Instance());
+    std::unique_ptr<TFormateurXml, TLibererObjet> L(
+        Creer<TFormateurXml>(Creer<TFluxMemoire>(static_cast<TFluxMemoire&>(F->GetStream()).EnChaine()), true));
+    if (LLisible)
+      EXPECT_EQ(Profondeur(Interroger<IResultat>(L->LireInterface(TFSTout::Instance()))), N + 1);
+    else
+      EXPECT_THROW(L->LireInterface(TFSTout::Instance()), Exception);
+  }
+}
+
+// ---- Objects among the sub-results that are not results
+
+class TIntrus : public TObjetSerialisable {
+  QV_CLASSE_SERIALISABLE(TIntrus, TObjetSerialisable)
+  explicit TIntrus(bool AAutoLiberation = false) : TObjetSerialisable(AAutoLiberation) {}
+  ~TIntrus() override { ++GDetruits; }
+  void Serialiser(IFormatter& F, TypeClasseFormatSerialisation) override { F.EcrireString("contenu"); }
+  void Deserialiser(IFormatter& F, TypeClasseFormatSerialisation) override { F.LireString(); }
+  static inline int GDetruits = 0;
+};
+
+}  // namespace
+
+QV_DECLARER_CLASSES_SERIALISABLES(TIntrus);
+
+namespace {
+
+TEST(Resultat, UnSousResultatQuiNEnEstPasUnEstLuPuisEcarte) {
+  EExceptionSerialisable LException("intruse");
+  struct TCas {
+    const char* Nom;
+    std::function<void(IFormatter&)> Ecrire;
+    int IntrusDetruits;
+  };
+  const TCas KCas[] = {
+      {"objet possédé par qui le lit",
+       [](IFormatter& F) {
+         TRef<IInterface> L = EnInterface(Creer<TIntrus>(true));
+         F.EcrireInterface(L.Get(), TFSTout::Instance());
+       },
+       1},
+      {"objet qui se libère seul",
+       [](IFormatter& F) {
+         TRef<ISerialisateurParametre> L(Creer<TSerialisateurParametreRaw>(3, 1));
+         F.EcrireInterface(L.Get(), TFSTout::Instance());
+       },
+       0},
+      {"exception", [&](IFormatter& F) { F.EcrireInterface(static_cast<IFSTout*>(&LException), TFSTout::Instance()); }, 0},
+      {"nil", [](IFormatter& F) { F.EcrireInterface(nullptr, TFSTout::Instance()); }, 0},
+  };
+  for (const TCas& C : KCas) {
+    SCOPED_TRACE(C.Nom);
+    std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>());
+    F->EcrireString("TERREUR");
+    F->EcrireEntier(3);
+    F->EcrireInterface(Erreur("B").Get(), TFSTout::Instance());
+    C.Ecrire(*F);
+    F->EcrireInterface(Erreur("D").Get(), TFSTout::Instance());
+    F->EcrireString("A");
+    TIntrus::GDetruits = 0;
+    TRef<IResultat> L = Relire(static_cast<TFluxMemoire&>(F->GetStream()).EnChaine());
+    ASSERT_TRUE(L);
+    EXPECT_EQ(L->GetMessage(), "A");
+    EXPECT_EQ(Messages(L->GetResultats()), (std::vector<std::string>{"B", "D"}));
+    EXPECT_EQ(TIntrus::GDetruits, C.IntrusDetruits);
+  }
+}
+
+TEST(Resultat, UnSousResultatDeClasseInconnueResteRefuse) {
+  const std::string O = KNomErreur + std::string("\x01\0\0\0\x09\0\0\0TINCONNUE", 17) + KZero;
+  try {
+    Relire(O);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "Les méta-informations de nom \"TINCONNUE\" sont incomplètes ou manquantes.");
+  }
 }
 
 }  // namespace

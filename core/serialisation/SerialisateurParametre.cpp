@@ -20,17 +20,6 @@ TConteneurParametre::TConteneurParametre(std::string ANom, size_t ATaille, size_
 
 TConteneurParametre::~TConteneurParametre() { std::free(FStockage); }
 
-namespace {
-thread_local int32_t GImbrication = 0;
-constexpr int32_t KImbricationMax = 64;
-}  // namespace
-
-TGardeImbricationLecture::TGardeImbricationLecture() {
-  if (GImbrication >= KImbricationMax) throw EReadError("Erreur de lecture du flux");
-  ++GImbrication;
-}
-TGardeImbricationLecture::~TGardeImbricationLecture() { --GImbrication; }
-
 void TSerialisateurParametre::Abstrait() const { throw Exception(Formater("Méthode abstraite appelée sur %s", {ClassName()})); }
 
 TConteneurParametre* TSerialisateurParametre::CreerConteneur(const std::string& ANom) {
@@ -175,9 +164,13 @@ void TSerialisateurParametreInterface::LireValeur(TConteneurParametre& AConteneu
   }
   TRef<IInterface> LObjet = AFormateur.LireInterface(AFormat);
   void* LInterface = nullptr;
-  if (LObjet && LObjet->QueryInterface(FGuid, &LInterface) != S_OK) LInterface = nullptr;
+  // An object that no count owns cannot be held by a reference: as one without the interface.
+  const bool LCompte = LObjet && !Interroger<IObjetNonCompte>(LObjet);
+  if (LCompte && LObjet->QueryInterface(FGuid, &LInterface) != S_OK) LInterface = nullptr;
   RazValeur(LAdresse, true);
   Pointeur(LAdresse) = static_cast<IInterface*>(LInterface);
+  // From here the parameter's reference alone keeps the object, whatever its class's rule.
+  AbandonnerObjetLu(std::move(LObjet));
 }
 bool TSerialisateurParametreInterface::EstCompatible(ISerialisateurParametre* AAutre) {
   if (!TSerialisateurParametre::EstCompatible(AAutre)) return false;
@@ -197,16 +190,25 @@ void TSerialisateurParametreInterface::Decrire(IFormatter& AFormateur, TypeClass
 
 namespace {
 TObjet*& Objet(void* AAdresse) { return *static_cast<TObjet**>(AAdresse); }
+
+// The end of a call frees its objects from a destructor, where refusing is not an option:
+// one that the service still references goes with its last reference.
+void LibererObjetParametre(TObjet* AObjet) {
+  if (auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(AObjet))
+    LInterfacable->LibererDesQuePossible();
+  else
+    TObjet::Liberer(AObjet);
+}
 }  // namespace
 
 void TSerialisateurParametreObject::CopierValeur(const void* ASource, void* ADestination, bool AFinaliser) {
   TObjet* LSource = *static_cast<TObjet* const*>(ASource);
   if (LSource == Objet(ADestination)) return;
-  if (AFinaliser) TObjet::Liberer(Objet(ADestination));
+  if (AFinaliser) LibererObjetParametre(Objet(ADestination));
   Objet(ADestination) = LSource;
 }
 void TSerialisateurParametreObject::RazValeur(void* AAdresse, bool AFinaliser) {
-  if (AFinaliser) TObjet::Liberer(Objet(AAdresse));
+  if (AFinaliser) LibererObjetParametre(Objet(AAdresse));
   Objet(AAdresse) = nullptr;
 }
 void TSerialisateurParametreObject::EcrireValeur(TConteneurParametre& AConteneur, IFormatter& AFormateur,

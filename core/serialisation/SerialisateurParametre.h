@@ -71,16 +71,6 @@ struct ISerialisateurParametreInterface : IInterface {
   virtual TGUID GetGuid() = 0;
 };
 
-// Serialisers read from a peer nest (records of arrays of records…): each nested read
-// holds one of these, and a nesting deeper than any declared type is refused.
-class TGardeImbricationLecture {
-public:
-  TGardeImbricationLecture();
-  ~TGardeImbricationLecture();
-  TGardeImbricationLecture(const TGardeImbricationLecture&) = delete;
-  TGardeImbricationLecture& operator=(const TGardeImbricationLecture&) = delete;
-};
-
 class TSerialisateurParametre
     : public TAvecInterfaces<TObjetSerialisable, ISerialisateurParametre, IFSPourTrace> {
   QV_CLASSE_SERIALISABLE(TSerialisateurParametre, TObjetSerialisable)

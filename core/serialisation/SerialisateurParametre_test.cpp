@@ -166,7 +166,7 @@ void LireImbrication(int ANiveaux) {
 
 TEST(SerialisateurParametre, UneImbricationSansFinEstRefusee) {
   EXPECT_NO_THROW(LireImbrication(10));
-  EXPECT_THROW(LireImbrication(100), EReadError);
+  EXPECT_THROW(LireImbrication(300), EReadError);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ void TFSSerialisationXml::SerialiserDansXml(TElementXml ANoeudPere, IInterface* 
 }
 
 TRef<IInterface> TFSSerialisationXml::DeserialiserDepuisXml(TElementXml ANoeudPere, TClasse AClasseAttendue) {
+  TGardeImbricationLecture LGarde;
   const std::string LNom = ANoeudPere.GetAttribut("metainfo");
   if (LNom.empty()) return nullptr;
   TRef<IInterface> LObjet;
@@ -37,13 +38,7 @@ TRef<IInterface> TFSSerialisationXml::DeserialiserDepuisXml(TElementXml ANoeudPe
     LSerialisable->LireDepuisXml(ANoeudPere);
   } catch (...) {
     // The object read is the reader's: on failure nobody else would free it.
-    if (auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(LObjet.Get())) {
-      LInterfacable->LibererDesQuePossible();
-      LObjet.Reset();
-    } else if (IObjetNonCompte* LNonCompte = Interroger<IObjetNonCompte>(LObjet).Get()) {
-      LObjet.Reset();
-      LNonCompte->Detruire();
-    }
+    AbandonnerObjetLu(std::move(LObjet));
     throw;
   }
   return LObjet;

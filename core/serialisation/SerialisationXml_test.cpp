@@ -73,5 +73,54 @@ TEST(SerialisationXml, Refus) {
   EXPECT_THROW(E.AjouterElement("a b"), Exception);
 }
 
+// A link of a chain: the object it holds is written inside its element.
+class TMaillonXml : public TAvecInterfaces<TObjetSerialisable, IFSSerialisableXml> {
+  QV_CLASSE_SERIALISABLE(TMaillonXml, TObjetSerialisable)
+  explicit TMaillonXml(bool = true) : TAvecInterfaces(true) {}
+  TRef<IInterface> Suivant;
+  void EcrireDansXml(TElementXml& ANoeud) override {
+    if (Suivant) TFSSerialisationXml::SerialiserDansXml(ANoeud.AjouterElement("Suivant"), Suivant.Get());
+  }
+  void LireDepuisXml(TElementXml& ANoeud) override {
+    const auto L = ANoeud.Elements();
+    if (!L.empty()) Suivant = TFSSerialisationXml::DeserialiserDepuisXml(L[0]);
+  }
+};
+
+}  // namespace
+
+QV_DECLARER_CLASSES_SERIALISABLES(TMaillonXml);
+
+namespace {
+
+TEST(SerialisationXml, UneImbricationSansFinEstRefusee) {
+  for (const auto& [N, LLisible] : {std::pair{100, true}, std::pair{300, false}, std::pair{1000, false}}) {
+    SCOPED_TRACE(N);
+    TRef<IInterface> LChaine;
+    for (int I = 0; I < N; ++I) {
+      auto* M = Creer<TMaillonXml>();
+      M->Suivant = LChaine;
+      LChaine = EnInterface(M);
+    }
+    TDocumentXml LDocument("Chaine");
+    TFSSerialisationXml::SerialiserDansXml(LDocument.Racine(), LChaine.Get());
+    LChaine.Reset();
+    // A document read from text nests no deeper than the parser allows.
+    if (N > 256) {
+      EXPECT_THROW(TDocumentXml::Charger(LDocument.EnTexte()), Exception);
+    }
+    // One built in memory reaches the readers' own limit.
+    if (!LLisible) {
+      EXPECT_THROW(TFSSerialisationXml::DeserialiserDepuisXml(LDocument.Racine()), EReadError);
+      continue;
+    }
+    int LLus = 0;
+    for (TRef<IInterface> L = TFSSerialisationXml::DeserialiserDepuisXml(LDocument.Racine()); L;
+         L = dynamic_cast<TMaillonXml*>(L.Get())->Suivant)
+      ++LLus;
+    EXPECT_EQ(LLus, N);
+  }
+}
+
 }  // namespace
 }  // namespace qv

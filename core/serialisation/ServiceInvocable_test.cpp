@@ -156,5 +156,138 @@ TEST_F(AppelEnProcessus, LesOptionsQuiAssouplissentLesControlesViennentDeLaDescr
   EXPECT_THROW(FStub.Servir(LVider + 1, 0, {}, TFSTout::Instance()), ERangeError);
 }
 
+// ---- Objects read for a call
+
+// Counts its destructions. Made by readers without automatic release: whoever reads it owns it.
+class TTemoinAppel : public TObjetSerialisable {
+  QV_CLASSE_SERIALISABLE(TTemoinAppel, TObjetSerialisable)
+  explicit TTemoinAppel(bool AAutoLiberation = false) : TObjetSerialisable(AAutoLiberation) {}
+  ~TTemoinAppel() override { ++GDetruits; }
+  void Serialiser(IFormatter& F, TypeClasseFormatSerialisation) override { F.EcrireInteger(Valeur); }
+  void Deserialiser(IFormatter& F, TypeClasseFormatSerialisation) override { Valeur = F.LireInteger(); }
+  int32_t Valeur = 0;
+  static inline int GDetruits = 0;
+};
+// Like results, frees itself with its last reference however it is made.
+class TTemoinAutoLibere : public TTemoinAppel {
+  QV_CLASSE_SERIALISABLE(TTemoinAutoLibere, TTemoinAppel)
+  explicit TTemoinAutoLibere(bool = true) : TTemoinAppel(true) {}
+};
+
+}  // namespace
+
+QV_DECLARER_CLASSES_SERIALISABLES(TTemoinAppel, TTemoinAutoLibere);
+
+QV_INTERFACE_INVOCABLE(IServiceObjetsEssai, "{7C2E4A91-5D3B-4F60-8E17-A9B0C1D2E3F4}",
+                       (void, Recevoir, (TObjet*, AObjet), (int32_t, AMode)),
+                       (void, Tenir, (TRef<IInterface>, AObjet), (int32_t, AMode)));
+
+namespace {
+
+// What the service does with the object it receives.
+enum : int32_t { KRegarder = 0, KPrendreEtLacher = 1, KGarder = 2 };
+
+class TServiceObjets : public TAvecInterfaces<TObjetInterfacable, IServiceObjetsEssai> {
+public:
+  TServiceObjets() : TAvecInterfaces(true) {}
+  void Recevoir(TObjet* AObjet, int32_t AMode) override {
+    auto* LInterfacable = dynamic_cast<TObjetInterfacable*>(AObjet);
+    if (AMode != KRegarder) {
+      TRef<IInterface> L = ::qv::EnInterface(LInterfacable);
+      if (AMode == KGarder) Garde = L;
+    }
+    // Still there after a reference was taken and dropped.
+    if (auto* T = dynamic_cast<TTemoinAppel*>(AObjet)) ValeurVue = T->Valeur;
+    Classe = AObjet ? AObjet->ClassName() : "";
+  }
+  void Tenir(TRef<IInterface> AObjet, int32_t AMode) override {
+    InterfaceRecue = AObjet != nullptr;
+    if (AMode == KGarder) Garde = AObjet;
+  }
+  TRef<IInterface> Garde;
+  int32_t ValeurVue = -1;
+  bool InterfaceRecue = false;
+  std::string Classe;
+};
+
+class ObjetsDUnAppel : public ::testing::Test {
+protected:
+  void SetUp() override { TTemoinAppel::GDetruits = 0; }
+  TServiceObjets* FService = Creer<TServiceObjets>();
+  TRef<IServiceObjetsEssai> FImplementation{FService};
+  TRef<IInfoServiceInvocable> FInfo = TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceObjetsEssai>();
+  TStubServiceInvocable<IServiceObjetsEssai> FStub{FImplementation, FInfo};
+};
+
+// The object of a class as the wire gives it, with 4 bytes of content when it has some.
+std::string Objet(const std::string& ANom, bool AAvecValeur) {
+  const auto N = static_cast<char>(ANom.size());
+  return std::string{N, 0, 0, 0} + ANom + (AAvecValeur ? std::string("\x2A\0\0\0", 4) : "");
+}
+std::string Entier(int32_t AValeur) { return std::string(reinterpret_cast<const char*>(&AValeur), 4); }
+TypeOctets Octets(const std::string& A) { return TypeOctets(A.begin(), A.end()); }
+
+TEST_F(ObjetsDUnAppel, UnObjetLuPourUnAppelVitToutLAppelEtNEstLibereQuUneFois) {
+  const int32_t LRecevoir = 3, LTenir = 4;
+  struct TCas {
+    const char* Nom;
+    int32_t Methode;
+    std::string Classe;
+    int32_t Mode;
+    int DetruitsApresAppel;  // then 1 once the service lets go of what it kept
+  };
+  const TCas KCas[] = {
+      {"objet qui se libère avec sa dernière référence", LRecevoir, "TTEMOINAUTOLIBERE", KRegarder, 1},
+      {"le service prend une référence et la lâche", LRecevoir, "TTEMOINAUTOLIBERE", KPrendreEtLacher, 1},
+      {"le service garde une référence", LRecevoir, "TTEMOINAUTOLIBERE", KGarder, 0},
+      {"objet possédé par qui le lit", LRecevoir, "TTEMOINAPPEL", KPrendreEtLacher, 1},
+      {"objet possédé, gardé par le service", LRecevoir, "TTEMOINAPPEL", KGarder, 0},
+      {"interface d'un objet qui se libère seul", LTenir, "TTEMOINAUTOLIBERE", KRegarder, 1},
+      {"interface d'un objet possédé", LTenir, "TTEMOINAPPEL", KRegarder, 1},
+      {"interface d'un objet possédé, gardée", LTenir, "TTEMOINAPPEL", KGarder, 0},
+  };
+  for (const TCas& C : KCas) {
+    SCOPED_TRACE(C.Nom);
+    TTemoinAppel::GDetruits = 0;
+    FService->ValeurVue = -1;
+    const TypeOctets LReponse = FStub.Servir(C.Methode, 0, Octets(Objet(C.Classe, true) + Entier(C.Mode)), TFSTout::Instance());
+    if (C.Methode == LRecevoir) {
+      EXPECT_EQ(FService->ValeurVue, 42);
+      // The object travels back in place: its content only.
+      EXPECT_EQ(LReponse, Octets(std::string("\x2A\0\0\0", 4)));
+    }
+    EXPECT_EQ(TTemoinAppel::GDetruits, C.DetruitsApresAppel);
+    FService->Garde.Reset();
+    EXPECT_EQ(TTemoinAppel::GDetruits, 1);
+  }
+}
+
+TEST_F(ObjetsDUnAppel, UneRequeteCoupeeApresLObjetLeLibereUneFois) {
+  for (const char* LClasse : {"TTEMOINAUTOLIBERE", "TTEMOINAPPEL"}) {
+    SCOPED_TRACE(LClasse);
+    TTemoinAppel::GDetruits = 0;
+    EXPECT_THROW(FStub.Servir(3, 0, Octets(Objet(LClasse, true) + "\x01"), TFSTout::Instance()), EReadError);
+    EXPECT_EQ(TTemoinAppel::GDetruits, 1);
+  }
+}
+
+// The request that freed a serialiser read as a call parameter, then used it: whole, and
+// cut before the parameter that follows.
+TEST_F(ObjetsDUnAppel, UnSerialisateurCommeParametreObjet) {
+  const std::string KObjet = Objet("TSERIALISATEURPARAMETRE", false);
+  ASSERT_EQ(KObjet.size(), 27u);
+  EXPECT_TRUE(FStub.Servir(3, 0, Octets(KObjet + Entier(KPrendreEtLacher)), TFSTout::Instance()).empty());
+  EXPECT_EQ(FService->Classe, "TSerialisateurParametre");
+  EXPECT_THROW(FStub.Servir(3, 0, Octets(KObjet), TFSTout::Instance()), EReadError);
+}
+
+// An exception belongs to no count: a reference could neither keep it nor free it.
+TEST_F(ObjetsDUnAppel, UneExceptionNeSeTientPasParUneReference) {
+  const std::string KException = std::string("\x16\0\0\0EEXCEPTIONSERIALISABLE", 26) + std::string("\x01\0\0\0x", 5);
+  EXPECT_NO_THROW(FStub.Servir(4, 0, Octets(KException + Entier(KGarder)), TFSTout::Instance()));
+  EXPECT_FALSE(FService->InterfaceRecue);
+  EXPECT_FALSE(FService->Garde);
+}
+
 }  // namespace
 }  // namespace qv
