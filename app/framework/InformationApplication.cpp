@@ -58,9 +58,13 @@ constexpr std::array<const char*, 3> KNomsEnvironnements = {"production", "stagi
 
 std::string NomPlateforme(uint8_t APlateforme) { return APlateforme % 2 == 1 ? "64bit" : "32bit"; }
 
+}  // namespace
+
 std::string HoteSiteWeb() {
   return TMagasinParametres::Standard(TypePorteeParametres::Machine).LireValeur(KCleSitesWeb, "HoteSiteWeb").value_or(KHoteSiteWebParDefaut);
 }
+
+namespace {
 
 std::string UrlRedirection(const std::string& AParametres) { return "https://" + HoteSiteWeb() + "/redirect.php?" + AParametres; }
 

@@ -95,7 +95,9 @@ public:
 // "PAYSDISTRIBUTION=" and a country's name; false for anything else.
 bool PaysDeDistribution(const std::string& ATexte, TypePaysDistribution& APays);
 
-// Addresses of the maker's redirection pages, on the host of the setting "HoteSiteWeb".
+// The host of the maker's sites: the machine setting "HoteSiteWeb", with a default.
+std::string HoteSiteWeb();
+// Addresses of the maker's redirection pages, on that host.
 std::string UrlPageProduit(TypeProduitVexorSystemes AProduit, const std::string& APage, const TypeVersion& AVersion,
                            TypePaysDistribution APays, const std::string& ALangue, const std::string& AFlag = {});
 std::string UrlTelechargementCible(TypeGenreApplicationVexor AGenre, TypeProduitVexorSystemes AProduit,

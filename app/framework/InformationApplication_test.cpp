@@ -1,4 +1,5 @@
 #include "app/framework/InformationApplication.h"
+#include "app/framework/InfosVexorSystemes.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -117,6 +118,23 @@ TEST_F(InformationApplicationFichiers, EnvironnementDesReglagesOuDeLaVariable) {
       Creer<TInformationApplication>("x", PVX_QV, DIZ_ServeurDonnees, TypeVersion{{2024}}, 1, FRANCE, SEN_VariableEnvironnement));
   EXPECT_EQ(LAvecVariable->GetEnvironnement(), EDP_Development);
   ::unsetenv("VX_ENVIRONNEMENT");
+}
+
+TEST_F(InformationApplicationFichiers, CoordonneesParPaysDepuisLesReglages) {
+  const std::string LReglages = (FDossier / "parametres.xml").string();
+  platform::TMagasinParametres(LReglages).EcrireValeur("SOFTWARE\\Vexor Systemes\\InfosVexorSystemes\\IT", "Nom", "Distributeur");
+  platform::TMagasinParametres(LReglages).EcrireValeur("SOFTWARE\\Vexor Systemes\\InfosVexorSystemes\\IT",
+                                                       "AdresseMailSAV.SERVEUR", "sav@exemple.it");
+  const TypeInfosVexorSystemes L = InfosVexorSystemes(ITALIE, LReglages);
+  EXPECT_EQ(L.Nom, "Distributeur");
+  EXPECT_EQ(L.AdresseMailSAV[DIZ_ServeurDonnees], "sav@exemple.it");
+  EXPECT_EQ(L.AdresseMailSAV[GAV_Client], "");
+  const std::string LSite = "https://" + HoteSiteWeb();
+  EXPECT_EQ(L.UrlServiceSAV, LSite + "/IT/InterventionSAVClient.asmx");
+  EXPECT_EQ(L.UrlAssistance, LSite + "/assistance/v1/");
+  EXPECT_EQ(InfosVexorSystemes(MAROC, LReglages).UrlServiceSAV, LSite + "/FR/InterventionSAVClient.asmx");
+  EXPECT_EQ(InfosVexorSystemes(BELGIQUE, LReglages).UrlServiceSAV, "");
+  EXPECT_EQ(InfosVexorSystemes(BELGIQUE, LReglages).Nom, "");
 }
 
 TEST(InformationApplication, AdressesDeRedirection) {
