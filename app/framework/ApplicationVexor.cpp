@@ -4,27 +4,10 @@
 #include "core/serialisation/ExtensionsApplication.h"
 
 namespace qv {
-namespace {
 
-class TInformationApplication : public TAvecInterfaces<TObjetInterfacable, IInformationApplication> {
-public:
-  explicit TInformationApplication(const TypeInformationsApplication& AInformations)
-      : TAvecInterfaces(true), FInformations(AInformations) {}
-  std::string GetNomProduit() override { return FInformations.NomProduit; }
-  TypePaysDistribution GetPaysDistribution() override { return FInformations.Pays; }
-  std::string GetMillesime() override { return FInformations.Millesime; }
-  TypeProduitVexorSystemes GetProduit() override { return FInformations.Produit; }
-  std::string TexteVersion(const TypeVersion& AVersion) override { return AVersion.EnChaine("."); }
-
-private:
-  const TypeInformationsApplication FInformations;
-};
-
-}  // namespace
-
-TApplicationVexor::TApplicationVexor(const TypeInformationsApplication& AInformations)
+TApplicationVexor::TApplicationVexor(TRef<IInformationApplication> AInformation)
     : FExtensions(TSingletonDictionnaireExtensions::GetDictionnaireExtensions()) {
-  FExtensions.AjouterExtension(IInformationApplication::IID, EnInterface(Creer<TInformationApplication>(AInformations)));
+  FExtensions.AjouterExtension(IInformationApplication::IID, TRef<IInterface>(AInformation));
   FExtensionsPropres.push_back(IInformationApplication::IID);
 }
 

@@ -6,22 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "core/base/InformationApplication.h"
 #include "core/base/Objet.h"
-#include "core/base/ProduitVexorSystemes.h"
 #include "core/serialisation/DictionnaireExtensions.h"
 
 namespace qv {
 
-struct TypeInformationsApplication {
-  std::string NomProduit;
-  TypePaysDistribution Pays = FRANCE;
-  std::string Millesime;
-  TypeProduitVexorSystemes Produit = PVX_QV;
-};
-
 class TApplicationVexor : public TObjet {
 public:
-  explicit TApplicationVexor(const TypeInformationsApplication& AInformations);
+  explicit TApplicationVexor(TRef<IInformationApplication> AInformation);
   ~TApplicationVexor() override;
 
   TDictionnaireExtensions& Extensions() { return FExtensions; }

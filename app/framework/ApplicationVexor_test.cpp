@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/framework/InformationApplication.h"
 #include "core/serialisation/ExtensionsApplication.h"
 
 namespace qv {
@@ -17,10 +18,12 @@ struct TSingletonTemoin : TClasseFinalisable {
 };
 
 TEST(ApplicationVexor, EnregistreSonIdentiteEtFinaliseLesSingletonsEnPartant) {
-  auto* A = Creer<TApplicationVexor>(TypeInformationsApplication{"QvServer", ITALIE, "2026", PVX_QV});
+  auto* A = Creer<TApplicationVexor>(
+      InterfaceDe<IInformationApplication>(Creer<TInformationApplication>("QvServer", PVX_QV, DIZ_ServeurDonnees,
+                                                                        TypeVersion{{2026}}, 1, ITALIE, SEN_Aucune)));
   const TRef<IInformationApplication> I = TSingletonDictionnaireExtensions::Get<IInformationApplication>();
-  EXPECT_EQ(I->GetNomProduit(), "QvServer");
-  EXPECT_EQ(I->GetMillesime(), "2026");
+  EXPECT_EQ(I->GetNomApplication(), "QvServer");
+  EXPECT_EQ(I->GetAnneeVersionTexte(), "2026");
   EXPECT_EQ(LongueurMaxNumeroNational(), 16);
   TSingletonTemoin::Creer();
 

@@ -1,7 +1,5 @@
 #include "app/framework/Repertoires.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -12,11 +10,6 @@
 namespace qv {
 
 namespace fs = std::filesystem;
-
-bool NomCorrespondAuMasque(const std::string& ANom, const std::string& AMasque) {
-  const std::string LMasque = AMasque == "*.*" || AMasque.empty() ? "*" : AMasque;
-  return ::fnmatch(LMasque.c_str(), ANom.c_str(), FNM_CASEFOLD) == 0;
-}
 
 namespace {
 

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/Fichiers.h"
+
 namespace qv {
 
 struct TypeEntreeRepertoire {
@@ -13,8 +15,6 @@ struct TypeEntreeRepertoire {
   bool EstDossier = false;
 };
 
-// "*" and "?" wildcards, letter case ignored; "*.*" matches every name, with or without dot.
-bool NomCorrespondAuMasque(const std::string& ANom, const std::string& AMasque);
 // The entries of the folder itself, in name order: every sub-folder, and the files that match
 // the mask, whose sizes are added up in ATailleTotale. Links to folders are not followed.
 // Raises ("Impossible de lister le dossier %s") when the folder cannot be read.

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/InformationApplicationEssai_test.h"
+
 #include <thread>
 
 #include "core/serialisation/ExtensionsApplication.h"
@@ -75,15 +77,10 @@ TEST(SingletonDictionnaireExtensions, LesRaccourcisSansComposantNeFontRien) {
   EXPECT_THROW(FormatsDureeOfferts(), EExtensionNonSupportee_GraveNePasIgnorer);
 }
 
-class TInformation : public TAvecInterfaces<TObjetInterfacable, IInformationApplication, IJournalException> {
+class TInformation : public test::TInformationApplicationEssai<IJournalException> {
 public:
   TInformation(TypeProduitVexorSystemes AProduit, TypePaysDistribution APays)
-      : TAvecInterfaces(true), FProduit(AProduit), FPays(APays) {}
-  std::string GetNomProduit() override { return "Test"; }
-  TypePaysDistribution GetPaysDistribution() override { return FPays; }
-  std::string GetMillesime() override { return "2026"; }
-  TypeProduitVexorSystemes GetProduit() override { return FProduit; }
-  std::string TexteVersion(const TypeVersion& AVersion) override { return AVersion.EnChaine(); }
+      : TInformationApplicationEssai("Test", AProduit, APays) {}
   void EcrireException(const std::exception& AException, const std::string& AContexte) override {
     Lignes.push_back("[" + AContexte + "][" + NomClasseException(AException) + "] " + AException.what());
   }
@@ -91,10 +88,6 @@ public:
     Lignes.push_back("[" + AContexte + "] " + AMessage);
   }
   std::vector<std::string> Lignes;
-
-private:
-  TypeProduitVexorSystemes FProduit;
-  TypePaysDistribution FPays;
 };
 
 TEST(SingletonDictionnaireExtensions, LesRaccourcisLisentLApplicationEnregistree) {

@@ -115,7 +115,7 @@ EExceptionAbandonLectureVersionUlterieure::EExceptionAbandonLectureVersionUlteri
       FCommandeMAJ(ACommandeMAJ),
       FEnConsult(AEnConsult),
       FNomProduit(AInformationApplication.GetNomProduit()),
-      FVersionLue(AInformationApplication.TexteVersion(AVersionLue)) {}
+      FVersionLue(AInformationApplication.NomAvecVersionDe(AVersionLue, 4, 0)) {}
 
 void EExceptionAbandonLectureVersionUlterieure::DeterminerMessageEtTitreSelonCause() {
   SetTitre(Formater(FEnConsult ? "Mettez à jour votre version de consultation de %s !" : "Mettez à jour %s !", {FNomProduit}));

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include "core/base/InformationApplicationEssai_test.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -103,15 +105,7 @@ TEST(ExceptionSerialisable, EResultatPorteSonResultat) {
   EXPECT_EQ(LAnnulation->Message(), "stop");
 }
 
-class TInformation : public TAvecInterfaces<TObjetInterfacable, IInformationApplication> {
-public:
-  TInformation() : TAvecInterfaces(true) {}
-  std::string GetNomProduit() override { return "QvServer"; }
-  TypePaysDistribution GetPaysDistribution() override { return FRANCE; }
-  std::string GetMillesime() override { return "2026"; }
-  TypeProduitVexorSystemes GetProduit() override { return PVX_QV; }
-  std::string TexteVersion(const TypeVersion& AVersion) override { return AVersion.EnChaine("."); }
-};
+using TInformation = test::TInformationApplicationEssai<>;
 
 TEST(ExceptionSerialisable, MessagesDAbandonDeLecture) {
   EExceptionAbandonLecture LSilence(ResterSilencieux, nullptr);
@@ -130,12 +124,12 @@ TEST(ExceptionSerialisable, MessagesDAbandonDeLecture) {
   V.DeterminerMessageEtTitreSelonCause();
   EXPECT_EQ(V.Titre(), "Mettez à jour QvServer !");
   EXPECT_EQ(V.Message(),
-            "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 2027.1 "
+            "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de QvServer 2027.1 "
             "(<a href=\"https://x/?a=1&amp;b=&lt;%s&gt;\">https://x/?a=1&amp;b=&lt;%s&gt;</a>)");
   EExceptionAbandonLectureVersionUlterieure M(*I, TypeVersion{{2027}}, "", true, true, nullptr);
   M.DeterminerMessageEtTitreSelonCause();
   EXPECT_EQ(M.Titre(), "Mettez à jour votre version de consultation de QvServer !");
-  EXPECT_EQ(M.Message(), "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de 2027 (Assistance > Mise à jour...)");
+  EXPECT_EQ(M.Message(), "Pour pouvoir ouvrir cette base, vous devez installer la dernière version de QvServer 2027 (Assistance > Mise à jour...)");
 
   auto L = ExceptionDepuisOctets(ExceptionEnOctets(M));
   auto& LRelue = dynamic_cast<EExceptionAbandonLectureVersionUlterieure&>(*L);

@@ -10,23 +10,13 @@
 #include <string>
 
 #include "core/base/Formater.h"
+#include "core/base/InformationApplication.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/ProduitVexorSystemes.h"
 #include "core/base/Version.h"
 #include "core/base/vocabulary/FormatDuree.h"
 
 namespace qv {
-
-// Identity of the running application, fixed when the application object is built.
-struct IInformationApplication : IInterface {
-  QV_INTERFACE("{BA438C2C-D1FB-4457-82B3-52BF1C57E4E1}");
-  virtual std::string GetNomProduit() = 0;
-  virtual TypePaysDistribution GetPaysDistribution() = 0;
-  virtual std::string GetMillesime() = 0;
-  virtual TypeProduitVexorSystemes GetProduit() = 0;
-  // The display text of a version.
-  virtual std::string TexteVersion(const TypeVersion& AVersion) = 0;
-};
 
 struct IJournalException : IInterface {
   QV_INTERFACE("{AA009529-7876-4650-8E30-83E513151E9A}");

@@ -186,7 +186,7 @@ TRef<IResultat> TZurUriz::CreerCopieFiltree(const std::string& ANouveauNom, cons
       return Erreur(Formater("Il est impossible de créer une copie de la base courante sous le nom de la base d'origine (%s)",
                              {ANouveauNom}));
     std::string LMessage;
-    if (!LeDisqueEstPret(ANouveauNom, &LMessage)) return Erreur(LMessage);
+    if (!TDisqueInfos::LeDisqueEstPret(ANouveauNom, &LMessage)) return Erreur(LMessage);
     try {
       LancerControleursPreEcriture();
     } catch (const EExceptionControlePreEcriture& E) {

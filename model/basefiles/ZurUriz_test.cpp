@@ -904,7 +904,7 @@ TEST_F(ZurUriz, CopieEtEnregistrerSousEmportentLesFichiersChoisis) {
     const TRef<IResultat> R = B->CreerCopie((FDossier / "lecture" / "x.qvb").string(), false);
     fs::permissions(FDossier / "lecture", fs::perms::owner_all);
     ASSERT_TRUE(R);
-    EXPECT_EQ(R->GetMessage(), "Le disque est inaccessible.");
+    EXPECT_EQ(R->GetMessage(), "Le disque est inaccessible. (" + (FDossier / "lecture").string() + "/)");
   }
 }
 

@@ -3,12 +3,14 @@
 #include <exception>
 
 #include "app/framework/ApplicationVexor.h"
+#include "app/framework/InformationApplication.h"
 #include "core/base/Objet.h"
 
 int main() {
   try {
     qv::TApplicationVexor* LApplication = qv::Creer<qv::TApplicationVexor>(
-        qv::TypeInformationsApplication{"QvServer", qv::FRANCE, "2026", qv::PVX_QV});
+        qv::InterfaceDe<qv::IInformationApplication>(qv::Creer<qv::TInformationApplicationCommuneVexor>(
+            qv::PVX_QV, qv::DIZ_ServeurDonnees, true, qv::FRANCE, qv::SEN_Aucune)));
     std::printf("QvServer 2026 : démarré.\n");
     qv::TObjet::Liberer(LApplication);
     std::printf("QvServer 2026 : arrêté.\n");
