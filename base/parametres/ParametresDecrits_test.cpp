@@ -315,3 +315,35 @@ TEST(ParametresDecrits, LectureCourteOuRollbackLaisseLEnsembleIntact) {
 
 }  // namespace
 }  // namespace qv
+
+#include "base/parametres/RefusModificationEnModeExclusif.h"
+
+namespace qv {
+namespace {
+
+TEST(ParametresDecrits, RefusEnModeExclusifSaufConfiguration) {
+  auto LBase = CreerBaseParametres();
+  bool LRefuser = true;
+  PoserRefusModificationEnModeExclusif(*LBase, [&] { return LRefuser; });
+  PoserRefusModificationEnModeExclusif(*LBase, [&] { return LRefuser; });
+  EXPECT_EQ(LBase->FTemps->NombreHooks(), 1u);
+  EXPECT_EQ(LBase->FConfiguration->NombreHooks(), 0u);
+  try {
+    LBase->FTemps->SetNombreSemaines(30);
+    ADD_FAILURE();
+  } catch (const EExceptionSerialisable& E) {
+    EXPECT_STREQ(E.what(), "Modification impossible en mode exclusif (TParametresTemps)");
+  }
+  EXPECT_EQ(LBase->FTemps->GetNombreSemaines(), 0);
+  EXPECT_THROW(LBase->FLibelleSequence->SetHoraire(0, "x"), EExceptionSerialisable);
+  LBase->FConfiguration->SetCFAActive(true);
+  LRefuser = false;
+  LBase->FTemps->SetNombreSemaines(30);
+  LRefuser = true;
+  RetirerRefusModificationEnModeExclusif(*LBase);
+  LBase->FTemps->SetNombreSemaines(31);
+  EXPECT_EQ(LBase->FTemps->GetNombreSemaines(), 31);
+}
+
+}  // namespace
+}  // namespace qv
