@@ -347,3 +347,46 @@ TEST(ParametresDecrits, RefusEnModeExclusifSaufConfiguration) {
 
 }  // namespace
 }  // namespace qv
+
+#include "base/parametres/ParametresDecritsImpl.h"
+
+namespace qv {
+namespace essai_locale {
+// A set with a local property: stored values first, then what only the rollback carries.
+#define QV_PROPRIETES_ESSAI(P) P(Stockee, VInteger, 2, "STOCKEE") P(Locale, VString, KLocale, "")
+struct TypeValeursEssai {
+  QV_CHAMPS_PARAMETRES(QV_PROPRIETES_ESSAI)
+};
+}  // namespace essai_locale
+QV_DESCRIPTION_PARAMETRES(essai_locale::TypeValeursEssai, QV_PROPRIETES_ESSAI);
+template class TParametresDecrits<essai_locale::TypeValeursEssai>;
+
+namespace {
+class TParametresEssaiLocale : public TParametresDecrits<essai_locale::TypeValeursEssai> {
+  QV_CLASSE(TParametresEssaiLocale, TParametresBase)
+  void SetStockee(int32_t A) { Changer<&TypeValeurs::Stockee>(A); }
+  void SetLocale(const std::string& A) { Changer<&TypeValeurs::Locale>(A); }
+};
+
+TEST(ParametresDecrits, ProprieteLocale) {
+  auto LBase = CreerBaseParametres();
+  std::unique_ptr<TParametresEssaiLocale, TLibererObjet> S(Creer<TParametresEssaiLocale>());
+  S->SetBaseTrans(LBase->TransactionBase().Get());
+  TPersistanceEssai LPersistance;
+  S->SetPersistanceParametres(&LPersistance);
+  S->SetStockee(7);
+  S->SetLocale("avant");
+  ASSERT_EQ(LPersistance.FCommandes.size(), 1u);
+  // Left out of the stored form.
+  EXPECT_EQ(Octets(*S), (std::vector<uint8_t>{7, 0, 0, 0}));
+  TRef<ITransactionBase> T = LBase->DebuterTransaction(false);
+  S->SetLocale("apres");
+  EXPECT_EQ(LPersistance.FCommandes.size(), 1u);
+  EXPECT_NE(T->InfosSupplementaires("InfoRollback_TParametresEssaiLocale"), nullptr);
+  T->Rollback();
+  EXPECT_EQ(S->Valeurs().Locale, "avant");
+  S->SetPersistanceParametres(nullptr);
+}
+
+}  // namespace
+}  // namespace qv
