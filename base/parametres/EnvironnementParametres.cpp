@@ -1,0 +1,35 @@
+#include "base/parametres/EnvironnementParametres.h"
+
+#include <cstdlib>
+
+#include "model/domains/UtilitairesValeurs.h"
+
+namespace qv {
+
+namespace {
+std::optional<TDateTime>& MaintenantFixe() {
+  static std::optional<TDateTime> L;
+  return L;
+}
+std::optional<std::string>& DossierFixe() {
+  static std::optional<std::string> L;
+  return L;
+}
+std::string Variable(const char* ANom) {
+  const char* L = std::getenv(ANom);
+  return L ? std::string(L) : std::string();
+}
+}  // namespace
+
+TDateTime MaintenantParametres() { return MaintenantFixe() ? *MaintenantFixe() : Maintenant(); }
+void FixerMaintenantParametres(std::optional<TDateTime> AMaintenant) { MaintenantFixe() = AMaintenant; }
+
+std::string DossierDonneesServeur() {
+  if (DossierFixe()) return *DossierFixe();
+  if (std::string L = Variable("STATE_DIRECTORY"); !L.empty()) return L.substr(0, L.find(':'));
+  if (std::string L = Variable("XDG_DATA_HOME"); !L.empty()) return L + "/QvServer";
+  return Variable("HOME") + "/.local/share/QvServer";
+}
+void FixerDossierDonneesServeur(std::optional<std::string> ADossier) { DossierFixe() = std::move(ADossier); }
+
+}  // namespace qv

@@ -1,0 +1,21 @@
+// What the parameter sets ask of the running server until the application framework
+// offers it: the local "now" (one process clock that tests set) and the server's data folder.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "model/domains/Calendrier.h"
+
+namespace qv {
+
+// The local date and time; the fixed value while one is set.
+TDateTime MaintenantParametres();
+void FixerMaintenantParametres(std::optional<TDateTime> AMaintenant);
+
+// The server's data folder: $STATE_DIRECTORY under systemd, else $XDG_DATA_HOME/QvServer,
+// else ~/.local/share/QvServer; a set value wins.
+std::string DossierDonneesServeur();
+void FixerDossierDonneesServeur(std::optional<std::string> ADossier);
+
+}  // namespace qv

@@ -1,0 +1,119 @@
+// Outside bytes into the grid's parameter sets, as a base file or a replayed command gives
+// them. The first byte picks the set and the road: the stored form read from the rest, or a
+// command (an index, then named values: name, kind, value) applied by index. Either the set
+// takes the values and its stored form reads back to itself, or the read or command is
+// refused with an error and the set is unchanged.
+#include <cstdint>
+#include <cstdlib>
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "base/parametres/ParametresEssai_test.h"
+
+namespace {
+
+using namespace qv;
+using namespace qv::essai_parametres;
+
+class TLecteur {
+public:
+  TLecteur(const uint8_t* AData, size_t ATaille) : FData(AData), FReste(ATaille) {}
+  bool Fini() const { return FReste == 0; }
+  uint8_t Octet() { return FReste ? (--FReste, *FData++) : 0; }
+  template <class T>
+  T Valeur() {
+    T L{};
+    const size_t N = std::min(sizeof(T), FReste);
+    std::memcpy(&L, FData, N);
+    FData += N;
+    FReste -= N;
+    return L;
+  }
+  std::string Texte() {
+    const size_t N = std::min<size_t>(Octet() % 24, FReste);
+    std::string L(reinterpret_cast<const char*>(FData), N);
+    FData += N;
+    FReste -= N;
+    return L;
+  }
+
+private:
+  const uint8_t* FData;
+  size_t FReste;
+};
+
+// Every name a command of the set may carry.
+template <class TValeurs>
+std::vector<std::string> NomsDe() {
+  std::vector<std::string> L;
+  std::apply(
+      [&](const auto&... P) {
+        (
+            [&] {
+              L.push_back("A" + std::string(P.Nom));
+              for (std::string_view A : P.Arguments) L.push_back("A" + std::string(A) + std::string(P.Nom));
+            }(),
+            ...);
+      },
+      DescriptionParametres<TValeurs>);
+  L.push_back("AInconnu");
+  return L;
+}
+
+TParametresBase& Ensemble(TBaseParametresEssai& B, int AChoix, std::vector<std::string>& ANoms) {
+  switch (AChoix) {
+    case 0: ANoms = NomsDe<TypeValeursConfiguration>(); return *B.FConfiguration;
+    case 1: ANoms = NomsDe<TypeValeursTemps>(); return *B.FTemps;
+    case 2: ANoms = NomsDe<TypeValeursLibelleHeure>(); return *B.FLibelleHeure;
+    default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FLibelleSequence;
+  }
+}
+
+TDictionnaireParametres Commande(TLecteur& ALecteur, const std::vector<std::string>& ANoms) {
+  TDictionnaireParametres L;
+  while (!ALecteur.Fini()) {
+    const std::string N = ANoms[ALecteur.Octet() % ANoms.size()];
+    TRef<ICustomParametre> P;
+    switch (ALecteur.Octet() % 7) {
+      case 0: P = TRef<ICustomParametre>(CreerParametreBooleen(ALecteur.Octet() & 1, N)); break;
+      case 1: P = TRef<ICustomParametre>(CreerParametreInteger(ALecteur.Valeur<int32_t>(), N)); break;
+      case 2: P = TRef<ICustomParametre>(CreerParametreCardinal(ALecteur.Valeur<uint32_t>(), N)); break;
+      case 3: P = TRef<ICustomParametre>(CreerParametreString(ALecteur.Texte(), N)); break;
+      case 4: P = TRef<ICustomParametre>(CreerParametreDouble(ALecteur.Valeur<double>(), N)); break;
+      case 5: P = TRef<ICustomParametre>(CreerParametreDateTime(ALecteur.Valeur<double>(), N)); break;
+      default: P = TRef<ICustomParametre>(CreerParametreInt64(ALecteur.Valeur<int64_t>(), N)); break;
+    }
+    L.AddOrSetValue(N, P);
+  }
+  return L;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+  TLecteur LLecteur(AData, ATaille);
+  const uint8_t LChoix = LLecteur.Octet();
+  auto LBase = CreerBaseParametres();
+  std::vector<std::string> LNoms;
+  TParametresBase& S = Ensemble(*LBase, LChoix % 4, LNoms);
+  const std::vector<uint8_t> LAvant = Octets(S, true);
+  try {
+    if (LChoix & 4) {
+      const int32_t LIndex = static_cast<int8_t>(LLecteur.Octet());
+      S.AppliquerModification(LIndex, Commande(LLecteur, LNoms));
+    } else {
+      Lire(S, std::vector<uint8_t>(AData + std::min<size_t>(1, ATaille), AData + ATaille));
+    }
+  } catch (const Exception&) {
+    if (Octets(S, true) != LAvant) std::abort();
+    return 0;
+  }
+  // What the set holds reads back to itself.
+  auto LAutre = CreerBaseParametres();
+  TParametresBase& C = Ensemble(*LAutre, LChoix % 4, LNoms);
+  Lire(C, Octets(S));
+  if (Octets(C) != Octets(S)) std::abort();
+  return 0;
+}
