@@ -160,6 +160,12 @@ TEST(ZudXi, IdentsReservesVenusDuDehorsRefuses) {
     EXPECT_EQ(B.FT->Contenus(), LAvant);
     EXPECT_EQ(B.FT->CompteurIdent(), 1u);
   }
+  // The last ordinary ident given, the table refuses to create rather than give a local one.
+  TBaseEssai Plein;
+  Plein.FT->SetCompteurIdent(KPremierIdentReserve - 1);
+  EXPECT_THROW(Plein.FT->Creer({0, 1, "un de trop"}), EResultat);
+  EXPECT_EQ(Plein.FT->CompteurIdent(), KPremierIdentReserve - 1);
+  EXPECT_EQ(Plein.FT->NombreArticles(), 0u);
   // A deletion naming a reserved ident never reaches a local article.
   A.FZudT->ArticlesSupprimes(TypeNumeros(&LLocal, 1));
   TBaseEssai C;
