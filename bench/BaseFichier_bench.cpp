@@ -145,7 +145,7 @@ void BM_EcrireBase(benchmark::State& AEtat) {
   LPic.Rapporter(AEtat);
   AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(fs::file_size(LNom)));
 }
-BENCHMARK(BM_EcrireBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EcrireBase)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_LireBase(benchmark::State& AEtat) {
   const std::string LNom = FichierBase();
@@ -159,7 +159,7 @@ void BM_LireBase(benchmark::State& AEtat) {
   LPic.Rapporter(AEtat);
   AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(fs::file_size(LNom)));
 }
-BENCHMARK(BM_LireBase)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireBase)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The same bytes with plain system calls: temporary file, write loop, fsync, rename.
 void BM_EcrireOctetsBruts(benchmark::State& AEtat) {
@@ -189,7 +189,7 @@ void BM_EcrireOctetsBruts(benchmark::State& AEtat) {
   LPic.Rapporter(AEtat);
   AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(LOctets.size()));
 }
-BENCHMARK(BM_EcrireOctetsBruts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EcrireOctetsBruts)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 void BM_LireOctetsBruts(benchmark::State& AEtat) {
   const std::string LNom = FichierBase();
@@ -204,7 +204,7 @@ void BM_LireOctetsBruts(benchmark::State& AEtat) {
   LPic.Rapporter(AEtat);
   AEtat.SetBytesProcessed(LTotal);
 }
-BENCHMARK(BM_LireOctetsBruts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireOctetsBruts)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // ---- SQLite: the same rows, one table keyed by (table, number), in its default durable
 // mode (rollback journal, full synchronisation). MB/s count the bytes of our base file, so
@@ -284,7 +284,7 @@ void BM_EcrireSqlite(benchmark::State& AEtat) {
   AEtat.counters["FichierMo"] = static_cast<double>(fs::file_size(LNom)) / 1e6;
   AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(fs::file_size(FichierBase())));
 }
-BENCHMARK(BM_EcrireSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_EcrireSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The rows of the database, back into the tables' articles; false on a row of no table.
 bool LireSqlite(const std::string& ANom, std::vector<std::vector<TArticle>>& ATables) {
@@ -316,6 +316,6 @@ void BM_LireSqlite(benchmark::State& AEtat) {
   LPic.Rapporter(AEtat);
   AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(fs::file_size(FichierBase())));
 }
-BENCHMARK(BM_LireSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LireSqlite)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 }  // namespace

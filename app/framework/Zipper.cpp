@@ -12,6 +12,7 @@
 #include <limits>
 
 #include "core/base/Formater.h"
+#include "core/base/Encodage.h"
 #include "core/base/FluxFichier.h"
 
 namespace qv {
@@ -105,6 +106,13 @@ std::string ExtraSansCheminUnicode(const std::string& AExtra) {
     I += 4 + LTaille;
   }
   return LResultat;
+}
+
+// The UTF-8 flag says how readers decode the name: set for a name that is UTF-8, clear for
+// other bytes (a disk name in another code page), which readers then take as code page 437.
+uint16_t DrapeauxPourNom(uint16_t ADrapeaux, const std::string& ANom) {
+  return EstUtf8Valide(ANom) ? static_cast<uint16_t>(ADrapeaux | KDrapeauUtf8)
+                             : static_cast<uint16_t>(ADrapeaux & ~KDrapeauUtf8);
 }
 
 int64_t TempsModification(int ADescripteur) {
@@ -369,7 +377,7 @@ void TVXZipper::AjouterDeflate(const std::string& ANom, uint32_t ADateHeure, FLi
   if (FEntrees.size() >= KMaxEntrees) throw EErreurZip("Nombre d'entrées maximal d'une archive zip atteint");
   TEntree LEntree;
   LEntree.Nom = ANom;
-  LEntree.Drapeaux = KDrapeauUtf8;
+  LEntree.Drapeaux = DrapeauxPourNom(0, ANom);
   LEntree.DateHeure = ADateHeure;
   const int64_t LPosition = FFinDonnees;
   if (LPosition > KMax32) LeverTropGrand(FNomFichier);
@@ -462,10 +470,16 @@ void TVXZipper::AjouterFluxCompresse(const std::string& ANomFichier, TFlux& AFlu
   std::string LVariable(N + M + K, '\0');
   AFlux.Lire(LVariable.data(), static_cast<int64_t>(LVariable.size()));
   if (L.TailleCompressee == 0xFFFFFFFF || L.TailleNonCompressee == 0xFFFFFFFF) LeverTropGrand(ANomFichier);
-  L.Nom = ANomFichier.empty() ? LVariable.substr(0, N) : ANomFichier;
+  const std::string LNomLu = LVariable.substr(0, N);
+  L.Nom = ANomFichier.empty() ? LNomLu : ANomFichier;
   VerifierNomEntreeZip(L.Nom);
-  L.Drapeaux |= KDrapeauUtf8;
-  L.Extra = ExtraSansCheminUnicode(LVariable.substr(N, M));
+  if (L.Nom == LNomLu) {
+    // The name travels as it was: its flag and its Unicode-path field still say how to read it.
+    L.Extra = LVariable.substr(N, M);
+  } else {
+    L.Drapeaux = DrapeauxPourNom(L.Drapeaux, L.Nom);
+    L.Extra = ExtraSansCheminUnicode(LVariable.substr(N, M));
+  }
   L.Commentaire = LVariable.substr(N + M, K);
   const int64_t LPosition = FFinDonnees;
   int64_t LEcriture = LPosition + static_cast<int64_t>(KTailleEnteteLocale + L.Nom.size() + L.Extra.size());

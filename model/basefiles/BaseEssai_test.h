@@ -23,6 +23,8 @@ public:
   bool Ignoree() const override { return FIgnoree; }
   void EcrireContenu(IFormatter& F) override {
     if (FEchecEcriture) throw std::runtime_error("disque imaginaire plein");
+    // A block that reports what it could not write, as a table holding a local article does.
+    if (FErreurEcriture) throw EExceptionSerializationZudDonnee(InterfaceDe<IResultat>(Creer<TErreur>("article local")));
     F.EcrireString(FContenu);
   }
   TRef<IResultat> LireContenu(IFormatter& F, int64_t) override {
@@ -36,6 +38,7 @@ public:
   std::string FContenu;
   bool FIgnoree = false;
   bool FEchecEcriture = false;
+  bool FErreurEcriture = false;
   bool FLectureCourte = false;
 };
 

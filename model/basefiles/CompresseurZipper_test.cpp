@@ -119,6 +119,39 @@ TEST_F(CompresseurZipperTest, FichierInchangeCopieDepuisLaReference) {
   EXPECT_NO_THROW(test::ExecuterCommande("unzip -tq " + Chemin("archive.zip")));
 }
 
+// Names that are not UTF-8 (code page 437 in another archiver's entry, or a disk name in
+// another code page) must not carry the UTF-8 flag, or readers cannot open the archive.
+TEST_F(CompresseurZipperTest, NomsHorsUtf8SansLeDrapeauUtf8) {
+  Ecrire("caf\x82.txt", "copié");
+  Ecrire("b\xc3\xa9.txt", "b");
+  Ecrire("\x82x.txt", "x");
+  // The reference names its entry in code page 437, without the flag.
+  test::ExecuterCommande(
+      "python3 -c '\n"
+      "import sys, zipfile\n"
+      "with zipfile.ZipFile(sys.argv[1], \"w\", zipfile.ZIP_STORED) as z:\n"
+      "    z.writestr(\"cafX.txt\", \"copié\".encode())\n"
+      "d = open(sys.argv[1], \"rb\").read().replace(b\"cafX.txt\", b\"caf\\x82.txt\")\n"
+      "open(sys.argv[1], \"wb\").write(d)\n"
+      "' " + Chemin("ref.zip"));
+  TRef<IZipper> LReference = NouveauZipper();
+  LReference->Ouvrir(Chemin("ref.zip"));
+  {
+    TCompresseurPossede L = Compresseur("archive", LReference);
+    EXPECT_EQ(L->AjouterFichiersAvecFiltre(Donnees(), "*.*", {}, true, nullptr), 3);
+  }
+  const std::string LListe = test::ExecuterCommande(
+      "python3 -c '\n"
+      "import sys, zipfile\n"
+      "z = zipfile.ZipFile(sys.argv[1])\n"
+      "assert z.testzip() is None\n"
+      "for i in sorted(z.infolist(), key=lambda i: i.filename):\n"
+      "    print(ascii(i.filename), i.compress_type, bool(i.flag_bits & 0x800))\n"
+      "' " + Chemin("archive.zip"));
+  // The copied entry (stored, as in the reference) keeps its name and its flag as read.
+  EXPECT_EQ(LListe, "'b\\xe9.txt' 8 True\n'caf\\xe9.txt' 0 False\n'\\xe9x.txt' 8 False\n");
+}
+
 TEST_F(CompresseurZipperTest, SansReferenceToutEstCompresse) {
   Ecrire("a.txt", "a");
   Ecrire("b.txt", "b");

@@ -48,6 +48,16 @@ mode_t ModeFichier(const std::string& ANom) {
   return ::stat(ANom.c_str(), &LStat) == 0 ? (LStat.st_mode & 07777) : KModeFichierParDefaut;
 }
 
+// A command section: the string "CMD", then the Int32 size of what follows.
+constexpr uint8_t KTagSection[7] = {3, 0, 0, 0, 'C', 'M', 'D'};
+constexpr size_t KFinTailleSection = sizeof(KTagSection) + 4;
+constexpr size_t KOctetHautTaille = KFinTailleSection - 1;
+
+bool CommenceParSectionCommande(const TypeOctets& AOctets) {
+  return AOctets.size() > KFinTailleSection && std::equal(std::begin(KTagSection), std::end(KTagSection), AOctets.begin()) &&
+         (AOctets[KOctetHautTaille] & 0x80) == 0;
+}
+
 [[noreturn]] void LeverPhysique(const std::string& AMessage) {
   throw EExceptionEcritureFichierPhysique(Erreur(AMessage));
 }
@@ -253,11 +263,26 @@ void TFichierZurUriz::EcrireCommandes(const std::vector<TypeOctets>& ASections) 
   for (const TypeOctets& L : ASections) LAjout.insert(LAjout.end(), L.begin(), L.end());
   TFlux& S = FFichier->Flux();
   const int64_t LTailleAvant = S.Taille();
+  // A commit goes in with its first section's size made negative, which no whole section
+  // has: a reader stops there and cuts the commit off with whatever follows. Once all of it
+  // is on the disk, one byte turns the size back, so a crash leaves the commit whole or
+  // absent, never some of its sections.
+  const bool LAConfirmer = CommenceParSectionCommande(LAjout);
+  const uint8_t LOctetConfirme = LAConfirmer ? LAjout[KOctetHautTaille] : 0;
   try {
+    if (LAConfirmer) LAjout[KOctetHautTaille] = static_cast<uint8_t>(LOctetConfirme | 0x80);
     TFluxMemoire LMemoire(std::string_view(reinterpret_cast<const char*>(LAjout.data()), LAjout.size()));
     S.SetPosition(LTailleAvant);
     if (CopierParTranches(LMemoire, S, LMemoire.Taille()) != LMemoire.Taille())
       throw EExceptionEcritureFichier(Erreur("Taille écrite non valide"));
+    if (LAConfirmer) {
+      LAjout[KOctetHautTaille] = LOctetConfirme;
+      TFluxFichierPartage* LFichier = FFichier->FluxFichier();
+      if (LFichier && !LFichier->Synchroniser()) throw EExceptionEcritureFichier(Erreur("Erreur Flush"));
+      S.SetPosition(LTailleAvant + KOctetHautTaille);
+      if (S.Ecrire(&LOctetConfirme, 1) != 1) throw EExceptionEcritureFichier(Erreur("Taille écrite non valide"));
+      S.SetPosition(S.Taille());
+    }
   } catch (const std::exception& E) {
     // A torn section at the end would make the whole journal unreadable: cut it off.
     try {
@@ -370,6 +395,7 @@ void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACib
     FFichier = LMisDeCote;
     TObjet::Liberer(LMemoire);
   };
+  bool LImageIncomplete = false;
   try {
     if (LPropreFichier && ANotifierAvant && FVerificateurFlux && LMisDeCote) {
       try {
@@ -383,7 +409,11 @@ void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACib
       return;
     }
     EcrireImage(AResultat, *LMemoire, AProgression);
-    if (LPropreFichier) {
+    LImageIncomplete = LPropreFichier && AResultat && AResultat->EstUneErreur();
+    if (LImageIncomplete) {
+      // An image that lost part of the base (a block that could not write all it holds)
+      // never takes the place of the file: the base on disk stays whole, the caller hears of it.
+    } else if (LPropreFichier) {
       try {
         RemplacerFichierPar(LImage, LMisDeCote);
       } catch (const EExceptionEcritureFichierPhysique&) {
@@ -421,6 +451,7 @@ void TFichierZurUriz::EcrireUneFois(TRef<IResultat>& AResultat, IFormatter* ACib
     throw EExceptionEcritureFichier(AResultat);
   }
   Restaurer();
+  if (LImageIncomplete) throw EExceptionEcritureFichier(AResultat);
   if (LPropreFichier) ViderTampons();
 }
 

@@ -86,7 +86,9 @@ struct IFichierZurUriz : IInterface {
   virtual void VerifierOuRouvrir(bool ARouvrir) = 0;
   virtual int32_t AjouterZudDonnee(TDonneeFichierBase* ADonnee) = 0;
   virtual bool CommandesEcrites() = 0;
-  // The command sections meant for the file, each complete, appended as one block.
+  // The command sections meant for the file, each complete, appended as one block. The
+  // block lands with its first size negative and is confirmed once it is durable, so a
+  // crash leaves the commit whole or absent (a reader cuts an unconfirmed one off).
   virtual void EcrireCommandes(const std::vector<TypeOctets>& ASections) = 0;
   // AListeClasses (may be nil) receives the class name of every block read.
   virtual void Lire(TRef<IResultat>& AResultat, std::vector<std::string>* AListeClasses) = 0;

@@ -170,19 +170,28 @@ TEST_F(FichierZurUriz, UneEcritureCompleteCompacteEtGardeLeFichier) {
   EXPECT_EQ(Contenu().size(), LSansCommande.size() + test::SectionCommande("deux").size());
 }
 
+// A block that fails, or that reports what it could not write: the base on disk stays as it
+// was, whole, and the failure comes back to the caller.
 TEST_F(FichierZurUriz, UneEcritureQuiEchoueLaisseLAncienFichier) {
   CreerEtEcrire();
   const std::string LAvant = Contenu();
   FDonnees[1]->FContenu = "changé";
-  FDonnees[2]->FEchecEcriture = true;
-  TRef<IResultat> R;
-  EXPECT_THROW(FFichier->Ecrire(R, nullptr, false, false, false, true), EExceptionEcritureFichier);
-  ASSERT_TRUE(R);
-  EXPECT_EQ(R->GetResultats().at(0)->GetMessage(), "disque imaginaire plein");
-  EXPECT_EQ(Contenu(), LAvant);
-  EXPECT_TRUE(FFichier->EstValide());
-  // Nothing is left beside the base.
-  EXPECT_EQ(std::distance(fs::directory_iterator(FDossier), fs::directory_iterator()), 1);
+  for (bool TDonneeEssai::*LEchec : {&TDonneeEssai::FEchecEcriture, &TDonneeEssai::FErreurEcriture}) {
+    FDonnees[2].get()->*LEchec = true;
+    TRef<IResultat> R;
+    EXPECT_THROW(FFichier->Ecrire(R, nullptr, false, false, false, true), EExceptionEcritureFichier);
+    ASSERT_TRUE(R);
+    std::string LMessages;
+    for (const TRef<IResultat>& L : R->GetTousLesResultats()) LMessages += L->GetMessage() + "\n";
+    EXPECT_NE(LMessages.find(LEchec == &TDonneeEssai::FEchecEcriture ? "disque imaginaire plein" : "article local"),
+              std::string::npos)
+        << LMessages;
+    EXPECT_EQ(Contenu(), LAvant);
+    EXPECT_TRUE(FFichier->EstValide());
+    // Nothing is left beside the base.
+    EXPECT_EQ(std::distance(fs::directory_iterator(FDossier), fs::directory_iterator()), 1);
+    FDonnees[2].get()->*LEchec = false;
+  }
 }
 
 // A process killed while it rewrites its base leaves one whole image or the other.

@@ -444,6 +444,163 @@ TEST_F(ZurUrizTransFichier, FinDechireeAChaqueOctetDeLaDerniereCommande) {
   }
 }
 
+// A stream over memory that keeps every write made to it, in order, so that what a crash
+// may leave of them can be rebuilt.
+class TFluxEnregistre : public TFlux {
+public:
+  struct TEcriture {
+    int64_t Position;
+    std::string Octets;
+  };
+  explicit TFluxEnregistre(const std::string& AOctets) : FMemoire(AOctets) {}
+  int64_t Lire(void* ATampon, int64_t ACompte) override { return FMemoire.Lire(ATampon, ACompte); }
+  int64_t Ecrire(const void* ATampon, int64_t ACompte) override {
+    if (ACompte > 0) FEcritures.push_back({FMemoire.Position(), std::string(static_cast<const char*>(ATampon), ACompte)});
+    return FMemoire.Ecrire(ATampon, ACompte);
+  }
+  int64_t Position() const override { return FMemoire.Position(); }
+  void SetPosition(int64_t APosition) override { FMemoire.SetPosition(APosition); }
+  int64_t Taille() const override { return FMemoire.Taille(); }
+  void SetTaille(int64_t ATaille) override {
+    FEcritures.push_back({ATaille, std::string()});
+    FMemoire.SetTaille(ATaille);
+  }
+  std::vector<TEcriture> FEcritures;
+
+private:
+  TFluxMemoire FMemoire;
+};
+
+// Every state a crash may leave the file in, from AAvant and the writes made to it in
+// order: an append may stop at any byte; a few bytes rewritten in place, inside one
+// sector, land whole or not at all; an empty write is a cut to that size.
+std::vector<std::string> EtatsApresPanne(std::string AAvant, const std::vector<TFluxEnregistre::TEcriture>& AEcritures) {
+  std::vector<std::string> L{AAvant};
+  for (const auto& [LPosition, LOctets] : AEcritures) {
+    if (LOctets.empty()) {
+      AAvant.resize(static_cast<size_t>(LPosition));
+    } else if (LPosition + static_cast<int64_t>(LOctets.size()) > static_cast<int64_t>(AAvant.size())) {
+      AAvant.resize(static_cast<size_t>(LPosition));
+      for (size_t P = 1; P < LOctets.size(); ++P) L.push_back(AAvant + LOctets.substr(0, P));
+      AAvant += LOctets;
+    } else {
+      EXPECT_EQ(LPosition / 512, (LPosition + static_cast<int64_t>(LOctets.size()) - 1) / 512);
+      AAvant.replace(static_cast<size_t>(LPosition), LOctets.size(), LOctets);
+    }
+    L.push_back(AAvant);
+  }
+  return L;
+}
+
+TEST_F(ZurUrizTransFichier, CommitInterrompuLuEntierOuPasDuTout) {
+  using TEtat = std::map<std::string, std::map<uint32_t, int32_t>>;
+  const auto Etat = [](TCopie& L) {
+    TEtat E = L.Contenu();
+    E["Grille"][0] = L.FTables->FGrille->Duree();
+    return E;
+  };
+  struct Cas {
+    const char* Nom;
+    std::function<void(TCopie&, uint32_t, uint32_t)> Changer;
+  };
+  const Cas LCas[] = {
+      {"ajout et suppressions",
+       [](TCopie& L, uint32_t A5, uint32_t A6) {
+         L.Eleve(104);
+         const uint32_t LSupprimes[] = {A5, A6};
+         L.FTables->FEleves->Supprimer(LSupprimes);
+       }},
+      {"ajout et paramètre", [](TCopie& L, uint32_t, uint32_t) {
+         L.Eleve(104);
+         L.FTables->FGrille->SetDuree(90);
+       }},
+      {"ajout et modification", [](TCopie& L, uint32_t A5, uint32_t) {
+         L.Eleve(104);
+         L.FTables->FEleves->Modifier(A5, TypeEleve{L.FTables->FEleves->ArticleExistant(A5).Ident, 55});
+       }},
+  };
+  for (const Cas& C : LCas) {
+    TEtat LAvant, LApres;
+    std::string LFichierAvant;
+    std::vector<TFluxEnregistre::TEcriture> LEcritures;
+    {
+      TCopie L;
+      ASSERT_FALSE(L.CreerBase(Nom("base")));
+      L.Activer();
+      const uint32_t A5 = L.Eleve(5), A6 = L.Eleve(6);
+      LAvant = Etat(L);
+      LFichierAvant = test::LireFichier(Nom("base"));
+      // The commit goes to a stream that remembers its writes instead of the disk.
+      IFichierZurUriz& F = L.B().Fichiers();
+      TFichierReseau* LDisque = F.GetFichierReseau();
+      auto* LFlux = Creer<TFluxEnregistre>(LFichierAvant);
+      TFichierReseau* LEnregistre = Creer<TFichierReseau>(LFlux, true);
+      F.SetFichierReseau(LEnregistre);
+      TRef<ITransactionBase> T = L.B().DebuterTransaction(false);
+      C.Changer(L, A5, A6);
+      T->Commit();
+      LApres = Etat(L);
+      LEcritures = LFlux->FEcritures;
+      F.SetFichierReseau(LDisque);
+      TObjet::Liberer(LEnregistre);
+    }
+    ASSERT_NE(LAvant, LApres) << C.Nom;
+    const std::vector<std::string> LEtats = EtatsApresPanne(LFichierAvant, LEcritures);
+    ASSERT_GT(LEtats.size(), 20u) << C.Nom;
+    for (size_t I = 0; I < LEtats.size(); ++I) {
+      const bool LPremier = I == 0, LDernier = I + 1 == LEtats.size();
+      {
+        std::ofstream LCoupe(Nom("coupe"), std::ios::binary | std::ios::trunc);
+        LCoupe.write(LEtats[I].data(), static_cast<std::streamsize>(LEtats[I].size()));
+      }
+      TCopie LRelue;
+      TRef<IResultat> R = LRelue.Lire(Nom("coupe"));
+      ASSERT_TRUE(LRelue.B().EstChargee()) << C.Nom << " " << I;
+      EXPECT_EQ(Etat(LRelue), LDernier ? LApres : LAvant) << C.Nom << " " << I;
+      EXPECT_EQ(CompterContenant(R, "Fin de fichier incomplète"), LPremier || LDernier ? 0 : 1) << C.Nom << " " << I;
+      // What was dropped is cut off: the next commit lands where it is read.
+      LRelue.Activer();
+      LRelue.Eleve(77);
+      const TEtat LSuite = Etat(LRelue);
+      LRelue.FBase.reset();
+      TCopie LTroisieme;
+      EXPECT_FALSE(LTroisieme.Lire(Nom("coupe"))) << C.Nom << " " << I;
+      EXPECT_EQ(Etat(LTroisieme), LSuite) << C.Nom << " " << I;
+    }
+  }
+}
+
+// An "MA" in the file whose carrier and record carry an ident of the reserved local range:
+// the read stops with that error, as for any command that cannot be played, and the file is
+// left as it is.
+TEST_F(ZurUrizTransFichier, IdentReserveVenuDuFichierRefuse) {
+  constexpr uint32_t KMarque = 0x0BADCAFEu;
+  Construire(Nom("base"), [](TCopie& L) {
+    L.Eleve(1);
+    L.FTables->FEleves->SetCompteurIdent(KMarque - 1);
+    L.Eleve(2);
+  });
+  std::string LOctets = test::LireFichier(Nom("base"));
+  const std::string LMarque(reinterpret_cast<const char*>(&KMarque), 4);
+  int LRemplaces = 0;
+  for (size_t P = LOctets.find(LMarque); P != std::string::npos; P = LOctets.find(LMarque, P), ++LRemplaces)
+    LOctets.replace(P, 4, "\xF0\xFF\xFF\xFF");
+  ASSERT_EQ(LRemplaces, 2);  // the carrier's ident and the record's
+  {
+    std::ofstream F(Nom("base"), std::ios::binary | std::ios::trunc);
+    F.write(LOctets.data(), static_cast<std::streamsize>(LOctets.size()));
+  }
+  TCopie LRelue;
+  try {
+    LRelue.Lire(Nom("base"));
+    ADD_FAILURE();
+  } catch (const EResultat& E) {
+    EXPECT_EQ(CompterContenant(const_cast<EResultat&>(E).GetResultat(), "Eleves : ident réservé aux articles locaux refusé (4294967280)"), 1);
+  }
+  EXPECT_NE(LRelue.FTables->FEleves->CompteurIdent(), 4294967280u);
+  EXPECT_EQ(test::LireFichier(Nom("base")), LOctets);
+}
+
 TEST_F(ZurUrizTransFichier, TueAuHasardPendantLesCommits) {
   {
     TCopie L;

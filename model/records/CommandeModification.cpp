@@ -156,8 +156,10 @@ void TCommandeSuppressionArticles::LireContenu(IFormatter& F, TypeClasseFormatSe
   IAccesXiClientServeur& LTable = TableDe(ZudXiDe(FZudDonnee));
   const int32_t LNombre = LireCompte(F, 4, OctetsRestants(F));
   FNumeros.clear();
+  // A reserved ident names a local article, which no other station knows: never deleted from outside.
   for (int32_t I = 0; I < LNombre; ++I)
-    if (const uint32_t N = LTable.NumeroDeIdent(F.LireCardinal())) FNumeros.push_back(N);
+    if (const uint32_t LIdent = F.LireCardinal(); !EstIdentReserve(LIdent))
+      if (const uint32_t N = LTable.NumeroDeIdent(LIdent)) FNumeros.push_back(N);
 }
 
 TRef<IResultat> TCommandeSuppressionArticles::AppliquerSurTable(TZudXi& ATable) {

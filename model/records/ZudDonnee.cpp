@@ -236,10 +236,17 @@ TRef<IResultat> TZudXi::EcrireEntete(IFormatter& F, TypeClasseFormatSerialisatio
 TRef<IResultat> TZudXi::LireEntete(IFormatter& F, TypeClasseFormatSerialisation) {
   uint32_t LEntete[2];
   F.LireBuffer(LEntete, sizeof(LEntete));
-  if (FTable) FTable->SetCompteurIdent(LEntete[0]);
   FNombreArticles = LEntete[1];
   if (FTable && FTable->Xi().NombreArticles() > 0 && FNombreArticles > 0)
     throw EExceptionLectureFichier(NouvelleErreur("Lecture table contenant des articles"));
+  if (!FTable) return nullptr;
+  // A counter in the reserved range would give local idents to the next articles; the
+  // articles read raise it again to their greatest ident.
+  if (EstIdentReserve(LEntete[0])) {
+    FTable->SetCompteurIdent(0);
+    return NouvelleErreur(Formater("%s : compteur d'idents réservé aux articles locaux ignoré (%u)", {Nom(), LEntete[0]}));
+  }
+  FTable->SetCompteurIdent(LEntete[0]);
   return nullptr;
 }
 
@@ -351,6 +358,10 @@ TRef<IResultat> TZudXi::LireArticleDansTable(IFormatter& F, TypeClasseFormatSeri
       AjouterErreur(NouvelleErreur(Formater("LireArticle %s : Ident = 0", {Nom()})).Get(), LResultat, LMessage);
       return LResultat;
     }
+    if (EstIdentReserve(LIdent)) {
+      AjouterErreur(NouvelleErreur(MessageIdentReserve(LIdent)).Get(), LResultat, LMessage);
+      return LResultat;
+    }
     if (FTable->CompteurIdent() < LIdent) FTable->SetCompteurIdent(LIdent);
     uint32_t LNumero = FTable->Xi().AjouterArticle(ABuffer);
     THookXi* LRefus = FTable->Xi().HookRefus();
@@ -410,11 +421,25 @@ TRef<IResultat> TZudXi::ExecuterCommande(TCommandeModification& ACommande) {
   return L ? L->AppliquerSurTable(*this) : nullptr;
 }
 
+std::string TZudXi::MessageIdentReserve(uint32_t AIdent) {
+  return Formater("%s : ident réservé aux articles locaux refusé (%u)", {Nom(), AIdent});
+}
+
+// Only the station that made a local article knows it: an outside command naming such an
+// ident is hostile or damaged. Read from the file it is left out with its error; played
+// live, the copy could no longer follow the server.
+TRef<IResultat> TZudXi::RefuserIdentReserve(uint32_t AIdent, bool ALecture) {
+  TRef<IResultat> L = NouvelleErreur(MessageIdentReserve(AIdent));
+  if (!ALecture) throw EExceptionArretClientNecessaire(L);
+  return L;
+}
+
 TRef<IResultat> TZudXi::TraiterCommandeModificationArticle(const void* AStocke, uint8_t ANature, uint32_t AIdent) {
   if (!FTable) return nullptr;
   const bool LLecture = EnLecture();
   if (LLecture && ANature == 0) VerifierConflitArticlesInitiaux();
   TCustomXi& LXi = FTable->Xi();
+  if (EstIdentReserve(AIdent)) return RefuserIdentReserve(AIdent, LLecture);
   uint32_t LNumero = 0;
   if (ANature == 1) {
     LNumero = FTable->NumeroDeIdent(AIdent);
@@ -429,6 +454,8 @@ TRef<IResultat> TZudXi::TraiterCommandeModificationArticle(const void* AStocke, 
   TRef<IResultat> LResultat = ConvertirDepuisStocke(AStocke, LBuffer, ANature);
   if (!LLecture && ANature == 0 && LResultat)
     throw EExceptionArretClientNecessaire(NouvelleErreur(LResultat->GetMessage()));
+  if (const uint32_t LIdentArticle = FTable->IdentDeArticle(LBuffer); EstIdentReserve(LIdentArticle))
+    return RefuserIdentReserve(LIdentArticle, LLecture);
   if (!LLecture) {
     if (ANature == 0) SansException([&] { AvantCreationArticle(LBuffer); });
     if (ANature == 1) SansException([&] { AvantModificationArticle(LNumero, LBuffer); });
@@ -477,6 +504,8 @@ uint32_t TZudXi::Ajouter(const void* ARecord) {
   void* LBuffer = LTmp.Get();
   LXi.CopierContenu(ARecord, LBuffer);
   const uint32_t LIdent = FTable->CompteurIdent() + 1;
+  if (EstIdentReserve(LIdent) || LIdent == 0)
+    throw EResultat(NouvelleErreur(Formater("Création impossible (%s) : plus d'ident disponible", {Nom()})));
   FTable->AffecterIdent(LBuffer, LIdent);
   AvantCreationArticle(LBuffer);
   const uint32_t LNumero = LXi.AjouterArticle(LBuffer);

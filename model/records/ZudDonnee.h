@@ -314,6 +314,10 @@ private:
   void RapporterArticle(int64_t ADebut, int64_t AFin, uint32_t AIdent, int32_t AOrdinal);
   void TracerArticleNonEcrit(uint32_t ANumero);
   void VerifierConflitArticlesInitiaux();
+  std::string MessageIdentReserve(uint32_t AIdent);
+  // The error of a reserved ident read from outside: returned when reading the file, raised
+  // (EExceptionArretClientNecessaire) when played live.
+  TRef<IResultat> RefuserIdentReserve(uint32_t AIdent, bool ALecture);
   void CommencerSession();
   bool EstDelegue() const;
 

@@ -134,6 +134,68 @@ TEST(ZudXi, MarqueursEtIdentsRefuses) {
   EXPECT_THROW(Lire(*C.FZudT, Cardinaux({9, 0xFFFFFFFF}) + LArticle), EReadError);
 }
 
+// The reserved idents mark local articles: one that comes from outside, in a command or in
+// a file, is refused, and the table's counter never enters their range (its next article
+// would be local, and the next full write would lose it).
+TEST(ZudXi, IdentsReservesVenusDuDehorsRefuses) {
+  constexpr uint32_t KReserve = 0xFFFFFFF0u;
+  // An "MA" whose carrier and record carry the reserved ident, creation and modification.
+  TBaseEssai A;
+  const uint32_t LLocal = A.FT->Ajouter(TypeArticleEssai{KReserve, 5, "hostile"});
+  A.FZudT->ArticleCree(LLocal);
+  const TypeOctets LCreation = A.Flux();
+  A.FZudT->ArticleModifie(LLocal);
+  const TypeOctets LModification = A.Flux();
+  for (const TypeOctets& LCommande : {LCreation, LModification}) {
+    TBaseEssai B;
+    B.FT->Creer({0, 1, "un"});
+    B.FT->Ajouter(TypeArticleEssai{KReserve, 7, "local à ce poste"});
+    const auto LAvant = B.FT->Contenus();
+    try {
+      B.FCommandes->LireCommandes(LCommande, nullptr, false);
+      ADD_FAILURE();
+    } catch (const EExceptionArretClientNecessaire& E) {
+      EXPECT_NE(E.Message().find("ident réservé"), std::string::npos) << E.Message();
+    }
+    EXPECT_EQ(B.FT->Contenus(), LAvant);
+    EXPECT_EQ(B.FT->CompteurIdent(), 1u);
+  }
+  // The last ordinary ident given, the table refuses to create rather than give a local one.
+  TBaseEssai Plein;
+  Plein.FT->SetCompteurIdent(KPremierIdentReserve - 1);
+  EXPECT_THROW(Plein.FT->Creer({0, 1, "un de trop"}), EResultat);
+  EXPECT_EQ(Plein.FT->CompteurIdent(), KPremierIdentReserve - 1);
+  EXPECT_EQ(Plein.FT->NombreArticles(), 0u);
+  // A deletion naming a reserved ident never reaches a local article.
+  A.FZudT->ArticlesSupprimes(TypeNumeros(&LLocal, 1));
+  TBaseEssai C;
+  C.FT->Ajouter(TypeArticleEssai{KReserve, 7, "local à ce poste"});
+  C.FCommandes->LireCommandes(A.Flux(), nullptr, false);
+  EXPECT_EQ(C.FT->NombreArticles(), 1u);
+
+  // From a file: an article with a reserved ident, a counter in the range.
+  const std::string LHostile = Cardinaux({0x69547241, KReserve, 5, 1}) + "x";
+  const std::string LSain = Cardinaux({0x69547241, 9, 5, 1}) + "y";
+  for (const std::string& LOctets : {Cardinaux({9, 2}) + LHostile + LSain, Cardinaux({KReserve, 1}) + LSain}) {
+    TBaseEssai D;
+    std::string LMessages;
+    try {
+      Lire(*D.FZudT, LOctets);
+    } catch (const EExceptionDeserializationZudDonnee& E) {
+      for (const TRef<IResultat>& R : const_cast<EExceptionDeserializationZudDonnee&>(E).GetResultat()->GetTousLesResultats())
+        LMessages += R->GetMessage() + "\n";
+    }
+    EXPECT_NE(LMessages.find("réservé"), std::string::npos) << LMessages;
+    EXPECT_EQ(D.FT->Contenus(), (std::map<uint32_t, std::pair<int32_t, std::string>>{{9, {5, "y"}}}));
+    EXPECT_EQ(D.FT->CompteurIdent(), 9u);
+    // The next article gets an ordinary ident and the block writes whole.
+    EXPECT_EQ(D.FT->Contenu(D.FT->Creer({0, 6, "suivant"})).Ident, 10u);
+    TBaseEssai E;
+    Lire(*E.FZudT, Ecrire(*D.FZudT));
+    EXPECT_EQ(E.FT->Contenus(), D.FT->Contenus());
+  }
+}
+
 TEST(ZudXi, AuPlusMilleErreursParBloc) {
   std::string LOctets = Cardinaux({0, 1005});
   for (int I = 0; I < 1005; ++I) LOctets += Cardinaux({0x63456E41});
