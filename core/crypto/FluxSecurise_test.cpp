@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <filesystem>
 
 #include "core/base/FichiersEssai_test.h"
@@ -158,7 +160,7 @@ namespace {
 TEST(FluxSecuriseOutil, ReadsAStreamWrittenByPython) {
   DefinirFichierCleRsaInterne("");
   const std::string LGraine =
-      test::LireFichier(fs::path(__FILE__).parent_path() / "../../fuzz/corpus/formats_securises/flux_valide");
+      test::LireFichier(fs::path(std::getenv("QV_SOURCE_DIR")) / "fuzz/corpus/formats_securises/flux_valide");
   ASSERT_FALSE(LGraine.empty());
   const TypeCleRsaInterne LCle = CleRsaInterne();
   TFluxSecuriseDechiffrementRSAInterne LLecteur(LCle.ExposantPrive, LCle.Modulo);
