@@ -10,6 +10,10 @@ namespace qv {
 
 // True when ATexte is well-formed UTF-8 (no overlong form, no surrogate, nothing above U+10FFFF).
 bool EstUtf8Valide(std::string_view ATexte);
+// ATexte as it is when it is UTF-8; otherwise each ill-formed sequence (its longest start
+// of a well-formed sequence, or one byte) becomes U+FFFD, as the common decoders do, so that
+// damaged bytes cost one character and not the whole text.
+std::string Utf8AvecRemplacement(std::string_view ATexte);
 
 class TEncodage {
 public:

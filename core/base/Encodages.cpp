@@ -8,6 +8,7 @@
 
 #include "core/base/Exceptions.h"
 #include "core/base/Formater.h"
+#include "core/base/Utf16.h"
 
 namespace qv {
 namespace {
@@ -48,6 +49,51 @@ size_t LongueurSequence(unsigned char AOctet) {
   return AOctet < 0xC0 || AOctet >= 0xF8 ? 1 : AOctet < 0xE0 ? 2 : AOctet < 0xF0 ? 3 : 4;
 }
 
+constexpr std::string_view KCaractereRemplacement = "\xEF\xBF\xBD";
+
+// UTF-16 decoded unit by unit rather than by iconv, which swallows the unit that follows a
+// lone surrogate and so shifts the rest of the text: a lone surrogate becomes one U+FFFD and
+// decoding goes on at the next unit; a high surrogate cut by the end of the bytes, or an odd
+// last byte, gives one U+FFFD for the rest (the replacement Python's codec makes too).
+std::string DecoderUtf16(std::string_view AOctets, bool AGrandBoutien) {
+  const auto Unite = [&](size_t P) -> char32_t {
+    const auto A = static_cast<unsigned char>(AOctets[P]);
+    const auto B = static_cast<unsigned char>(AOctets[P + 1]);
+    return AGrandBoutien ? (char32_t{A} << 8) | B : (char32_t{B} << 8) | A;
+  };
+  const auto EstHaut = [](char32_t U) { return U >= 0xD800 && U <= 0xDBFF; };
+  const auto EstBas = [](char32_t U) { return U >= 0xDC00 && U <= 0xDFFF; };
+  std::string R;
+  R.reserve(AOctets.size() + AOctets.size() / 2);
+  size_t P = 0;
+  while (AOctets.size() - P >= 2) {
+    char32_t C = Unite(P);
+    P += 2;
+    if (EstHaut(C)) {
+      if (AOctets.size() - P < 2) {
+        P = AOctets.size();
+        R += KCaractereRemplacement;
+        break;
+      }
+      const char32_t D = Unite(P);
+      if (EstBas(D)) {
+        C = 0x10000 + ((C - 0xD800) << 10) + (D - 0xDC00);
+        P += 2;
+      } else {
+        C = 0xFFFD;
+      }
+    } else if (EstBas(C)) {
+      C = 0xFFFD;
+    }
+    if (C < 0x80)
+      R += static_cast<char>(C);
+    else
+      R += CaractereEnUtf8(C);
+  }
+  if (P < AOctets.size()) R += KCaractereRemplacement;
+  return R;
+}
+
 }  // namespace
 
 TEncodagePageCode::TEncodagePageCode(uint32_t ACodePage, bool APartage) : FCodePage(ACodePage), FPartage(APartage), FNomSysteme(NomSysteme(ACodePage)) {
@@ -71,7 +117,9 @@ std::string TEncodagePageCode::Encoder(std::string_view ATexte) const {
 }
 
 std::string TEncodagePageCode::Decoder(std::string_view AOctets) const {
-  return Convertir(AOctets, FNomSysteme.c_str(), "UTF-8", "\xEF\xBF\xBD", false);
+  if (FCodePage == 1200 || FCodePage == 1201) return DecoderUtf16(AOctets, FCodePage == 1201);
+  if (FCodePage == 65001) return Utf8AvecRemplacement(AOctets);
+  return Convertir(AOctets, FNomSysteme.c_str(), "UTF-8", KCaractereRemplacement, false);
 }
 
 std::string TEncodagePageCode::Convertir(std::string_view AEntree, const char* ADe, const char* AVers, std::string_view ARemplacement,

@@ -1,11 +1,12 @@
 #include "core/base/ModuleDeRessources.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
 #include "core/base/Chaines.h"
+#include "core/base/FluxFichier.h"
 #include "core/base/LigneDeCommande.h"
 #include "platform/RemplacementFichier.h"
 
@@ -16,11 +17,18 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr size_t KTailleMaxRessource = 64 * 1024 * 1024;
+constexpr int64_t KTailleMaxModule = 256 * 1024 * 1024;
 
+// Only a regular file of a sane size is a module: a folder or a device named in its place
+// leaves the program without one, as an unreadable file does.
 std::string LireFichier(const std::string& ANom) {
-  std::ifstream F(ANom, std::ios::binary);
-  if (!F) throw EReadError("Lecture impossible du module de ressources " + ANom);
-  return {std::istreambuf_iterator<char>(F), {}};
+  TFluxFichier F(ANom, TypeModeFluxFichier::Lecture);
+  struct stat LEtat {};
+  if (::fstat(F.Descripteur(), &LEtat) != 0 || !S_ISREG(LEtat.st_mode) || LEtat.st_size > KTailleMaxModule)
+    throw EReadError("Lecture impossible du module de ressources " + ANom);
+  std::string R(static_cast<size_t>(LEtat.st_size), '\0');
+  R.resize(static_cast<size_t>(F.Lire(R.data(), static_cast<int64_t>(R.size()))));
+  return R;
 }
 
 std::string_view LireLigne(std::string_view& AReste) {

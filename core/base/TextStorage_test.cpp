@@ -53,7 +53,8 @@ TEST(TextStorage, FluxUtf8EtFichier) {
   S.clear();
   EXPECT_EQ(LFlux.Taille(), 0);
 
-  const std::string LNom = (std::filesystem::temp_directory_path() / "qv_textstorage.txt").string();
+  const test::TDossierTemporaireEssai LDossier;
+  const std::string LNom = (LDossier / "textstorage.txt").string();
   std::ofstream(LNom) << "ancien contenu plus long";
   {
     std::unique_ptr<TFileStorage, TLibererObjet> F(Creer<TFileStorage>(LNom));
@@ -61,7 +62,6 @@ TEST(TextStorage, FluxUtf8EtFichier) {
     F->adln();
   }
   EXPECT_EQ(LireFichier(LNom), "x\r\n");
-  std::filesystem::remove(LNom);
   EXPECT_THROW(Creer<TFileStorage>("/dossier/inexistant/f.txt"), EFOpenError);
 }
 
@@ -122,13 +122,13 @@ TEST_F(LoggerTest, RegistreEtPossession) {
 }
 
 TEST_F(LoggerTest, LoggerFichierEtLoggerNul) {
-  const std::string LNom = (std::filesystem::temp_directory_path() / "qv_logger.log").string();
+  const test::TDossierTemporaireEssai LDossier;
+  const std::string LNom = (LDossier / "logger.log").string();
   {
     std::unique_ptr<TFileLogger, TLibererObjet> L(Creer<TFileLogger>(LNom));
     L->adfln("%s=%d", {"é", 1});
   }
   EXPECT_EQ(LireFichier(LNom), "\xC3\xA9=1\r\n");
-  std::filesystem::remove(LNom);
 
   TNilLogger* LNul = TNilLogger::Instance();
   EXPECT_EQ(LNul, TNilLogger::Instance());

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <thread>
 
+#include "core/base/FichiersEssai_test.h"
 #include "core/base/LigneDeCommande.h"
 
 namespace qv {
@@ -129,6 +130,23 @@ TEST_F(TraductionsTest, TexteNonTraduitEtModuleMalForme) {
   for (const char* LOctets : {"", "QVRES 2\n", "QVRES 1\nRCDATA CHAINES 1036 999\nabc\n", "QVRES 1\nRCDATA CHAINES 99999 1\na\n",
                               "QVRES 1\nRCDATA CHAINES 1036 -1\n\n", "QVRES 1\nRCDATA CHAINES 1036 3\nabcd"})
     EXPECT_THROW(TDonneesModuleRessources{LOctets}, EReadError) << LOctets;
+}
+
+// Whatever stands at the module's path, a module that cannot be read is no handle, never an
+// exception of the standard library.
+TEST_F(TraductionsTest, ModuleIllisibleSansHandle) {
+  const test::TDossierTemporaireEssai LDossier;
+  fs::create_directory(LDossier / "dossier.qvr");
+  std::ofstream(LDossier / "mal_forme.qvr") << "QVRES 9\n";
+  std::ofstream(LDossier / "bon.qvr", std::ios::binary) << "QVRES 1\n" + Ressource("VERSION", "1", 0, "1.0.0.0");
+  for (const char* LNom : {"dossier.qvr", "absent.qvr", "mal_forme.qvr"}) {
+    TModuleDeRessources M((LDossier / LNom).string());
+    EXPECT_NO_THROW(EXPECT_EQ(M.Handle(false), nullptr)) << LNom;
+  }
+  TModuleDeRessources M((LDossier / "bon.qvr").string());
+  const THandleModuleRessources H = M.Handle(false);
+  ASSERT_NE(H, nullptr);
+  EXPECT_EQ(H->Version(), "1.0.0.0");
 }
 
 TEST_F(TraductionsTest, SingletonCreeSurLeThreadPrincipal) {

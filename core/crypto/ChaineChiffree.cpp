@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/base/Encodage.h"
 #include "core/crypto/ComparaisonTextes.h"
 #include "core/crypto/Telephone.h"
 
@@ -52,7 +53,9 @@ std::string TypeChaineChiffree::Valeur(const TRef<IChiffreur>& AChiffreur) const
   const TypeOctets LClair = ChiffreurAssigne(AChiffreur)->Dechiffrer(ValeurChiffree());
   // A clear form shorter than its prefix was not written by us.
   if (LClair.size() < KTaillePrefixe) throw EExceptionChiffrement(0);
-  return std::string(LClair.begin() + KTaillePrefixe, LClair.end());
+  // Damaged text costs its damaged characters only: a reply that carries the field stays readable.
+  return Utf8AvecRemplacement(
+      std::string_view(reinterpret_cast<const char*>(LClair.data()) + KTaillePrefixe, LClair.size() - KTaillePrefixe));
 }
 
 void TypeChaineChiffree::ModifierChiffrement(const TRef<IChiffreur>& AAncienChiffreur,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/base/Encodage.h"
 #include "core/crypto/ChiffrementXor16.h"
 #include "core/crypto/ParametresCles.h"
 #include "core/serialisation/BinaryFormatter.h"
@@ -85,6 +86,29 @@ TEST_F(ChaineChiffree, DamagedValuesRaiseTheCipherException) {
   EXPECT_THROW(TypeChaineChiffree::CreateValChiffree(FChiffreur->Chiffrer(TypeOctets{1, 2})).Valeur(FChiffreur),
                EExceptionChiffrement);
   AttendreEchecOuAutreTexte(TypeChaineChiffree::CreateValChiffree(LOctets), TChiffreurAES128::Create("x", KModeCBC));
+}
+
+// Clear bytes that are not UTF-8 (a damaged or foreign value) decipher to text in which each
+// ill-formed sequence is one U+FFFD: the field stays a valid string for every reader.
+TEST_F(ChaineChiffree, ClearBytesThatAreNotUtf8GiveReplacementCharacters) {
+  const struct {
+    std::string Clair;
+    std::string Texte;
+  } LCas[] = {
+      {"Du\xFFpont", "Du\uFFFDpont"},
+      {"Zo\xC3", "Zo\uFFFD"},                       // cut inside a character
+      {"\xED\xA0\x80x", "\uFFFD\uFFFD\uFFFDx"},     // an encoded surrogate
+      {"\xF0\x9F\x98", "\uFFFD"},                  // the start of an emoji
+      {"\xC0\xAF", "\uFFFD\uFFFD"},                 // overlong "/"
+      {"Zoé 😀", "Zoé 😀"},
+  };
+  for (const auto& C : LCas) {
+    TypeOctets LClair{9, 8, 7, 6};
+    LClair.insert(LClair.end(), C.Clair.begin(), C.Clair.end());
+    const std::string LTexte = TypeChaineChiffree::CreateValChiffree(FChiffreur->Chiffrer(LClair)).Valeur(FChiffreur);
+    EXPECT_EQ(LTexte, C.Texte) << C.Clair;
+    EXPECT_TRUE(EstUtf8Valide(LTexte)) << C.Clair;
+  }
 }
 
 class ChiffreurBase : public ::testing::Test {

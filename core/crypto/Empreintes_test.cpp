@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/base/FichiersEssai_test.h"
 #include "core/crypto/OutilExterne_test.h"
 
 namespace qv {
@@ -62,7 +63,8 @@ TEST(Empreintes, HexFormsRoundTripAndRejectMalformedText) {
 }
 
 TEST(Empreintes, FileStreamHashedWholeAndPositionKept) {
-  const std::string LChemin = ::testing::TempDir() + "qv_empreinte_flux.bin";
+  const test::TDossierTemporaireEssai LDossier;
+  const std::string LChemin = (LDossier / "empreinte_flux.bin").string();
   std::string LContenu;
   for (int I = 0; I < 40000; ++I) LContenu.push_back(static_cast<char>(I * 7));
   std::ofstream(LChemin, std::ios::binary) << LContenu;
