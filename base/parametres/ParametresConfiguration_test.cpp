@@ -4,24 +4,17 @@
 
 #include "base/parametres/EnvironnementParametres.h"
 #include "base/parametres/ParametresEssai_test.h"
+#include "app/framework/InformationApplication.h"
 #include "core/serialisation/ExtensionsApplication.h"
 
 namespace qv {
 namespace {
 using namespace essai_parametres;
 
-class TInformationEssai : public TAvecInterfaces<TObjetInterfacable, IInformationApplication> {
-public:
-  explicit TInformationEssai(TypePaysDistribution APays) : TAvecInterfaces(true), FPays(APays) {}
-  std::string GetNomProduit() override { return "QV"; }
-  TypePaysDistribution GetPaysDistribution() override { return FPays; }
-  std::string GetMillesime() override { return "2024"; }
-  TypeProduitVexorSystemes GetProduit() override { return PVX_QV; }
-  std::string TexteVersion(const TypeVersion&) override { return {}; }
-
-private:
-  TypePaysDistribution FPays;
-};
+// The application's identity as the server gives it, with the distribution country under test.
+TRef<IInterface> InformationEssai(TypePaysDistribution APays) {
+  return EnInterface(Creer<TInformationApplication>("QvServer", PVX_QV, DIZ_ServeurDonnees, TypeVersion{{2024}}, 1, APays, SEN_Aucune));
+}
 
 class ParametresConfiguration : public ::testing::Test {
 protected:
@@ -40,7 +33,7 @@ TEST_F(ParametresConfiguration, DefautsSelonLePays) {
   for (const Cas& C : LCas) {
     SCOPED_TRACE(static_cast<int>(C.Pays));
     auto LBase = CreerBaseParametres();
-    LBase->Extensions().AjouterExtension(IInformationApplication::IID, EnInterface(Creer<TInformationEssai>(C.Pays)));
+    LBase->Extensions().AjouterExtension(IInformationApplication::IID, InformationEssai(C.Pays));
     TParametresConfiguration& P = *LBase->FConfiguration;
     // The kept properties hold what they held.
     P.SetFiltrageAccesLimiteCoursToutesRessources(true);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "core/base/FichiersEssai_test.h"
 #include "core/base/FluxFichier.h"
 
 namespace qv {
@@ -91,8 +92,8 @@ TEST(ListeZudFormatterClass, TesterFichier) {
   TA::FSignatureAcceptee = 0x4B51;
   TA::FVersion = TypeVersion{{3}};
   TRef<IListeZudFormatterClass> L = InterfaceDe<IListeZudFormatterClass>(Creer<TListeEssai>(std::vector{ClasseZudFormatter<TA>()}));
-  const std::string LNom = ::testing::TempDir() + "/base_essai.zud";
-  std::filesystem::remove(LNom);
+  const test::TDossierTemporaireEssai LDossier;
+  const std::string LNom = (LDossier / "base_essai.zud").string();
   TClasseZudFormatter C = nullptr;
   TypeVersion V;
   uint8_t P = 0;
@@ -106,7 +107,6 @@ TEST(ListeZudFormatterClass, TesterFichier) {
   EXPECT_EQ(V, TypeVersion{{3}});
   EXPECT_EQ(P, 3);
   EXPECT_EQ(L->ClasseCourante(), ClasseZudFormatter<TA>());
-  std::filesystem::remove(LNom);
 }
 
 }  // namespace
