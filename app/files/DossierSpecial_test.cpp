@@ -7,6 +7,7 @@
 
 #include "core/base/Conteneurs.h"
 #include "core/base/Exceptions.h"
+#include "core/base/FichiersEssai_test.h"
 #include "core/base/InformationApplicationEssai_test.h"
 #include "core/base/LigneDeCommande.h"
 #include "core/base/Path.h"
@@ -40,16 +41,12 @@ private:
 class DossierSpecial : public ::testing::Test {
 protected:
   void SetUp() override {
-    std::string LModele = (fs::temp_directory_path() / "qv_dossiers_XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(LModele.data()));
-    FDossier = LModele;
     FReglages = (FDossier / "parametres.xml").string();
     FInformation = Creer<TInformation>();
     FGarde = EnInterface(FInformation);
   }
   void TearDown() override {
     TLigneDeCommande::Definir({TLigneDeCommande::CheminExecutable()});
-    fs::remove_all(FDossier);
   }
   TRef<TDossierSpecial> Nouveau(IContexteExecution* AContexte = nullptr) {
     TSurchargeRepertoireWindows* LSurcharges = Creer<TSurchargeRepertoireWindows>();
@@ -61,7 +58,8 @@ protected:
   }
   std::string Sous(const std::string& AChemin) { return (FDossier / AChemin).string(); }
 
-  fs::path FDossier;
+  test::TDossierTemporaireEssai FTemporaire;
+  const fs::path FDossier = FTemporaire.Chemin();
   std::string FReglages;
   TInformation* FInformation = nullptr;
   TRef<IInterface> FGarde;

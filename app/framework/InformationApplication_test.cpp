@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "core/base/Exceptions.h"
+#include "core/base/FichiersEssai_test.h"
 #include "core/base/LigneDeCommande.h"
 #include "platform/MagasinParametres.h"
 
@@ -62,13 +63,8 @@ TEST(InformationApplication, TitresAnneesEtNomsAvecVersion) {
 
 class InformationApplicationFichiers : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string LModele = (fs::temp_directory_path() / "qv_information_XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(LModele.data()));
-    FDossier = LModele;
-  }
-  void TearDown() override { fs::remove_all(FDossier); }
-  fs::path FDossier;
+  test::TDossierTemporaireEssai FTemporaire;
+  const fs::path FDossier = FTemporaire.Chemin();
 };
 
 TEST_F(InformationApplicationFichiers, PaysDuFichierDistribution) {

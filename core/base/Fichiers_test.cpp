@@ -23,21 +23,13 @@ namespace fs = std::filesystem;
 
 class Fichiers : public ::testing::Test {
 protected:
-  void SetUp() override {
-    std::string LModele = (fs::temp_directory_path() / "qv_fichiers_XXXXXX").string();
-    ASSERT_TRUE(::mkdtemp(LModele.data()));
-    FDossier = LModele;
-  }
-  void TearDown() override {
-    std::error_code E;
-    fs::remove_all(FDossier, E);
-  }
   std::string S(const std::string& ANom) const { return (FDossier / ANom).string(); }
   void Ecrire(const std::string& ANom, const std::string& AContenu) {
     fs::create_directories(fs::path(S(ANom)).parent_path());
     std::ofstream(S(ANom), std::ios::binary) << AContenu;
   }
-  fs::path FDossier;
+  test::TDossierTemporaireEssai FTemporaire;
+  const fs::path FDossier = FTemporaire.Chemin();
 };
 
 TEST(FichiersTextes, TaillesNomsEtGuids) {
