@@ -4,24 +4,12 @@
 
 #include "base/parametres/EnvironnementParametres.h"
 #include "base/parametres/ParametresEssai_test.h"
+#include "core/base/InformationApplicationEssai_test.h"
 #include "core/serialisation/ExtensionsApplication.h"
 
 namespace qv {
 namespace {
 using namespace essai_parametres;
-
-class TInformationEssai : public TAvecInterfaces<TObjetInterfacable, IInformationApplication> {
-public:
-  explicit TInformationEssai(TypePaysDistribution APays) : TAvecInterfaces(true), FPays(APays) {}
-  std::string GetNomProduit() override { return "QV"; }
-  TypePaysDistribution GetPaysDistribution() override { return FPays; }
-  std::string GetMillesime() override { return "2024"; }
-  TypeProduitVexorSystemes GetProduit() override { return PVX_QV; }
-  std::string TexteVersion(const TypeVersion&) override { return {}; }
-
-private:
-  TypePaysDistribution FPays;
-};
 
 class ParametresConfiguration : public ::testing::Test {
 protected:
@@ -40,7 +28,7 @@ TEST_F(ParametresConfiguration, DefautsSelonLePays) {
   for (const Cas& C : LCas) {
     SCOPED_TRACE(static_cast<int>(C.Pays));
     auto LBase = CreerBaseParametres();
-    LBase->Extensions().AjouterExtension(IInformationApplication::IID, EnInterface(Creer<TInformationEssai>(C.Pays)));
+    LBase->Extensions().AjouterExtension(IInformationApplication::IID, EnInterface(Creer<test::TInformationApplicationEssai<>>("QV", PVX_QV, C.Pays)));
     TParametresConfiguration& P = *LBase->FConfiguration;
     // The kept properties hold what they held.
     P.SetFiltrageAccesLimiteCoursToutesRessources(true);
