@@ -1,5 +1,5 @@
 // Outside bytes into the grid's parameter sets, as a base file or a replayed command gives
-// them. The first byte picks the set and the road: the stored form read from the rest, or a
+// them. The first byte picks the set (bits 0-1 and 3-7) and the road (bit 2): the stored form read from the rest, or a
 // command (an index, then named values: name, kind, value) applied by index. Either the set
 // takes the values and its stored form reads back to itself, or the read or command is
 // refused with an error and the set is unchanged.
@@ -62,11 +62,14 @@ std::vector<std::string> NomsDe() {
   return L;
 }
 
-TParametresBase& Ensemble(TBaseParametresEssai& B, int AChoix, std::vector<std::string>& ANoms) {
-  switch (AChoix) {
+constexpr int KNombreEnsembles = 5;
+
+TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<std::string>& ANoms) {
+  switch (((AOctet & 3) | ((AOctet >> 3) << 2)) % KNombreEnsembles) {
     case 0: ANoms = NomsDe<TypeValeursConfiguration>(); return *B.FConfiguration;
     case 1: ANoms = NomsDe<TypeValeursTemps>(); return *B.FTemps;
     case 2: ANoms = NomsDe<TypeValeursLibelleHeure>(); return *B.FLibelleHeure;
+    case 4: ANoms = NomsDe<TypeValeursSite>(); return *B.FSite;
     default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FLibelleSequence;
   }
 }
@@ -97,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   const uint8_t LChoix = LLecteur.Octet();
   auto LBase = CreerBaseParametres();
   std::vector<std::string> LNoms;
-  TParametresBase& S = Ensemble(*LBase, LChoix % 4, LNoms);
+  TParametresBase& S = Ensemble(*LBase, LChoix, LNoms);
   const std::vector<uint8_t> LAvant = Octets(S, true);
   try {
     if (LChoix & 4) {
@@ -112,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   }
   // What the set holds reads back to itself.
   auto LAutre = CreerBaseParametres();
-  TParametresBase& C = Ensemble(*LAutre, LChoix % 4, LNoms);
+  TParametresBase& C = Ensemble(*LAutre, LChoix, LNoms);
   Lire(C, Octets(S));
   if (Octets(C) != Octets(S)) std::abort();
   return 0;

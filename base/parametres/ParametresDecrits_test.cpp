@@ -15,13 +15,14 @@ namespace {
 using namespace essai_parametres;
 using B = TBaseParametresEssai;
 
-enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS };
+enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit };
 
 TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
   switch (AEnsemble) {
     case Cfg: return *ABase.FConfiguration;
     case Tps: return *ABase.FTemps;
     case LibH: return *ABase.FLibelleHeure;
+    case Sit: return *ABase.FSite;
     default: return *ABase.FLibelleSequence;
   }
 }
@@ -111,6 +112,16 @@ const std::vector<TypeCas>& Cas() {
        {"AHeureVisibleEcranPlanning:Integer=12", "AVisibleEcranPlanning:Booleen=1"}, ""},
       {"VisibleImpressionPlanning", LibS, [](B& X) { X.FLibelleSequence->SetVisibleImpressionPlanning(22, true); }, 4,
        {"AHeureVisibleImpressionPlanning:Integer=22", "AVisibleImpressionPlanning:Booleen=1"}, ""},
+      {"GenreActivation", Sit, [](B& X) { X.FSite->SetGenreActivation(grsEleve, TypeGenreActivation::SurRecreations); }, 0,
+       {"AGenreRessourceGenreActivation:Integer=1", "AGenreActivation:Integer=3"}, ""},
+      {"ActivationPause", Sit, [](B& X) { X.FSite->SetActivationPause(grsEleve, gpsPause2, true); }, 1,
+       {"AGenreRessourceActivationPause:Integer=1", "AGenrePauseActivationPause:Integer=1", "AActivationPause:Booleen=1"}, ""},
+      {"PositionPause", Sit, [](B& X) { X.FSite->SetPositionPause(grsProfesseur, gpsPause3, 17); }, 2,
+       {"AGenreRessourcePositionPause:Integer=0", "AGenrePositionPause:Integer=2", "APositionPause:Integer=17"}, ""},
+      {"MaxChangements", Sit, [](B& X) { X.FSite->SetMaxChangements(grsEleve, 2); }, 3,
+       {"AGenreMaxChangements:Integer=1", "AMaxChangements:Integer=2"}, ""},
+      {"MaxChangementsCycle", Sit, [](B& X) { X.FSite->SetMaxChangementsCycle(grsProfesseur, 9); }, 4,
+       {"AGenreMaxChangementsCycle:Integer=0", "AMaxChangementsCycle:Integer=9"}, ""},
   };
   return L;
 }
@@ -293,6 +304,15 @@ TEST(ParametresDecrits, FormesStockeesSelonPython) {
   ASSERT_EQ(LSequences.size(), 120u);
   EXPECT_EQ(LSequences[23], "Soir");
   EXPECT_EQ(LSequences[24], "1");
+
+  TParametresSite& Si = *LBase->FSite;
+  Si.SetGenreActivation(grsEleve, TypeGenreActivation::SurPauses);
+  Si.SetActivationPause(grsEleve, gpsPause3, true);
+  Si.SetPositionPause(grsProfesseur, gpsPause2, 7);
+  Si.SetMaxChangements(grsEleve, 4);
+  Si.SetMaxChangementsCycle(grsProfesseur, 6);
+  EXPECT_EQ(DecoderAvecPython(Si, "2i6?6i2i2i"),
+            (std::vector<std::string>{"0", "2", "0", "0", "0", "0", "0", "1", "0", "7", "0", "0", "0", "0", "0", "4", "6", "0"}));
 }
 
 TEST(ParametresDecrits, LectureCourteOuRollbackLaisseLEnsembleIntact) {

@@ -9,6 +9,7 @@
 
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresLibelleSequence.h"
+#include "base/parametres/ParametresSite.h"
 #include "base/parametres/ParametresTemps.h"
 #include "core/base/Flux.h"
 #include "model/records/BaseXi.h"
@@ -67,12 +68,14 @@ class TBaseParametresEssai : public TBaseXi {
   TParametresTemps* FTemps = nullptr;
   TParametresLibelleHeure* FLibelleHeure = nullptr;
   TParametresLibelleSequence* FLibelleSequence = nullptr;
+  TParametresSite* FSite = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
     EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
     EnregistrerParametres(FLibelleHeure = Creer<TParametresLibelleHeure>(FTemps));
     EnregistrerParametres(FLibelleSequence = Creer<TParametresLibelleSequence>(FTemps));
+    EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
   }
   void CreerTables() override {}
 };
