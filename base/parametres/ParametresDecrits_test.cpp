@@ -15,7 +15,7 @@ namespace {
 using namespace essai_parametres;
 using B = TBaseParametresEssai;
 
-enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit };
+enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP };
 
 TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
   switch (AEnsemble) {
@@ -23,6 +23,7 @@ TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
     case Tps: return *ABase.FTemps;
     case LibH: return *ABase.FLibelleHeure;
     case Sit: return *ABase.FSite;
+    case DP: return *ABase.FDemiPension;
     default: return *ABase.FLibelleSequence;
   }
 }
@@ -38,6 +39,8 @@ struct TypeCas {
 
 #define CAS_CFG(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
   {#NOM, Cfg, [](B& X) { X.FConfiguration->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
+#define CAS_DP(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
+  {#NOM, DP, [](B& X) { X.FDemiPension->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
 #define CAS_TPS(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
   {#NOM, Tps, [](B& X) { X.FTemps->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
 
@@ -122,6 +125,17 @@ const std::vector<TypeCas>& Cas() {
        {"AGenreMaxChangements:Integer=1", "AMaxChangements:Integer=2"}, ""},
       {"MaxChangementsCycle", Sit, [](B& X) { X.FSite->SetMaxChangementsCycle(grsProfesseur, 9); }, 4,
        {"AGenreMaxChangementsCycle:Integer=0", "AMaxChangementsCycle:Integer=9"}, ""},
+      CAS_DP(Debut, 8, "Integer=8", 1, "DEBUTDP"),
+      CAS_DP(Fin, 12, "Integer=12", 2, "FINDP"),
+      CAS_DP(Duree, 2, "Integer=2", 3, ""),
+      CAS_DP(GenresRessources, (TypeGenresRessourcesEx{ClasseEx, InvalideEx}), "Cardinal=4100", 4, "GENRERESS"),
+      CAS_DP(RegroupementAutourDP, true, "Booleen=1", 5, ""),
+      CAS_DP(EspacementMinimumClasse, 3, "Integer=3", 6, ""),
+      CAS_DP(EspacementMinimumProfesseur, -2, "Integer=-2", 7, ""),
+      {"PauseActive", DP, [](B& X) { X.FDemiPension->SetPauseActive(2, true); }, 9,
+       {"APausePauseActive:Integer=2", "APauseActive:Booleen=1"}, "PAUSEACTIVE"},
+      {"PausePlace", DP, [](B& X) { X.FDemiPension->SetPausePlace(4, 15); }, 10,
+       {"APausePausePlace:Integer=4", "APausePlace:Integer=15"}, "PAUSEPLACE"},
   };
   return L;
 }
@@ -313,6 +327,18 @@ TEST(ParametresDecrits, FormesStockeesSelonPython) {
   Si.SetMaxChangementsCycle(grsProfesseur, 6);
   EXPECT_EQ(DecoderAvecPython(Si, "2i6?6i2i2i"),
             (std::vector<std::string>{"0", "2", "0", "0", "0", "0", "0", "1", "0", "7", "0", "0", "0", "0", "0", "4", "6", "0"}));
+
+  TParametresDemiPension& D = *LBase->FDemiPension;
+  D.SetDebut(8);
+  D.SetFin(12);
+  D.SetDuree(2);
+  D.SetGenresRessources({ProfesseurEx, EleveEx});
+  D.SetRegroupementAutourDP(true);
+  D.SetEspacementMinimumProfesseur(-1);
+  D.SetPauseActive(1, true);
+  D.SetPausePlace(4, 17);
+  EXPECT_EQ(DecoderAvecPython(D, "3iI?2i4?4i"), (std::vector<std::string>{"8", "12", "2", "33", "1", "0", "-1", "1", "0", "0", "0",
+                                                                         "0", "0", "0", "17"}));
 }
 
 TEST(ParametresDecrits, LectureCourteOuRollbackLaisseLEnsembleIntact) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleSequence.h"
 #include "base/parametres/ParametresSite.h"
 #include "base/parametres/ParametresTemps.h"
@@ -68,6 +69,7 @@ class TBaseParametresEssai : public TBaseXi {
   TParametresTemps* FTemps = nullptr;
   TParametresLibelleHeure* FLibelleHeure = nullptr;
   TParametresLibelleSequence* FLibelleSequence = nullptr;
+  TParametresDemiPension* FDemiPension = nullptr;
   TParametresSite* FSite = nullptr;
 
   void CreerParametres() override {
@@ -75,6 +77,7 @@ class TBaseParametresEssai : public TBaseXi {
     EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
     EnregistrerParametres(FLibelleHeure = Creer<TParametresLibelleHeure>(FTemps));
     EnregistrerParametres(FLibelleSequence = Creer<TParametresLibelleSequence>(FTemps));
+    EnregistrerParametres(FDemiPension = Creer<TParametresDemiPension>(FLibelleHeure, FTemps));
     EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
   }
   void CreerTables() override {}

@@ -96,5 +96,63 @@ TEST(ParametresSite, RejeuHorsDesGenresEtDesPausesRefuse) {
   EXPECT_EQ(S.GetGenreActivation(grsEleve), TypeGenreActivation::Aucune);
 }
 
+TEST(ParametresDemiPension, DefautsSelonLesLibellesDHeure) {
+  const struct {
+    const char* Depart;  // nullptr: the labels of a new base, from 08h00
+    int32_t Debut, Fin, Duree;
+  } LCas[] = {
+      {nullptr, 8, 12, 2},
+      {"13h", 8, 12, 2},  // no noon in the day: the middle less an hour
+      {"3h", 18, 19, 1},  // noon too late for a break of two hours
+  };
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(C.Depart ? C.Depart : "08h00");
+    auto LBase = CreerBaseParametres();
+    Grille(*LBase->FTemps, 2, 10);
+    C.Depart ? LBase->FLibelleHeure->RemplirLibelles(0, C.Depart) : LBase->FLibelleHeure->Reinitialiser();
+    TParametresDemiPension& D = *LBase->FDemiPension;
+    D.SetGenresRessources({ClasseEx});
+    D.SetRegroupementAutourDP(false);
+    D.SetEspacementMinimumClasse(4);
+    D.SetPauseActive(3, true);
+    D.SetPausePlace(3, 11);
+    D.Reinitialiser();
+    EXPECT_EQ(D.GetDebut(), C.Debut);
+    EXPECT_EQ(D.GetFin(), C.Fin);
+    EXPECT_EQ(D.GetDuree(), C.Duree);
+    EXPECT_TRUE(D.GetRegroupementAutourDP());
+    EXPECT_FALSE(D.DemiPensionActive());
+    EXPECT_EQ(D.GetEspacementMinimumClasse(), 0);
+    for (TypePause P = 1; P <= 4; ++P) {
+      EXPECT_FALSE(D.GetPauseActive(P));
+      EXPECT_EQ(D.GetPausePlace(P), 0);
+    }
+    EXPECT_TRUE(D.EstPlaceApresMidi(D.GetDebut()));
+    EXPECT_FALSE(D.EstPlaceApresMidi(D.GetDebut() - 1));
+    EXPECT_EQ(D.PlaceMaximaleDebut(), 18);
+    EXPECT_EQ(D.PlaceMaximaleFin(), 19);
+  }
+}
+
+TEST(ParametresDemiPension, RejeuHorsDesPausesRefuse) {
+  auto LBase = CreerBaseParametres();
+  TParametresDemiPension& D = *LBase->FDemiPension;
+  D.SetPausePlace(1, 6);
+  const std::vector<uint8_t> LAvant = Octets(D, true);
+  for (int32_t LPause : {0, 5, -1, INT32_MAX, INT32_MIN}) {
+    SCOPED_TRACE(LPause);
+    TDictionnaireParametres L;
+    L.Add("APausePauseActive", TRef<ICustomParametre>(CreerParametreInteger(LPause, "APausePauseActive")));
+    L.Add("APauseActive", TRef<ICustomParametre>(CreerParametreBooleen(true, "APauseActive")));
+    L.Add("APausePausePlace", TRef<ICustomParametre>(CreerParametreInteger(LPause, "APausePausePlace")));
+    L.Add("APausePlace", TRef<ICustomParametre>(CreerParametreInteger(3, "APausePlace")));
+    EXPECT_THROW(D.AppliquerModification(9, L), EExceptionLectureFichier);
+    EXPECT_THROW(D.AppliquerModification(10, L), EExceptionLectureFichier);
+    EXPECT_EQ(Octets(D, true), LAvant);
+  }
+  EXPECT_THROW(D.SetPauseActive(0, true), EExceptionLectureFichier);
+  EXPECT_EQ(D.GetPausePlace(1), 6);
+}
+
 }  // namespace
 }  // namespace qv
