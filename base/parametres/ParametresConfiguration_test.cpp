@@ -1,5 +1,6 @@
 #include "base/parametres/ParametresConfiguration.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "base/parametres/EnvironnementParametres.h"
@@ -135,6 +136,28 @@ TEST_F(ParametresConfiguration, EnumerationHorsBornesDonneLaValeurNeutre) {
   L.Add("ADeviseCoutHoraire", TRef<ICustomParametre>(CreerParametreInteger(200, "ADeviseCoutHoraire")));
   P.AppliquerModification(12, L);
   EXPECT_EQ(P.GetDeviseCoutHoraire(), DCH_Euro);
+}
+
+TEST_F(ParametresConfiguration, NotationSelonLePays) {
+  const struct {
+    TypePaysDistribution Pays;
+    double Bareme, Seuil;
+  } LCas[] = {{FRANCE, 20, 10}, {ITALIE, 30, 18}, {BELGIQUE, 30, 15}, {USA, 20, 10}, {SUISSE, 30, 15}};
+  for (const auto& C : LCas) {
+    SCOPED_TRACE(static_cast<int>(C.Pays));
+    auto LBase = CreerBaseParametres();
+    LBase->Extensions().AjouterExtension(IInformationApplication::IID,
+                                         EnInterface(Creer<test::TInformationApplicationEssai<>>("QV", PVX_QV, C.Pays)));
+    TParametresNotation& N = *LBase->FNotation;
+    N.SetBaremeNotation(std::nan(""));
+    N.SetAppreciationSousService(true);
+    N.Reinitialiser();
+    EXPECT_EQ(N.GetBaremeNotation(), C.Bareme);
+    EXPECT_EQ(N.GetSeuilNotation(), C.Seuil);
+    EXPECT_EQ(N.GetBaremeMoyenneGeneraleAnnuelle(), C.Bareme);
+    EXPECT_FALSE(N.GetAppreciationSousService());
+    EXPECT_TRUE(N.GetPublierNotes());
+  }
 }
 
 }  // namespace

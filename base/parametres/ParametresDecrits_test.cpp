@@ -15,7 +15,7 @@ namespace {
 using namespace essai_parametres;
 using B = TBaseParametresEssai;
 
-enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP };
+enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not };
 
 TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
   switch (AEnsemble) {
@@ -24,6 +24,7 @@ TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
     case LibH: return *ABase.FLibelleHeure;
     case Sit: return *ABase.FSite;
     case DP: return *ABase.FDemiPension;
+    case Not: return *ABase.FNotation;
     default: return *ABase.FLibelleSequence;
   }
 }
@@ -41,6 +42,8 @@ struct TypeCas {
   {#NOM, Cfg, [](B& X) { X.FConfiguration->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
 #define CAS_DP(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
   {#NOM, DP, [](B& X) { X.FDemiPension->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
+#define CAS_NOT(NOM, VALEUR, TRANSMIS, INDEX) \
+  {#NOM, Not, [](B& X) { X.FNotation->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, ""}
 #define CAS_TPS(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
   {#NOM, Tps, [](B& X) { X.FTemps->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
 
@@ -136,6 +139,23 @@ const std::vector<TypeCas>& Cas() {
        {"APausePauseActive:Integer=2", "APauseActive:Booleen=1"}, "PAUSEACTIVE"},
       {"PausePlace", DP, [](B& X) { X.FDemiPension->SetPausePlace(4, 15); }, 10,
        {"APausePausePlace:Integer=4", "APausePlace:Integer=15"}, "PAUSEPLACE"},
+      CAS_NOT(BaremeNotation, 20.0, "Double=20.000000", 0),
+      CAS_NOT(ProfService, true, "Booleen=1", 1),
+      CAS_NOT(MoyenneMatiere, true, "Booleen=1", 2),
+      CAS_NOT(AvecSousService, true, "Booleen=1", 3),
+      CAS_NOT(MoyenneSousService, true, "Booleen=1", 4),
+      CAS_NOT(AppreciationSousService, true, "Booleen=1", 5),
+      CAS_NOT(ProfSousService, true, "Booleen=1", 6),
+      CAS_NOT(MatiereSousService, true, "Booleen=1", 7),
+      CAS_NOT(HintRattrapage, "Rattrapage", "String=Rattrapage", 8),
+      CAS_NOT(SeuilNotation, 10.5, "Double=10.500000", 9),
+      CAS_NOT(InvPrecisionNotation, 100, "Integer=100", 10),
+      CAS_NOT(EcartSeuilPourRattrapage, 2.0, "Double=2.000000", 11),
+      CAS_NOT(SurplusBareme, 1.0, "Double=1.000000", 12),
+      CAS_NOT(NotePlusActivee, true, "Booleen=1", 13),
+      CAS_NOT(NoteEnRouge, true, "Booleen=1", 14),
+      CAS_NOT(BaremeMoyenneGeneraleAnnuelle, 30.0, "Double=30.000000", 15),
+      CAS_NOT(PublierNotes, true, "Booleen=1", 16),
   };
   return L;
 }
@@ -337,6 +357,13 @@ TEST(ParametresDecrits, FormesStockeesSelonPython) {
   D.SetEspacementMinimumProfesseur(-1);
   D.SetPauseActive(1, true);
   D.SetPausePlace(4, 17);
+  TParametresNotation& N = *LBase->FNotation;
+  N.Reinitialiser();
+  N.SetSeuilNotation(12.25);
+  EXPECT_EQ(DecoderAvecPython(N, "did2?d8?s2d"),
+            (std::vector<std::string>{"20.0", "100", "1.0", "0", "0", "12.25", "1", "1", "1", "1", "1", "0", "1", "1",
+                                      "ECTS accordés sur la base de la moyenne générale", "2.0", "20.0"}));
+
   EXPECT_EQ(DecoderAvecPython(D, "3iI?2i4?4i"), (std::vector<std::string>{"8", "12", "2", "33", "1", "0", "-1", "1", "0", "0", "0",
                                                                          "0", "0", "0", "17"}));
 }

@@ -10,6 +10,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleSequence.h"
+#include "base/parametres/ParametresNotation.h"
 #include "base/parametres/ParametresSite.h"
 #include "base/parametres/ParametresTemps.h"
 #include "core/base/Flux.h"
@@ -71,6 +72,7 @@ class TBaseParametresEssai : public TBaseXi {
   TParametresLibelleSequence* FLibelleSequence = nullptr;
   TParametresDemiPension* FDemiPension = nullptr;
   TParametresSite* FSite = nullptr;
+  TParametresNotation* FNotation = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
@@ -79,6 +81,7 @@ class TBaseParametresEssai : public TBaseXi {
     EnregistrerParametres(FLibelleSequence = Creer<TParametresLibelleSequence>(FTemps));
     EnregistrerParametres(FDemiPension = Creer<TParametresDemiPension>(FLibelleHeure, FTemps));
     EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
+    EnregistrerParametres(FNotation = Creer<TParametresNotation>());
   }
   void CreerTables() override {}
 };
