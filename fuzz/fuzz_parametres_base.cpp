@@ -62,7 +62,7 @@ std::vector<std::string> NomsDe() {
   return L;
 }
 
-constexpr int KNombreEnsembles = 7;
+constexpr int KNombreEnsembles = 8;
 
 TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<std::string>& ANoms) {
   switch (((AOctet & 3) | ((AOctet >> 3) << 2)) % KNombreEnsembles) {
@@ -72,6 +72,7 @@ TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<s
     case 4: ANoms = NomsDe<TypeValeursSite>(); return *B.FSite;
     case 5: ANoms = NomsDe<TypeValeursDemiPension>(); return *B.FDemiPension;
     case 6: ANoms = NomsDe<TypeValeursNotation>(); return *B.FNotation;
+    case 7: ANoms = NomsDe<TypeValeursProprietes>(); return *B.FProprietes;
     default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FLibelleSequence;
   }
 }

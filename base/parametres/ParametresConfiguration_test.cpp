@@ -160,5 +160,35 @@ TEST_F(ParametresConfiguration, NotationSelonLePays) {
   }
 }
 
+TEST(ParametresProprietes, ReinitialisationEtProprietesLocales) {
+  auto LBase = CreerBaseParametres();
+  TParametresProprietes& P = *LBase->FProprietes;
+  TPersistanceEssai LPersistance;
+  P.SetPersistanceParametres(&LPersistance);
+  P.SetIdentificateurBase(70000);
+  P.SetVersionHebergee(true);
+  P.SetCarteIdentite("<Carte version=\"1\"/>");
+  P.SetDateDerniereModification(45900.5);
+  ASSERT_EQ(LPersistance.FCommandes.size(), 2u);
+  // The card and the date change in a transaction and come back on rollback, without a command.
+  TRef<ITransactionBase> T = LBase->DebuterTransaction(false);
+  P.SetCarteIdentite("<Carte version=\"2\"/>");
+  P.SetDateDerniereModification(45901);
+  EXPECT_EQ(LPersistance.FCommandes.size(), 2u);
+  T->Rollback();
+  EXPECT_EQ(P.GetCarteIdentite(), "<Carte version=\"1\"/>");
+  EXPECT_EQ(P.GetDateDerniereModification(), 45900.5);
+  for (int I = 0; I < 50; ++I) {
+    P.Reinitialiser();
+    EXPECT_LE(P.GetIdentificateurBase(), 65534u);
+  }
+  EXPECT_FALSE(P.GetVersionHebergee());
+  EXPECT_TRUE(P.GetVerificationBaseNecessaire());
+  EXPECT_TRUE(P.GetCarteIdentite().empty());
+  EXPECT_EQ(P.GetDateDerniereModification(), 0);
+  EXPECT_EQ(LPersistance.FCommandes.size(), 2u);
+  P.SetPersistanceParametres(nullptr);
+}
+
 }  // namespace
 }  // namespace qv

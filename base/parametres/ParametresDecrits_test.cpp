@@ -15,7 +15,7 @@ namespace {
 using namespace essai_parametres;
 using B = TBaseParametresEssai;
 
-enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not };
+enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not, Prop };
 
 TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
   switch (AEnsemble) {
@@ -25,6 +25,7 @@ TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
     case Sit: return *ABase.FSite;
     case DP: return *ABase.FDemiPension;
     case Not: return *ABase.FNotation;
+    case Prop: return *ABase.FProprietes;
     default: return *ABase.FLibelleSequence;
   }
 }
@@ -156,6 +157,11 @@ const std::vector<TypeCas>& Cas() {
       CAS_NOT(NoteEnRouge, true, "Booleen=1", 14),
       CAS_NOT(BaremeMoyenneGeneraleAnnuelle, 30.0, "Double=30.000000", 15),
       CAS_NOT(PublierNotes, true, "Booleen=1", 16),
+      {"VersionHebergee", Prop, [](B& X) { X.FProprietes->SetVersionHebergee(true); }, 0, {"AVersionHebergee:Booleen=1"}, ""},
+      {"VerificationBaseNecessaire", Prop, [](B& X) { X.FProprietes->SetVerificationBaseNecessaire(true); }, 1,
+       {"AVerificationBaseNecessaire:Booleen=1"}, ""},
+      {"IdentificateurBase", Prop, [](B& X) { X.FProprietes->SetIdentificateurBase(65534); }, 2,
+       {"AIdentificateurBase:Cardinal=65534"}, ""},
   };
   return L;
 }
@@ -364,6 +370,12 @@ TEST(ParametresDecrits, FormesStockeesSelonPython) {
             (std::vector<std::string>{"20.0", "100", "1.0", "0", "0", "12.25", "1", "1", "1", "1", "1", "0", "1", "1",
                                       "ECTS accordés sur la base de la moyenne générale", "2.0", "20.0"}));
 
+  TParametresProprietes& P = *LBase->FProprietes;
+  P.SetVerificationBaseNecessaire(true);
+  P.SetIdentificateurBase(4242);
+  P.SetCarteIdentite("<Carte/>");
+  EXPECT_EQ(DecoderAvecPython(P, "2?I"), (std::vector<std::string>{"0", "1", "4242"}));
+
   EXPECT_EQ(DecoderAvecPython(D, "3iI?2i4?4i"), (std::vector<std::string>{"8", "12", "2", "33", "1", "0", "-1", "1", "0", "0", "0",
                                                                          "0", "0", "0", "17"}));
 }
@@ -401,6 +413,7 @@ TEST(ParametresDecrits, RefusEnModeExclusifSaufConfiguration) {
   PoserRefusModificationEnModeExclusif(*LBase, [&] { return LRefuser; });
   EXPECT_EQ(LBase->FTemps->NombreHooks(), 1u);
   EXPECT_EQ(LBase->FConfiguration->NombreHooks(), 0u);
+  EXPECT_EQ(LBase->FProprietes->NombreHooks(), 0u);
   try {
     LBase->FTemps->SetNombreSemaines(30);
     ADD_FAILURE();

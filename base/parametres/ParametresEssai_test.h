@@ -11,6 +11,7 @@
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleSequence.h"
 #include "base/parametres/ParametresNotation.h"
+#include "base/parametres/ParametresProprietes.h"
 #include "base/parametres/ParametresSite.h"
 #include "base/parametres/ParametresTemps.h"
 #include "core/base/Flux.h"
@@ -73,6 +74,7 @@ class TBaseParametresEssai : public TBaseXi {
   TParametresDemiPension* FDemiPension = nullptr;
   TParametresSite* FSite = nullptr;
   TParametresNotation* FNotation = nullptr;
+  TParametresProprietes* FProprietes = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
@@ -82,6 +84,7 @@ class TBaseParametresEssai : public TBaseXi {
     EnregistrerParametres(FDemiPension = Creer<TParametresDemiPension>(FLibelleHeure, FTemps));
     EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
     EnregistrerParametres(FNotation = Creer<TParametresNotation>());
+    EnregistrerParametres(FProprietes = Creer<TParametresProprietes>());
   }
   void CreerTables() override {}
 };
