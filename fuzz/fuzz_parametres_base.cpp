@@ -62,7 +62,7 @@ std::vector<std::string> NomsDe() {
   return L;
 }
 
-constexpr int KNombreEnsembles = 8;
+constexpr int KNombreEnsembles = 10;
 
 TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<std::string>& ANoms) {
   switch (((AOctet & 3) | ((AOctet >> 3) << 2)) % KNombreEnsembles) {
@@ -73,6 +73,8 @@ TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<s
     case 5: ANoms = NomsDe<TypeValeursDemiPension>(); return *B.FDemiPension;
     case 6: ANoms = NomsDe<TypeValeursNotation>(); return *B.FNotation;
     case 7: ANoms = NomsDe<TypeValeursProprietes>(); return *B.FProprietes;
+    case 8: ANoms = NomsDe<TypeValeursCompetences>(); return *B.FCompetences;
+    case 9: ANoms = NomsDe<TypeValeursModificationTraduction>(); return *B.FModificationTraduction;
     default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FLibelleSequence;
   }
 }

@@ -190,5 +190,32 @@ TEST(ParametresProprietes, ReinitialisationEtProprietesLocales) {
   P.SetPersistanceParametres(nullptr);
 }
 
+TEST(ParametresCompetences, ReinitialisationParLesSetters) {
+  for (bool LGestionParEleves : {false, true}) {
+    SCOPED_TRACE(LGestionParEleves);
+    auto LBase = CreerBaseParametres();
+    LBase->FConfiguration->SetGestionParEleves(LGestionParEleves);
+    TParametresCompetences& C = *LBase->FCompetences;
+    C.SetGestionDesCompetences(!LGestionParEleves);
+    C.SetSymboleNiveauEvaluation(SN_Codes);
+    C.SetSeuilDecision(50);
+    TPersistanceEssai LPersistance;
+    C.SetPersistanceParametres(&LPersistance);
+    TRef<ITransactionBase> T = LBase->DebuterTransaction(false);
+    C.Reinitialiser();
+    EXPECT_EQ(C.GetGestionDesCompetences(), LGestionParEleves);
+    EXPECT_EQ(C.GetSymboleNiveauEvaluation(), SN_PastillesCouleur);
+    EXPECT_EQ(C.GetSeuilDecision(), 33.0);
+    // A reset is three ordinary changes: commands sent, snapshot taken.
+    ASSERT_EQ(LPersistance.FCommandes.size(), 3u);
+    EXPECT_EQ(LPersistance.FCommandes[2].Index, 10);
+    EXPECT_NE(T->InfosSupplementaires("InfoRollback_TParametresCompetences"), nullptr);
+    T->Rollback();
+    EXPECT_EQ(C.GetSeuilDecision(), 50.0);
+    EXPECT_EQ(C.GetSymboleNiveauEvaluation(), SN_Codes);
+    C.SetPersistanceParametres(nullptr);
+  }
+}
+
 }  // namespace
 }  // namespace qv

@@ -15,7 +15,7 @@ namespace {
 using namespace essai_parametres;
 using B = TBaseParametresEssai;
 
-enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not, Prop };
+enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not, Prop, Comp, Trad };
 
 TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
   switch (AEnsemble) {
@@ -26,6 +26,8 @@ TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
     case DP: return *ABase.FDemiPension;
     case Not: return *ABase.FNotation;
     case Prop: return *ABase.FProprietes;
+    case Comp: return *ABase.FCompetences;
+    case Trad: return *ABase.FModificationTraduction;
     default: return *ABase.FLibelleSequence;
   }
 }
@@ -162,6 +164,13 @@ const std::vector<TypeCas>& Cas() {
        {"AVerificationBaseNecessaire:Booleen=1"}, ""},
       {"IdentificateurBase", Prop, [](B& X) { X.FProprietes->SetIdentificateurBase(65534); }, 2,
        {"AIdentificateurBase:Cardinal=65534"}, ""},
+      {"GestionDesCompetences", Comp, [](B& X) { X.FCompetences->SetGestionDesCompetences(true); }, 1,
+       {"AGestionDesCompetences:Booleen=1"}, ""},
+      {"SymboleNiveauEvaluation", Comp, [](B& X) { X.FCompetences->SetSymboleNiveauEvaluation(SN_Codes); }, 5,
+       {"ASymboleNiveauEvaluation:Integer=1"}, ""},
+      {"SeuilDecision", Comp, [](B& X) { X.FCompetences->SetSeuilDecision(33.0); }, 10, {"ASeuilDecision:Double=33.000000"}, ""},
+      {"AvecRemplacement", Trad, [](B& X) { X.FModificationTraduction->SetAvecRemplacement(true); }, 0,
+       {"AAvecRemplacement:Booleen=1"}, ""},
   };
   return L;
 }
@@ -375,6 +384,12 @@ TEST(ParametresDecrits, FormesStockeesSelonPython) {
   P.SetIdentificateurBase(4242);
   P.SetCarteIdentite("<Carte/>");
   EXPECT_EQ(DecoderAvecPython(P, "2?I"), (std::vector<std::string>{"0", "1", "4242"}));
+
+  LBase->FCompetences->SetSymboleNiveauEvaluation(SN_Codes);
+  LBase->FCompetences->SetSeuilDecision(12.5);
+  EXPECT_EQ(DecoderAvecPython(*LBase->FCompetences, "?id"), (std::vector<std::string>{"0", "1", "12.5"}));
+  LBase->FModificationTraduction->Reinitialiser();
+  EXPECT_EQ(DecoderAvecPython(*LBase->FModificationTraduction, "?"), (std::vector<std::string>{"1"}));
 
   EXPECT_EQ(DecoderAvecPython(D, "3iI?2i4?4i"), (std::vector<std::string>{"8", "12", "2", "33", "1", "0", "-1", "1", "0", "0", "0",
                                                                          "0", "0", "0", "17"}));

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/parametres/ParametresCompetences.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresDemiPension.h"
 #include "base/parametres/ParametresLibelleSequence.h"
@@ -75,6 +76,8 @@ class TBaseParametresEssai : public TBaseXi {
   TParametresSite* FSite = nullptr;
   TParametresNotation* FNotation = nullptr;
   TParametresProprietes* FProprietes = nullptr;
+  TParametresCompetences* FCompetences = nullptr;
+  TParametresModificationTraduction* FModificationTraduction = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
@@ -85,6 +88,8 @@ class TBaseParametresEssai : public TBaseXi {
     EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
     EnregistrerParametres(FNotation = Creer<TParametresNotation>());
     EnregistrerParametres(FProprietes = Creer<TParametresProprietes>());
+    EnregistrerParametres(FCompetences = Creer<TParametresCompetences>(FConfiguration));
+    EnregistrerParametres(FModificationTraduction = Creer<TParametresModificationTraduction>());
   }
   void CreerTables() override {}
 };
