@@ -62,7 +62,7 @@ std::vector<std::string> NomsDe() {
   return L;
 }
 
-constexpr int KNombreEnsembles = 10;
+constexpr int KNombreEnsembles = 12;
 
 TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<std::string>& ANoms) {
   switch (((AOctet & 3) | ((AOctet >> 3) << 2)) % KNombreEnsembles) {
@@ -75,6 +75,8 @@ TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<s
     case 7: ANoms = NomsDe<TypeValeursProprietes>(); return *B.FProprietes;
     case 8: ANoms = NomsDe<TypeValeursCompetences>(); return *B.FCompetences;
     case 9: ANoms = NomsDe<TypeValeursModificationTraduction>(); return *B.FModificationTraduction;
+    case 10: ANoms = NomsDe<TypeValeursStatutProfesseur>(); return *B.FStatutProfesseur;
+    case 11: ANoms = NomsDe<TypeValeursIndispoParDefaut>(); return *B.FIndispoParDefaut;
     default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FLibelleSequence;
   }
 }

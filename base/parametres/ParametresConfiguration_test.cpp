@@ -217,5 +217,41 @@ TEST(ParametresCompetences, ReinitialisationParLesSetters) {
   }
 }
 
+TEST(ParametresStatutProfesseur, DefautsEtApportLocal) {
+  auto LBase = CreerBaseParametres();
+  TParametresStatutProfesseur& S = *LBase->FStatutProfesseur;
+  S.Reinitialiser();
+  EXPECT_EQ(S.GetSeuilHSA(), 1435.0 / 24);
+  // Multiples of one hour and one minute, as the durations of the grid are.
+  EXPECT_EQ(S.GetT3MinParDefaut(), 184 * (1.0 / 24) + 30 * (1.0 / 1440));
+  TPersistanceEssai LPersistance;
+  S.SetPersistanceParametres(&LPersistance);
+  TRef<ITransactionBase> T = LBase->DebuterTransaction(false);
+  S.SetAncienApportParDefautProfesseur(1.0 / 24);
+  EXPECT_TRUE(LPersistance.FCommandes.empty());
+  EXPECT_EQ(S.GetAncienApportParDefautProfesseur(), 1.0 / 24);
+  T->Rollback();
+  EXPECT_EQ(S.GetAncienApportParDefautProfesseur(), 0);
+  S.SetPersistanceParametres(nullptr);
+}
+
+TEST(ParametresIndispoParDefaut, ListesSelonLeGenre) {
+  auto LBase = CreerBaseParametres();
+  TParametresIndispoParDefaut& I = *LBase->FIndispoParDefaut;
+  I.SetIndispoParDefautProfesseurPlaces(std::make_shared<const std::vector<int32_t>>(std::vector{5, 5, 1}));
+  I.SetIndispoParDefautClassePlaces(std::make_shared<const std::vector<int32_t>>(std::vector{2}));
+  I.SetVoeuParDefautClassePlaces(std::make_shared<const std::vector<int32_t>>(std::vector{8, -1}));
+  EXPECT_EQ(I.IndisposParDefaut(Professeur), (std::vector<int32_t>{5, 5, 1}));
+  EXPECT_EQ(I.IndisposParDefaut(Classe), (std::vector<int32_t>{2}));
+  EXPECT_EQ(I.VoeuxParDefaut(Classe), (std::vector<int32_t>{8, -1}));
+  EXPECT_TRUE(I.VoeuxParDefaut(Professeur).empty());
+  for (TypeGenreRessource G : {Groupe, TD, Option, Salle}) {
+    EXPECT_TRUE(I.IndisposParDefaut(G).empty()) << G;
+    EXPECT_TRUE(I.VoeuxParDefaut(G).empty()) << G;
+  }
+  I.Reinitialiser();
+  EXPECT_TRUE(I.IndisposParDefaut(Professeur).empty());
+}
+
 }  // namespace
 }  // namespace qv

@@ -15,7 +15,7 @@ namespace {
 using namespace essai_parametres;
 using B = TBaseParametresEssai;
 
-enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not, Prop, Comp, Trad };
+enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not, Prop, Comp, Trad, Stat, Indi };
 
 TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
   switch (AEnsemble) {
@@ -28,6 +28,8 @@ TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
     case Prop: return *ABase.FProprietes;
     case Comp: return *ABase.FCompetences;
     case Trad: return *ABase.FModificationTraduction;
+    case Stat: return *ABase.FStatutProfesseur;
+    case Indi: return *ABase.FIndispoParDefaut;
     default: return *ABase.FLibelleSequence;
   }
 }
@@ -47,6 +49,17 @@ struct TypeCas {
   {#NOM, DP, [](B& X) { X.FDemiPension->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
 #define CAS_NOT(NOM, VALEUR, TRANSMIS, INDEX) \
   {#NOM, Not, [](B& X) { X.FNotation->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, ""}
+#define CAS_STAT(NOM, VALEUR, TRANSMIS, INDEX) \
+  {#NOM, Stat, [](B& X) { X.FStatutProfesseur->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, ""}
+// The same array each time, so that setting it again is no change.
+#define CAS_INDI(NOM, INDEX)                                                                          \
+  {#NOM, Indi,                                                                                        \
+   [](B& X) {                                                                                         \
+     static const TypeTableauEntiersParametre LTableau =                                              \
+         std::make_shared<const std::vector<int32_t>>(std::vector{7, 3, 7});                          \
+     X.FIndispoParDefaut->Set##NOM(LTableau);                                                         \
+   },                                                                                                 \
+   INDEX, {"A" #NOM ":IntegerDynArray=7,3,7"}, ""}
 #define CAS_TPS(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
   {#NOM, Tps, [](B& X) { X.FTemps->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
 
@@ -171,6 +184,17 @@ const std::vector<TypeCas>& Cas() {
       {"SeuilDecision", Comp, [](B& X) { X.FCompetences->SetSeuilDecision(33.0); }, 10, {"ASeuilDecision:Double=33.000000"}, ""},
       {"AvecRemplacement", Trad, [](B& X) { X.FModificationTraduction->SetAvecRemplacement(true); }, 0,
        {"AAvecRemplacement:Booleen=1"}, ""},
+      CAS_STAT(NbMoisParDefaut, 12, "Integer=12", 2),
+      CAS_STAT(T3MinParDefaut, 7.5, "Double=7.500000", 3),
+      CAS_STAT(CycleT1, 3, "Integer=3", 4),
+      CAS_STAT(SeuilHSS, 1.5, "Double=1.500000", 5),
+      CAS_STAT(MaxHSS, 0.125, "Double=0.125000", 6),
+      CAS_STAT(SeuilHSA, 60.0, "Double=60.000000", 7),
+      CAS_STAT(MaxHSA, 5.0, "Double=5.000000", 8),
+      CAS_INDI(IndispoParDefautProfesseur, 0),
+      CAS_INDI(VoeuParDefautProfesseur, 1),
+      CAS_INDI(IndispoParDefautClasse, 2),
+      CAS_INDI(VoeuParDefautClasse, 3),
   };
   return L;
 }
@@ -389,6 +413,14 @@ TEST(ParametresDecrits, FormesStockeesSelonPython) {
   LBase->FCompetences->SetSeuilDecision(12.5);
   EXPECT_EQ(DecoderAvecPython(*LBase->FCompetences, "?id"), (std::vector<std::string>{"0", "1", "12.5"}));
   LBase->FModificationTraduction->Reinitialiser();
+  LBase->FStatutProfesseur->Reinitialiser();
+  EXPECT_EQ(DecoderAvecPython(*LBase->FStatutProfesseur, "idi4d"),
+            (std::vector<std::string>{"12", "7.687499999999999", "3", "1.4583333333333333", "0.125", "59.791666666666664",
+                                      "5.416666666666666"}));
+  LBase->FIndispoParDefaut->Reinitialiser();
+  EXPECT_EQ(DecoderAvecPython(*LBase->FIndispoParDefaut, "4i"), (std::vector<std::string>{"0", "0", "0", "0"}));
+  LBase->FIndispoParDefaut->SetVoeuParDefautClasse(std::make_shared<const std::vector<int32_t>>(std::vector{-4, 9}));
+  EXPECT_EQ(DecoderAvecPython(*LBase->FIndispoParDefaut, "6i"), (std::vector<std::string>{"0", "0", "0", "2", "-4", "9"}));
   EXPECT_EQ(DecoderAvecPython(*LBase->FModificationTraduction, "?"), (std::vector<std::string>{"1"}));
 
   EXPECT_EQ(DecoderAvecPython(D, "3iI?2i4?4i"), (std::vector<std::string>{"8", "12", "2", "33", "1", "0", "-1", "1", "0", "0", "0",

@@ -10,10 +10,12 @@
 #include "base/parametres/ParametresCompetences.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresDemiPension.h"
+#include "base/parametres/ParametresIndispoParDefaut.h"
 #include "base/parametres/ParametresLibelleSequence.h"
 #include "base/parametres/ParametresNotation.h"
 #include "base/parametres/ParametresProprietes.h"
 #include "base/parametres/ParametresSite.h"
+#include "base/parametres/ParametresStatutProfesseur.h"
 #include "base/parametres/ParametresTemps.h"
 #include "core/base/Flux.h"
 #include "model/records/BaseXi.h"
@@ -31,6 +33,11 @@ inline std::string DecrireParametre(ICustomParametre* AParametre) {
   if (TRef<IParametreDouble> P = Interroger<IParametreDouble>(AParametre)) return N + "Double=" + std::to_string(P->GetValeur());
   if (TRef<IParametreDateTime> P = Interroger<IParametreDateTime>(AParametre)) return N + "DateTime=" + std::to_string(P->GetValeur());
   if (TRef<IParametreInt64> P = Interroger<IParametreInt64>(AParametre)) return N + "Int64=" + std::to_string(P->GetValeur());
+  if (TRef<IParametreIntegerDynArray> P = Interroger<IParametreIntegerDynArray>(AParametre)) {
+    std::string L;
+    for (int32_t V : P->GetValeur()) L += (L.empty() ? "" : ",") + std::to_string(V);
+    return N + "IntegerDynArray=" + L;
+  }
   return N + "?";
 }
 
@@ -78,6 +85,8 @@ class TBaseParametresEssai : public TBaseXi {
   TParametresProprietes* FProprietes = nullptr;
   TParametresCompetences* FCompetences = nullptr;
   TParametresModificationTraduction* FModificationTraduction = nullptr;
+  TParametresStatutProfesseur* FStatutProfesseur = nullptr;
+  TParametresIndispoParDefaut* FIndispoParDefaut = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
@@ -90,6 +99,8 @@ class TBaseParametresEssai : public TBaseXi {
     EnregistrerParametres(FProprietes = Creer<TParametresProprietes>());
     EnregistrerParametres(FCompetences = Creer<TParametresCompetences>(FConfiguration));
     EnregistrerParametres(FModificationTraduction = Creer<TParametresModificationTraduction>());
+    EnregistrerParametres(FStatutProfesseur = Creer<TParametresStatutProfesseur>());
+    EnregistrerParametres(FIndispoParDefaut = Creer<TParametresIndispoParDefaut>());
   }
   void CreerTables() override {}
 };
