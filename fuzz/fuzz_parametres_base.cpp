@@ -1,8 +1,8 @@
-// Outside bytes into the grid's parameter sets, as a base file or a replayed command gives
-// them. The first byte picks the set (bits 0-1 and 3-7) and the road (bit 2): the stored form read from the rest, or a
-// command (an index, then named values: name, kind, value) applied by index. Either the set
-// takes the values and its stored form reads back to itself, or the read or command is
-// refused with an error and the set is unchanged.
+// Outside bytes into the product's parameter sets, as a base file or a replayed command
+// gives them. The first byte picks the set (bits 0-1 and 3-7) and the road (bit 2): the
+// stored form read from the rest, or a command (an index, then named values: name, kind,
+// value) applied by index. Either the set takes the values and its stored form reads back
+// to itself, or the read or command is refused with an error and the set is unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <algorithm>

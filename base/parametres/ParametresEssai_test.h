@@ -1,4 +1,4 @@
-// A planning base holding the grid's parameter sets, for their tests: a stored form that
+// A planning base holding the product's parameter sets, for their tests: a stored form that
 // records the commands a set sends, a recorder of what the base's publisher tells, and
 // the bytes of a set's stored and rollback forms.
 #pragma once
@@ -71,7 +71,8 @@ public:
   }
 };
 
-// The sets of the grid in the order the planning base creates them.
+// The product's parameter sets, each given the sets it reads (the grid's first, in the
+// order the planning base creates them).
 class TBaseParametresEssai : public TBaseXi {
   QV_CLASSE(TBaseParametresEssai, TBaseXi)
   TBaseParametresEssai() : TBaseXi(0) {}
