@@ -1,8 +1,8 @@
-// Outside bytes into the grid's parameter sets, as a base file or a replayed command gives
-// them. The first byte picks the set and the road: the stored form read from the rest, or a
-// command (an index, then named values: name, kind, value) applied by index. Either the set
-// takes the values and its stored form reads back to itself, or the read or command is
-// refused with an error and the set is unchanged.
+// Outside bytes into the product's parameter sets, as a base file or a replayed command
+// gives them. The first byte picks the set (bits 0-1 and 3-7) and the road (bit 2): the
+// stored form read from the rest, or a command (an index, then named values: name, kind,
+// value) applied by index. Either the set takes the values and its stored form reads back
+// to itself, or the read or command is refused with an error and the set is unchanged.
 #include <cstdint>
 #include <cstdlib>
 #include <algorithm>
@@ -62,11 +62,21 @@ std::vector<std::string> NomsDe() {
   return L;
 }
 
-TParametresBase& Ensemble(TBaseParametresEssai& B, int AChoix, std::vector<std::string>& ANoms) {
-  switch (AChoix) {
+constexpr int KNombreEnsembles = 12;
+
+TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<std::string>& ANoms) {
+  switch (((AOctet & 3) | ((AOctet >> 3) << 2)) % KNombreEnsembles) {
     case 0: ANoms = NomsDe<TypeValeursConfiguration>(); return *B.FConfiguration;
     case 1: ANoms = NomsDe<TypeValeursTemps>(); return *B.FTemps;
     case 2: ANoms = NomsDe<TypeValeursLibelleHeure>(); return *B.FLibelleHeure;
+    case 4: ANoms = NomsDe<TypeValeursSite>(); return *B.FSite;
+    case 5: ANoms = NomsDe<TypeValeursDemiPension>(); return *B.FDemiPension;
+    case 6: ANoms = NomsDe<TypeValeursNotation>(); return *B.FNotation;
+    case 7: ANoms = NomsDe<TypeValeursProprietes>(); return *B.FProprietes;
+    case 8: ANoms = NomsDe<TypeValeursCompetences>(); return *B.FCompetences;
+    case 9: ANoms = NomsDe<TypeValeursModificationTraduction>(); return *B.FModificationTraduction;
+    case 10: ANoms = NomsDe<TypeValeursStatutProfesseur>(); return *B.FStatutProfesseur;
+    case 11: ANoms = NomsDe<TypeValeursIndispoParDefaut>(); return *B.FIndispoParDefaut;
     default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FLibelleSequence;
   }
 }
@@ -97,7 +107,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   const uint8_t LChoix = LLecteur.Octet();
   auto LBase = CreerBaseParametres();
   std::vector<std::string> LNoms;
-  TParametresBase& S = Ensemble(*LBase, LChoix % 4, LNoms);
+  TParametresBase& S = Ensemble(*LBase, LChoix, LNoms);
   const std::vector<uint8_t> LAvant = Octets(S, true);
   try {
     if (LChoix & 4) {
@@ -112,7 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   }
   // What the set holds reads back to itself.
   auto LAutre = CreerBaseParametres();
-  TParametresBase& C = Ensemble(*LAutre, LChoix % 4, LNoms);
+  TParametresBase& C = Ensemble(*LAutre, LChoix, LNoms);
   Lire(C, Octets(S));
   if (Octets(C) != Octets(S)) std::abort();
   return 0;

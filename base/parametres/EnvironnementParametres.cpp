@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/base/InformationApplication.h"
+#include "core/serialisation/DictionnaireExtensions.h"
 #include "model/domains/UtilitairesValeurs.h"
 
 namespace qv {
@@ -31,5 +33,11 @@ std::string DossierDonneesServeur() {
   return Variable("HOME") + "/.local/share/QvServer";
 }
 void FixerDossierDonneesServeur(std::optional<std::string> ADossier) { DossierFixe() = std::move(ADossier); }
+
+TypePaysDistribution PaysDistribution(TDictionnaireExtensions* AExtensions) {
+  TRef<IInformationApplication> L;
+  if ((AExtensions && AExtensions->TryGet(L)) || TSingletonDictionnaireExtensions::TryGet(L)) return L->GetPaysDistribution();
+  return FRANCE;
+}
 
 }  // namespace qv

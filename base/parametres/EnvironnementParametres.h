@@ -1,10 +1,12 @@
 // What the parameter sets ask of the running server until the application framework
-// offers it: the local "now" (one process clock that tests set) and the server's data folder.
+// offers it: the local "now" (one process clock that tests set), the server's data folder and the
+// distribution country.
 #pragma once
 
 #include <optional>
 #include <string>
 
+#include "core/base/ProduitVexorSystemes.h"
 #include "model/domains/Calendrier.h"
 
 namespace qv {
@@ -17,5 +19,10 @@ void FixerMaintenantParametres(std::optional<TDateTime> AMaintenant);
 // else ~/.local/share/QvServer; a set value wins.
 std::string DossierDonneesServeur();
 void FixerDossierDonneesServeur(std::optional<std::string> ADossier);
+
+class TDictionnaireExtensions;
+// The distribution country of the base's own application information, else of the
+// process's; France without either.
+TypePaysDistribution PaysDistribution(TDictionnaireExtensions* AExtensions);
 
 }  // namespace qv

@@ -4,20 +4,12 @@
 
 #include "base/parametres/EnvironnementParametres.h"
 #include "base/parametres/ParametresDecritsImpl.h"
-#include "core/serialisation/ExtensionsApplication.h"
 
 namespace qv {
 
 template class TParametresDecrits<TypeValeursConfiguration>;
 
 namespace {
-
-// The base's own application information, else the process's; France without either.
-TypePaysDistribution PaysDistribution(TDictionnaireExtensions* AExtensions) {
-  TRef<IInformationApplication> L;
-  if ((AExtensions && AExtensions->TryGet(L)) || TSingletonDictionnaireExtensions::TryGet(L)) return L->GetPaysDistribution();
-  return FRANCE;
-}
 
 std::string IndicatifSMS(TypePaysDistribution APays) {
   switch (APays) {

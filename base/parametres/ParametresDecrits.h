@@ -100,6 +100,18 @@ struct VEnumeration : TValeurParametreSimple<E> {
   static void Ecrire(IFormatter& F, E A) { F.EcrireInteger(static_cast<int32_t>(A)); }
   static E Lire(IFormatter& F) { return DepuisOrdinal(F.LireInteger()); }
 };
+// A set of enumeration values travels and is stored as a Cardinal of its low bytes.
+template <class TSet>
+struct VEnsemble : TValeurParametreSimple<TSet> {
+  static TRef<ICustomParametre> EnParametre(const TSet& A, const std::string& N) {
+    return TRef<ICustomParametre>(CreerParametreCardinal(EnsembleEnCardinal(A), N));
+  }
+  static TSet DepuisParametres(const TDictionnaireParametres& P, const std::string& N) {
+    return CardinalEnEnsemble<TSet>(P.GetCardinal(N));
+  }
+  static void Ecrire(IFormatter& F, const TSet& A) { F.EcrireCardinal(EnsembleEnCardinal(A)); }
+  static TSet Lire(IFormatter& F) { return CardinalEnEnsemble<TSet>(F.LireCardinal()); }
+};
 // An array of integers is one shared value: the same array is no change, an equal copy is.
 using TypeTableauEntiersParametre = std::shared_ptr<const std::vector<int32_t>>;
 struct VTableauEntiers {
@@ -117,15 +129,23 @@ struct VTableauEntiers {
 
 // --- Properties ---
 
-// The rank of an array property (0 for a plain value) and its extents.
+// An array indexed from ABas (the breaks numbered 1 to 4): its index arguments carry
+// ABas .. ABas + N - 1.
+template <class E, int32_t ABas, size_t N>
+struct TTableauDepuis : std::array<E, N> {
+  static constexpr int32_t Bas = ABas;
+};
+
+// The rank of an array property (0 for a plain value), its extents and first indices.
 template <class TChamp>
 struct TDimensionsChamp {
   static constexpr size_t Rang = 0;
   using Element = TChamp;
   static constexpr std::array<size_t, 0> Etendues() { return {}; }
+  static constexpr std::array<int32_t, 0> Bornes() { return {}; }
 };
-template <class E, size_t N>
-struct TDimensionsChamp<std::array<E, N>> {
+template <class E, size_t N, int32_t ABas = 0>
+struct TDimensionsTableau {
   static constexpr size_t Rang = 1 + TDimensionsChamp<E>::Rang;
   using Element = typename TDimensionsChamp<E>::Element;
   static constexpr std::array<size_t, Rang> Etendues() {
@@ -134,7 +154,17 @@ struct TDimensionsChamp<std::array<E, N>> {
     for (size_t I = 0; I < LInternes.size(); ++I) L[I + 1] = LInternes[I];
     return L;
   }
+  static constexpr std::array<int32_t, Rang> Bornes() {
+    std::array<int32_t, Rang> L{ABas};
+    const auto LInternes = TDimensionsChamp<E>::Bornes();
+    for (size_t I = 0; I < LInternes.size(); ++I) L[I + 1] = LInternes[I];
+    return L;
+  }
 };
+template <class E, size_t N>
+struct TDimensionsChamp<std::array<E, N>> : TDimensionsTableau<E, N> {};
+template <class E, int32_t ABas, size_t N>
+struct TDimensionsChamp<TTableauDepuis<E, ABas, N>> : TDimensionsTableau<E, N, ABas> {};
 
 template <class TValeurs, class V, class TChamp>
 struct TProprieteParametre {
@@ -247,11 +277,16 @@ typename P::Valeur::T& TParametresDecrits<TValeurs>::Element(const P& APropriete
     return AValeurs.*APropriete.Champ;
   } else {
     constexpr auto LEtendues = P::Dimensions::Etendues();
-    for (size_t I = 0; I < P::Rang; ++I)
-      if (AIndices[I] < 0 || static_cast<size_t>(AIndices[I]) >= LEtendues[I])
+    constexpr auto LBornes = P::Dimensions::Bornes();
+    std::array<size_t, P::Rang> LPositions{};
+    for (size_t I = 0; I < P::Rang; ++I) {
+      const int64_t LPosition = int64_t{AIndices[I]} - LBornes[I];
+      if (LPosition < 0 || static_cast<uint64_t>(LPosition) >= LEtendues[I])
         LeverIndiceParametreHorsLimites(APropriete.Nom, AIndices[I]);
-    auto* LElement = &(AValeurs.*APropriete.Champ)[static_cast<size_t>(AIndices[0])];
-    if constexpr (P::Rang == 2) return (*LElement)[static_cast<size_t>(AIndices[1])];
+      LPositions[I] = static_cast<size_t>(LPosition);
+    }
+    auto* LElement = &(AValeurs.*APropriete.Champ)[LPositions[0]];
+    if constexpr (P::Rang == 2) return (*LElement)[LPositions[1]];
     else return *LElement;
   }
 }

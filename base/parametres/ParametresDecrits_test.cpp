@@ -15,13 +15,21 @@ namespace {
 using namespace essai_parametres;
 using B = TBaseParametresEssai;
 
-enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS };
+enum TypeEnsembleEssai { Cfg, Tps, LibH, LibS, Sit, DP, Not, Prop, Comp, Trad, Stat, Indi };
 
 TParametresBase& Ensemble(B& ABase, TypeEnsembleEssai AEnsemble) {
   switch (AEnsemble) {
     case Cfg: return *ABase.FConfiguration;
     case Tps: return *ABase.FTemps;
     case LibH: return *ABase.FLibelleHeure;
+    case Sit: return *ABase.FSite;
+    case DP: return *ABase.FDemiPension;
+    case Not: return *ABase.FNotation;
+    case Prop: return *ABase.FProprietes;
+    case Comp: return *ABase.FCompetences;
+    case Trad: return *ABase.FModificationTraduction;
+    case Stat: return *ABase.FStatutProfesseur;
+    case Indi: return *ABase.FIndispoParDefaut;
     default: return *ABase.FLibelleSequence;
   }
 }
@@ -37,6 +45,21 @@ struct TypeCas {
 
 #define CAS_CFG(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
   {#NOM, Cfg, [](B& X) { X.FConfiguration->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
+#define CAS_DP(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
+  {#NOM, DP, [](B& X) { X.FDemiPension->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
+#define CAS_NOT(NOM, VALEUR, TRANSMIS, INDEX) \
+  {#NOM, Not, [](B& X) { X.FNotation->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, ""}
+#define CAS_STAT(NOM, VALEUR, TRANSMIS, INDEX) \
+  {#NOM, Stat, [](B& X) { X.FStatutProfesseur->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, ""}
+// The same array each time, so that setting it again is no change.
+#define CAS_INDI(NOM, INDEX)                                                                          \
+  {#NOM, Indi,                                                                                        \
+   [](B& X) {                                                                                         \
+     static const TypeTableauEntiersParametre LTableau =                                              \
+         std::make_shared<const std::vector<int32_t>>(std::vector{7, 3, 7});                          \
+     X.FIndispoParDefaut->Set##NOM(LTableau);                                                         \
+   },                                                                                                 \
+   INDEX, {"A" #NOM ":IntegerDynArray=7,3,7"}, ""}
 #define CAS_TPS(NOM, VALEUR, TRANSMIS, INDEX, CLE) \
   {#NOM, Tps, [](B& X) { X.FTemps->Set##NOM(VALEUR); }, INDEX, {"A" #NOM ":" TRANSMIS}, CLE}
 
@@ -111,6 +134,67 @@ const std::vector<TypeCas>& Cas() {
        {"AHeureVisibleEcranPlanning:Integer=12", "AVisibleEcranPlanning:Booleen=1"}, ""},
       {"VisibleImpressionPlanning", LibS, [](B& X) { X.FLibelleSequence->SetVisibleImpressionPlanning(22, true); }, 4,
        {"AHeureVisibleImpressionPlanning:Integer=22", "AVisibleImpressionPlanning:Booleen=1"}, ""},
+      {"GenreActivation", Sit, [](B& X) { X.FSite->SetGenreActivation(grsEleve, TypeGenreActivation::SurRecreations); }, 0,
+       {"AGenreRessourceGenreActivation:Integer=1", "AGenreActivation:Integer=3"}, ""},
+      {"ActivationPause", Sit, [](B& X) { X.FSite->SetActivationPause(grsEleve, gpsPause2, true); }, 1,
+       {"AGenreRessourceActivationPause:Integer=1", "AGenrePauseActivationPause:Integer=1", "AActivationPause:Booleen=1"}, ""},
+      {"PositionPause", Sit, [](B& X) { X.FSite->SetPositionPause(grsProfesseur, gpsPause3, 17); }, 2,
+       {"AGenreRessourcePositionPause:Integer=0", "AGenrePositionPause:Integer=2", "APositionPause:Integer=17"}, ""},
+      {"MaxChangements", Sit, [](B& X) { X.FSite->SetMaxChangements(grsEleve, 2); }, 3,
+       {"AGenreMaxChangements:Integer=1", "AMaxChangements:Integer=2"}, ""},
+      {"MaxChangementsCycle", Sit, [](B& X) { X.FSite->SetMaxChangementsCycle(grsProfesseur, 9); }, 4,
+       {"AGenreMaxChangementsCycle:Integer=0", "AMaxChangementsCycle:Integer=9"}, ""},
+      CAS_DP(Debut, 8, "Integer=8", 1, "DEBUTDP"),
+      CAS_DP(Fin, 12, "Integer=12", 2, "FINDP"),
+      CAS_DP(Duree, 2, "Integer=2", 3, ""),
+      CAS_DP(GenresRessources, (TypeGenresRessourcesEx{ClasseEx, InvalideEx}), "Cardinal=4100", 4, "GENRERESS"),
+      CAS_DP(RegroupementAutourDP, true, "Booleen=1", 5, ""),
+      CAS_DP(EspacementMinimumClasse, 3, "Integer=3", 6, ""),
+      CAS_DP(EspacementMinimumProfesseur, -2, "Integer=-2", 7, ""),
+      {"PauseActive", DP, [](B& X) { X.FDemiPension->SetPauseActive(2, true); }, 9,
+       {"APausePauseActive:Integer=2", "APauseActive:Booleen=1"}, "PAUSEACTIVE"},
+      {"PausePlace", DP, [](B& X) { X.FDemiPension->SetPausePlace(4, 15); }, 10,
+       {"APausePausePlace:Integer=4", "APausePlace:Integer=15"}, "PAUSEPLACE"},
+      CAS_NOT(BaremeNotation, 20.0, "Double=20.000000", 0),
+      CAS_NOT(ProfService, true, "Booleen=1", 1),
+      CAS_NOT(MoyenneMatiere, true, "Booleen=1", 2),
+      CAS_NOT(AvecSousService, true, "Booleen=1", 3),
+      CAS_NOT(MoyenneSousService, true, "Booleen=1", 4),
+      CAS_NOT(AppreciationSousService, true, "Booleen=1", 5),
+      CAS_NOT(ProfSousService, true, "Booleen=1", 6),
+      CAS_NOT(MatiereSousService, true, "Booleen=1", 7),
+      CAS_NOT(HintRattrapage, "Rattrapage", "String=Rattrapage", 8),
+      CAS_NOT(SeuilNotation, 10.5, "Double=10.500000", 9),
+      CAS_NOT(InvPrecisionNotation, 100, "Integer=100", 10),
+      CAS_NOT(EcartSeuilPourRattrapage, 2.0, "Double=2.000000", 11),
+      CAS_NOT(SurplusBareme, 1.0, "Double=1.000000", 12),
+      CAS_NOT(NotePlusActivee, true, "Booleen=1", 13),
+      CAS_NOT(NoteEnRouge, true, "Booleen=1", 14),
+      CAS_NOT(BaremeMoyenneGeneraleAnnuelle, 30.0, "Double=30.000000", 15),
+      CAS_NOT(PublierNotes, true, "Booleen=1", 16),
+      {"VersionHebergee", Prop, [](B& X) { X.FProprietes->SetVersionHebergee(true); }, 0, {"AVersionHebergee:Booleen=1"}, ""},
+      {"VerificationBaseNecessaire", Prop, [](B& X) { X.FProprietes->SetVerificationBaseNecessaire(true); }, 1,
+       {"AVerificationBaseNecessaire:Booleen=1"}, ""},
+      {"IdentificateurBase", Prop, [](B& X) { X.FProprietes->SetIdentificateurBase(65534); }, 2,
+       {"AIdentificateurBase:Cardinal=65534"}, ""},
+      {"GestionDesCompetences", Comp, [](B& X) { X.FCompetences->SetGestionDesCompetences(true); }, 1,
+       {"AGestionDesCompetences:Booleen=1"}, ""},
+      {"SymboleNiveauEvaluation", Comp, [](B& X) { X.FCompetences->SetSymboleNiveauEvaluation(SN_Codes); }, 5,
+       {"ASymboleNiveauEvaluation:Integer=1"}, ""},
+      {"SeuilDecision", Comp, [](B& X) { X.FCompetences->SetSeuilDecision(33.0); }, 10, {"ASeuilDecision:Double=33.000000"}, ""},
+      {"AvecRemplacement", Trad, [](B& X) { X.FModificationTraduction->SetAvecRemplacement(true); }, 0,
+       {"AAvecRemplacement:Booleen=1"}, ""},
+      CAS_STAT(NbMoisParDefaut, 12, "Integer=12", 2),
+      CAS_STAT(T3MinParDefaut, 7.5, "Double=7.500000", 3),
+      CAS_STAT(CycleT1, 3, "Integer=3", 4),
+      CAS_STAT(SeuilHSS, 1.5, "Double=1.500000", 5),
+      CAS_STAT(MaxHSS, 0.125, "Double=0.125000", 6),
+      CAS_STAT(SeuilHSA, 60.0, "Double=60.000000", 7),
+      CAS_STAT(MaxHSA, 5.0, "Double=5.000000", 8),
+      CAS_INDI(IndispoParDefautProfesseur, 0),
+      CAS_INDI(VoeuParDefautProfesseur, 1),
+      CAS_INDI(IndispoParDefautClasse, 2),
+      CAS_INDI(VoeuParDefautClasse, 3),
   };
   return L;
 }
@@ -293,6 +377,54 @@ TEST(ParametresDecrits, FormesStockeesSelonPython) {
   ASSERT_EQ(LSequences.size(), 120u);
   EXPECT_EQ(LSequences[23], "Soir");
   EXPECT_EQ(LSequences[24], "1");
+
+  TParametresSite& Si = *LBase->FSite;
+  Si.SetGenreActivation(grsEleve, TypeGenreActivation::SurPauses);
+  Si.SetActivationPause(grsEleve, gpsPause3, true);
+  Si.SetPositionPause(grsProfesseur, gpsPause2, 7);
+  Si.SetMaxChangements(grsEleve, 4);
+  Si.SetMaxChangementsCycle(grsProfesseur, 6);
+  EXPECT_EQ(DecoderAvecPython(Si, "2i6?6i2i2i"),
+            (std::vector<std::string>{"0", "2", "0", "0", "0", "0", "0", "1", "0", "7", "0", "0", "0", "0", "0", "4", "6", "0"}));
+
+  TParametresDemiPension& D = *LBase->FDemiPension;
+  D.SetDebut(8);
+  D.SetFin(12);
+  D.SetDuree(2);
+  D.SetGenresRessources({ProfesseurEx, EleveEx});
+  D.SetRegroupementAutourDP(true);
+  D.SetEspacementMinimumProfesseur(-1);
+  D.SetPauseActive(1, true);
+  D.SetPausePlace(4, 17);
+  TParametresNotation& N = *LBase->FNotation;
+  N.Reinitialiser();
+  N.SetSeuilNotation(12.25);
+  EXPECT_EQ(DecoderAvecPython(N, "did2?d8?s2d"),
+            (std::vector<std::string>{"20.0", "100", "1.0", "0", "0", "12.25", "1", "1", "1", "1", "1", "0", "1", "1",
+                                      "ECTS accordés sur la base de la moyenne générale", "2.0", "20.0"}));
+
+  TParametresProprietes& P = *LBase->FProprietes;
+  P.SetVerificationBaseNecessaire(true);
+  P.SetIdentificateurBase(4242);
+  P.SetCarteIdentite("<Carte/>");
+  EXPECT_EQ(DecoderAvecPython(P, "2?I"), (std::vector<std::string>{"0", "1", "4242"}));
+
+  LBase->FCompetences->SetSymboleNiveauEvaluation(SN_Codes);
+  LBase->FCompetences->SetSeuilDecision(12.5);
+  EXPECT_EQ(DecoderAvecPython(*LBase->FCompetences, "?id"), (std::vector<std::string>{"0", "1", "12.5"}));
+  LBase->FModificationTraduction->Reinitialiser();
+  LBase->FStatutProfesseur->Reinitialiser();
+  EXPECT_EQ(DecoderAvecPython(*LBase->FStatutProfesseur, "idi4d"),
+            (std::vector<std::string>{"12", "7.687499999999999", "3", "1.4583333333333333", "0.125", "59.791666666666664",
+                                      "5.416666666666666"}));
+  LBase->FIndispoParDefaut->Reinitialiser();
+  EXPECT_EQ(DecoderAvecPython(*LBase->FIndispoParDefaut, "4i"), (std::vector<std::string>{"0", "0", "0", "0"}));
+  LBase->FIndispoParDefaut->SetVoeuParDefautClasse(std::make_shared<const std::vector<int32_t>>(std::vector{-4, 9}));
+  EXPECT_EQ(DecoderAvecPython(*LBase->FIndispoParDefaut, "6i"), (std::vector<std::string>{"0", "0", "0", "2", "-4", "9"}));
+  EXPECT_EQ(DecoderAvecPython(*LBase->FModificationTraduction, "?"), (std::vector<std::string>{"1"}));
+
+  EXPECT_EQ(DecoderAvecPython(D, "3iI?2i4?4i"), (std::vector<std::string>{"8", "12", "2", "33", "1", "0", "-1", "1", "0", "0", "0",
+                                                                         "0", "0", "0", "17"}));
 }
 
 TEST(ParametresDecrits, LectureCourteOuRollbackLaisseLEnsembleIntact) {
@@ -328,6 +460,7 @@ TEST(ParametresDecrits, RefusEnModeExclusifSaufConfiguration) {
   PoserRefusModificationEnModeExclusif(*LBase, [&] { return LRefuser; });
   EXPECT_EQ(LBase->FTemps->NombreHooks(), 1u);
   EXPECT_EQ(LBase->FConfiguration->NombreHooks(), 0u);
+  EXPECT_EQ(LBase->FProprietes->NombreHooks(), 0u);
   try {
     LBase->FTemps->SetNombreSemaines(30);
     ADD_FAILURE();

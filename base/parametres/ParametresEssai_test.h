@@ -1,4 +1,4 @@
-// A planning base holding the grid's parameter sets, for their tests: a stored form that
+// A planning base holding the product's parameter sets, for their tests: a stored form that
 // records the commands a set sends, a recorder of what the base's publisher tells, and
 // the bytes of a set's stored and rollback forms.
 #pragma once
@@ -7,8 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "base/parametres/ParametresCompetences.h"
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresDemiPension.h"
+#include "base/parametres/ParametresIndispoParDefaut.h"
 #include "base/parametres/ParametresLibelleSequence.h"
+#include "base/parametres/ParametresNotation.h"
+#include "base/parametres/ParametresProprietes.h"
+#include "base/parametres/ParametresSite.h"
+#include "base/parametres/ParametresStatutProfesseur.h"
 #include "base/parametres/ParametresTemps.h"
 #include "core/base/Flux.h"
 #include "model/records/BaseXi.h"
@@ -26,6 +33,11 @@ inline std::string DecrireParametre(ICustomParametre* AParametre) {
   if (TRef<IParametreDouble> P = Interroger<IParametreDouble>(AParametre)) return N + "Double=" + std::to_string(P->GetValeur());
   if (TRef<IParametreDateTime> P = Interroger<IParametreDateTime>(AParametre)) return N + "DateTime=" + std::to_string(P->GetValeur());
   if (TRef<IParametreInt64> P = Interroger<IParametreInt64>(AParametre)) return N + "Int64=" + std::to_string(P->GetValeur());
+  if (TRef<IParametreIntegerDynArray> P = Interroger<IParametreIntegerDynArray>(AParametre)) {
+    std::string L;
+    for (int32_t V : P->GetValeur()) L += (L.empty() ? "" : ",") + std::to_string(V);
+    return N + "IntegerDynArray=" + L;
+  }
   return N + "?";
 }
 
@@ -59,7 +71,8 @@ public:
   }
 };
 
-// The sets of the grid in the order the planning base creates them.
+// The product's parameter sets, each given the sets it reads (the grid's first, in the
+// order the planning base creates them).
 class TBaseParametresEssai : public TBaseXi {
   QV_CLASSE(TBaseParametresEssai, TBaseXi)
   TBaseParametresEssai() : TBaseXi(0) {}
@@ -67,12 +80,28 @@ class TBaseParametresEssai : public TBaseXi {
   TParametresTemps* FTemps = nullptr;
   TParametresLibelleHeure* FLibelleHeure = nullptr;
   TParametresLibelleSequence* FLibelleSequence = nullptr;
+  TParametresDemiPension* FDemiPension = nullptr;
+  TParametresSite* FSite = nullptr;
+  TParametresNotation* FNotation = nullptr;
+  TParametresProprietes* FProprietes = nullptr;
+  TParametresCompetences* FCompetences = nullptr;
+  TParametresModificationTraduction* FModificationTraduction = nullptr;
+  TParametresStatutProfesseur* FStatutProfesseur = nullptr;
+  TParametresIndispoParDefaut* FIndispoParDefaut = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
     EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
     EnregistrerParametres(FLibelleHeure = Creer<TParametresLibelleHeure>(FTemps));
     EnregistrerParametres(FLibelleSequence = Creer<TParametresLibelleSequence>(FTemps));
+    EnregistrerParametres(FDemiPension = Creer<TParametresDemiPension>(FLibelleHeure, FTemps));
+    EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
+    EnregistrerParametres(FNotation = Creer<TParametresNotation>());
+    EnregistrerParametres(FProprietes = Creer<TParametresProprietes>());
+    EnregistrerParametres(FCompetences = Creer<TParametresCompetences>(FConfiguration));
+    EnregistrerParametres(FModificationTraduction = Creer<TParametresModificationTraduction>());
+    EnregistrerParametres(FStatutProfesseur = Creer<TParametresStatutProfesseur>());
+    EnregistrerParametres(FIndispoParDefaut = Creer<TParametresIndispoParDefaut>());
   }
   void CreerTables() override {}
 };
