@@ -4,23 +4,16 @@
 
 #include "base/parametres/EnvironnementParametres.h"
 #include "base/parametres/ParametresEssai_test.h"
+#include "core/base/InformationApplicationEssai_test.h"
 #include "core/serialisation/ExtensionsApplication.h"
 
 namespace qv {
 namespace {
 using namespace essai_parametres;
 
-class TInformationEssai : public TAvecInterfaces<TObjetInterfacable, IInformationApplication> {
+class TInformationEssai : public test::TInformationApplicationEssai<> {
 public:
-  explicit TInformationEssai(TypePaysDistribution APays) : TAvecInterfaces(true), FPays(APays) {}
-  std::string GetNomProduit() override { return "QV"; }
-  TypePaysDistribution GetPaysDistribution() override { return FPays; }
-  std::string GetMillesime() override { return "2024"; }
-  TypeProduitVexorSystemes GetProduit() override { return PVX_QV; }
-  std::string TexteVersion(const TypeVersion&) override { return {}; }
-
-private:
-  TypePaysDistribution FPays;
+  explicit TInformationEssai(TypePaysDistribution APays) : TInformationApplicationEssai("QV", PVX_QV, APays) {}
 };
 
 class ParametresConfiguration : public ::testing::Test {
