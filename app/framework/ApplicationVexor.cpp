@@ -8,11 +8,14 @@
 #include <typeinfo>
 
 #include "app/files/DossierSpecial.h"
+#include "app/framework/AttenteApplicationVcl.h"
 #include "comm/invocation/GestionGlobaleEvenements.h"
 #include "core/base/Attente.h"
 #include "core/base/ClasseFinalisable.h"
 #include "core/base/Exceptions.h"
 #include "core/base/LigneDeCommande.h"
+#include "core/base/ServicesApplication.h"
+#include "platform/BouclePrincipale.h"
 #include "platform/InfosSysteme.h"
 
 namespace qv {
@@ -153,6 +156,66 @@ TRef<IGestionGlobaleEvenements> TApplicationVexor::GestionGlobaleEvenements() co
 
 TGestionnaireInvocateursMultiples& TApplicationVexor::GestionnaireInvocateursMultiples() const {
   return GestionGlobaleEvenements()->GestionnaireInvocateursMultiples();
+}
+
+TApplicationVexorVcl::TApplicationVexorVcl(TRef<IInformationApplication> AInformationApplication,
+                                           TRef<IContexteExecution> AContexteExecution, bool AOrdreStrictSuppressions)
+    : TApplicationVexor(std::move(AInformationApplication), std::move(AContexteExecution), AOrdreStrictSuppressions),
+      FBoucle(std::make_unique<platform::TBouclePrincipale>()) {}
+
+TApplicationVexorVcl::~TApplicationVexorVcl() = default;
+
+void TApplicationVexorVcl::Initialize() {
+  TApplicationVexor::Initialize();
+  FBoucle->SetSurInactif([] { return TServicesApplication::Invoquer(dsiIdle); });
+  FBoucle->SetSurQuitter([this] { SurQuitter(); });
+  AjouterExtension(IAttente::IID, InterfaceDe<IInterface>(Creer<TAttenteApplicationVcl>(*FBoucle)));
+}
+
+void TApplicationVexorVcl::Executer() {
+  bool LDemarre = false;
+  try {
+    Demarrer();
+    LDemarre = true;
+  } catch (const EAbort&) {
+    FBoucle->Terminer();
+  } catch (const std::exception& E) {
+    if (*E.what()) AfficherMessageSimple(false, E.what());
+    FBoucle->Terminer();
+  }
+  if (LDemarre) {
+    try {
+      const TRef<IConditionFinDAttente> LCondition =
+          InterfaceDe<IConditionFinDAttente>(Creer<TConditionAttenteBouclePrincipale>());
+      FBoucle->Executer([&](bool ATerminee, bool AInactif) { return LCondition->EstTerminee(ATerminee, AInactif); });
+      LCondition->EstTerminee(true, true);
+    } catch (...) {
+      Arreter();
+      throw;
+    }
+  }
+  Arreter();
+}
+
+void TApplicationVexorVcl::Finaliser() {
+  SupprimerExtension(IAttente::IID);
+  FBoucle->SetSurInactif({});
+  FBoucle->SetSurQuitter({});
+  TApplicationVexor::Finaliser();
+}
+
+void TApplicationVexorVcl::ErreurInitialisation(const std::string&, const std::string& AMessage) {
+  if (!AMessage.empty()) AfficherMessageSimple(true, AMessage);
+}
+
+void TApplicationVexorVcl::ErreurExecution(const std::string&, const std::string& AMessage) {
+  if (!AMessage.empty()) AfficherMessageSimple(true, AMessage);
+}
+
+void TApplicationVexorVcl::Arreter() { TServicesApplication::Arreter(); }
+
+void TApplicationVexorVcl::AfficherMessageSimple(bool, const std::string& ATexte) {
+  std::fputs((ATexte + "\n").c_str(), stderr);
 }
 
 void TApplicationVexorConsole::Initialize() {

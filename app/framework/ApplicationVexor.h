@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <memory>
 #include <string>
 
 #include "core/base/ContexteExecution.h"
@@ -15,6 +16,10 @@
 #include "core/serialisation/DictionnaireExtensions.h"
 
 namespace qv {
+
+namespace platform {
+class TBouclePrincipale;
+}
 
 struct IGestionGlobaleEvenements;
 class TGestionnaireInvocateursMultiples;
@@ -63,6 +68,38 @@ public:
 private:
   std::string FNom;
   TDictionnaireExtensions& FDictionnaireExtensions;
+};
+
+// Programs that run the main loop: Executer starts the program (Demarrer), turns the loop
+// until the quit, lets the main-loop services run once more and stops (Arreter) in every
+// case. A start that raises EAbort ends silently.
+class TApplicationVexorVcl : public TApplicationVexor {
+public:
+  TApplicationVexorVcl(TRef<IInformationApplication> AInformationApplication, TRef<IContexteExecution> AContexteExecution,
+                       bool AOrdreStrictSuppressions);
+  ~TApplicationVexorVcl() override;
+
+  void Initialize() override;
+  void Executer() override;
+  void Finaliser() override;
+  void ErreurInitialisation(const std::string& AClasse, const std::string& AMessage) override;
+  void ErreurExecution(const std::string& AClasse, const std::string& AMessage) override;
+  void ErreurFinalisation(const std::string&, const std::string&) override {}
+  virtual void Demarrer() {}
+  // Stops the application services.
+  virtual void Arreter();
+  // Called once when the loop receives the quit.
+  virtual void SurQuitter() {}
+
+  platform::TBouclePrincipale& Boucle() { return *FBoucle; }
+
+protected:
+  // The simple messages of the program, on the standard error until they have their own
+  // channel.
+  virtual void AfficherMessageSimple(bool AErreur, const std::string& ATexte);
+
+private:
+  std::unique_ptr<platform::TBouclePrincipale> FBoucle;
 };
 
 // Console programs: failures become one line on the standard output and an exit code.

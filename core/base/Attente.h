@@ -11,7 +11,7 @@
 namespace qv {
 
 struct IReveilThread : IInterface {
-  QV_INTERFACE("{8E3D5A17-4B2C-4F90-A6D1-2C7E9B5F1A40}");
+  QV_INTERFACE("{7A54F219-AD74-47D7-8DFD-568CED38C47A}");
   // Wakes the thread waiting on this object; callable from any thread.
   virtual void Reveiller() = 0;
 };
