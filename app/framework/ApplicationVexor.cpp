@@ -9,6 +9,7 @@
 
 #include "app/files/DossierSpecial.h"
 #include "app/framework/AttenteApplicationVcl.h"
+#include "app/system/MessageSimple.h"
 #include "comm/invocation/GestionGlobaleEvenements.h"
 #include "core/base/Attente.h"
 #include "core/base/ClasseFinalisable.h"
@@ -180,7 +181,7 @@ void TApplicationVexorVcl::Executer() {
   } catch (const EAbort&) {
     FBoucle->Terminer();
   } catch (const std::exception& E) {
-    if (*E.what()) AfficherMessageSimple(false, E.what());
+    if (*E.what()) AfficherMessageGenre3SansTitre(E.what());
     FBoucle->Terminer();
   }
   if (LDemarre) {
@@ -205,18 +206,14 @@ void TApplicationVexorVcl::Finaliser() {
 }
 
 void TApplicationVexorVcl::ErreurInitialisation(const std::string&, const std::string& AMessage) {
-  if (!AMessage.empty()) AfficherMessageSimple(true, AMessage);
+  if (!AMessage.empty()) AfficherMessageErreur(AMessage, "");
 }
 
 void TApplicationVexorVcl::ErreurExecution(const std::string&, const std::string& AMessage) {
-  if (!AMessage.empty()) AfficherMessageSimple(true, AMessage);
+  if (!AMessage.empty()) AfficherMessageErreur(AMessage, "");
 }
 
 void TApplicationVexorVcl::Arreter() { TServicesApplication::Arreter(); }
-
-void TApplicationVexorVcl::AfficherMessageSimple(bool, const std::string& ATexte) {
-  std::fputs((ATexte + "\n").c_str(), stderr);
-}
 
 void TApplicationVexorConsole::Initialize() {
   TApplicationVexor::Initialize();

@@ -72,7 +72,7 @@ private:
 
 // Programs that run the main loop: Executer starts the program (Demarrer), turns the loop
 // until the quit, lets the main-loop services run once more and stops (Arreter) in every
-// case. A start that raises EAbort ends silently.
+// case. A start that raises EAbort ends silently; other failures go to the simple messages.
 class TApplicationVexorVcl : public TApplicationVexor {
 public:
   TApplicationVexorVcl(TRef<IInformationApplication> AInformationApplication, TRef<IContexteExecution> AContexteExecution,
@@ -92,11 +92,6 @@ public:
   virtual void SurQuitter() {}
 
   platform::TBouclePrincipale& Boucle() { return *FBoucle; }
-
-protected:
-  // The simple messages of the program, on the standard error until they have their own
-  // channel.
-  virtual void AfficherMessageSimple(bool AErreur, const std::string& ATexte);
 
 private:
   std::unique_ptr<platform::TBouclePrincipale> FBoucle;

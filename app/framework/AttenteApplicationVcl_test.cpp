@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/framework/ApplicationVexor.h"
+#include "app/system/MessageSimple.h"
 #include "core/base/InformationApplicationEssai_test.h"
 #include "core/base/ServicesApplication.h"
 
@@ -81,6 +82,22 @@ public:
 class TApplicationBoucle : public TApplicationVexorVcl {
 public:
   using TApplicationVexorVcl::TApplicationVexorVcl;
+  void Initialize() override {
+    TApplicationVexorVcl::Initialize();
+    AjouterExtension(IPileGestionMessageSimple::IID,
+                     InterfaceDe<IInterface>(Creer<TPileGestionMessageSimple>(InterfaceDe<IGestionMessageSimple>(
+                         Creer<TGestionMessageSimpleCallback>(
+                             [this](int32_t, const std::string& AMessage, const std::string&, uint8_t AGenre, uint16_t,
+                                    void*, bool, bool, bool, uint8_t) {
+                               Messages.push_back((AGenre == 0 ? "erreur: " : "information: ") + AMessage);
+                               return 1;
+                             },
+                             nullptr, 1)))));
+  }
+  void Finaliser() override {
+    SupprimerExtension(IPileGestionMessageSimple::IID);
+    TApplicationVexorVcl::Finaliser();
+  }
   void Demarrer() override {
     Journal.push_back("Demarrer");
     if (!Echec.empty()) {
@@ -108,11 +125,6 @@ public:
   std::vector<std::string> Journal;
   std::vector<std::string> Messages;
   TRef<TServiceEssai> Idle, Principal;
-
-protected:
-  void AfficherMessageSimple(bool AErreur, const std::string& ATexte) override {
-    Messages.push_back((AErreur ? "erreur: " : "information: ") + ATexte);
-  }
 
 private:
   std::thread FTravailleur;
