@@ -2,18 +2,19 @@
 
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <iterator>
 #include <mutex>
 #include <optional>
-
-#include "core/base/Chaines.h"
 
 namespace qv {
 
 namespace {
 
 std::mutex GVerrou;
+// -1 until computed; a count of 0 is computed again on each call.
+std::atomic<int32_t> GNombreParametres = -1;
 
 std::optional<std::vector<std::string>>& Arguments() {
   static std::optional<std::vector<std::string>> LArguments;
@@ -33,38 +34,55 @@ std::vector<std::string> LireArguments() {
   return L;
 }
 
+// The arguments after the executable, "--" and what follows included.
 std::vector<std::string> CopieArguments() {
   std::lock_guard LVerrou(GVerrou);
   if (!Arguments()) Arguments() = LireArguments();
   return *Arguments();
 }
 
-bool EstLeParam(const std::string& AArgument, const std::string& ANom) {
-  if (AArgument.size() < 2 || (AArgument[0] != '-' && AArgument[0] != '/')) return false;
-  return EnMinuscules(AArgument.substr(1)) == EnMinuscules(ANom);
-}
-
 }  // namespace
 
-bool TLigneDeCommande::ValeurParam(const std::string& ANom, std::string& AValeur) {
+int TLigneDeCommande::ParamCount() {
+  const int32_t LCache = GNombreParametres;
+  if (LCache > 0) return LCache;
   const std::vector<std::string> L = CopieArguments();
-  for (size_t I = 0; I + 1 < L.size(); ++I)
-    if (EstLeParam(L[I], ANom)) {
-      AValeur = L[I + 1];
-      return true;
-    }
+  int32_t N = 0;
+  while (N < static_cast<int32_t>(L.size()) && L[static_cast<size_t>(N)] != "--") ++N;
+  GNombreParametres = N;
+  return N;
+}
+
+std::string TLigneDeCommande::ParamStr(int APosition) {
+  if (APosition < 0 || APosition > ParamCount()) return {};
+  if (APosition == 0) return CheminExecutable();
+  return CopieArguments()[static_cast<size_t>(APosition - 1)];
+}
+
+bool TLigneDeCommande::IemeParametreEst(int APosition, const std::string& ACommutateur) {
+  const std::string L = ParamStr(APosition);
+  return L == "-" + ACommutateur || L == "/" + ACommutateur;
+}
+
+bool TLigneDeCommande::ParametrePresent(const std::string& ACommutateur) {
+  for (int I = 0, N = ParamCount(); I <= N; ++I)
+    if (IemeParametreEst(I, ACommutateur)) return true;
   return false;
 }
 
-bool TLigneDeCommande::ContientParam(const std::string& ANom) {
-  for (const std::string& A : CopieArguments())
-    if (EstLeParam(A, ANom)) return true;
+bool TLigneDeCommande::ValeurParam(const std::string& ACommutateur, std::string& AValeur) {
+  for (int I = 0, N = ParamCount(); I <= N; ++I)
+    if (IemeParametreEst(I, ACommutateur)) {
+      AValeur = ParamStr(I + 1);
+      return true;
+    }
   return false;
 }
 
 void TLigneDeCommande::Definir(std::vector<std::string> AArguments) {
   std::lock_guard LVerrou(GVerrou);
   Arguments() = std::move(AArguments);
+  GNombreParametres = -1;
 }
 
 std::string TLigneDeCommande::CheminExecutable() {

@@ -26,8 +26,8 @@ public:
   // The service face of both interface branches.
   bool GetActif() override { return TServiceVexorNonReentrant::GetActif(); }
   void SetActif(bool AActif) override { TServiceVexorNonReentrant::SetActif(AActif); }
-  bool DebuterExecution() override { return TServiceVexorNonReentrant::DebuterExecution(); }
-  void TerminerExecution() override { TServiceVexorNonReentrant::TerminerExecution(); }
+  bool Entrer() override { return TServiceVexorNonReentrant::Entrer(); }
+  void Sortir() override { TServiceVexorNonReentrant::Sortir(); }
 
   void Ajouter(ITachePlanifieeMin* ATache) override { FTaches.emplace_back(ATache); }
   void Enlever(ITachePlanifieeMin* ATache) override;

@@ -21,7 +21,7 @@ TListes& Listes() {
   TListes*& L = ListesServices();
   if (!L) {
     L = new TListes;
-    EnregistrerClasseFinalisable<TServicesApplication>(cfFinalisationTardive);
+    EnregistrerClasseFinalisable<TServicesApplication>(cfFinalisationPrecoce);
   }
   return *L;
 }
@@ -46,27 +46,43 @@ bool TServicesApplication::Ajouter(IServiceVexor* AServiceVexor, TypeDeclencheme
 
 bool TServicesApplication::Enlever(IServiceVexor* AServiceVexor) {
   if (!ListesServices()) return false;
+  bool LEnleve = false;
   for (auto& LParPriorite : *ListesServices())
     for (TListeServices& LListe : LParPriorite)
-      if (Retirer(LListe, AServiceVexor)) return true;
-  return false;
+      if (Retirer(LListe, AServiceVexor)) {
+        LEnleve = true;
+        break;
+      }
+  return LEnleve;
 }
 
 bool TServicesApplication::Invoquer(TypeDeclenchementServiceVexor ADeclenchement) {
-  if (!ListesServices()) return true;
   bool LResultat = true;
   for (size_t P = 0; P < 3; ++P) {
-    const TListeServices LCopie = (*ListesServices())[ADeclenchement][P];
+    const TListeServices LCopie = Listes()[ADeclenchement][P];
     for (const TRef<IServiceVexor>& S : LCopie) {
-      if (!S->GetActif() || !S->DebuterExecution()) continue;
+      if (!S->GetActif() || !S->Entrer()) continue;
+      struct TSortie {
+        IServiceVexor* S;
+        ~TSortie() { S->Sortir(); }
+      } LSortie{S.Get()};
       try {
         LResultat = S->Executer() && LResultat;
       } catch (const std::exception&) {
+        // One failing service must not keep the others from their turn.
       }
-      S->TerminerExecution();
     }
   }
   return LResultat;
+}
+
+void TServicesApplication::Arreter() {
+  if (!ListesServices()) return;
+  for (auto& LParPriorite : *ListesServices())
+    for (TListeServices& LListe : LParPriorite) {
+      for (const TRef<IServiceVexor>& S : LListe) S->SetActif(false);
+      LListe.clear();
+    }
 }
 
 void TServicesApplication::Finaliser() { delete std::exchange(ListesServices(), nullptr); }

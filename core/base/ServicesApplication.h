@@ -19,8 +19,8 @@ struct IServiceVexor : IInterface {
   virtual void SetActif(bool AActif) = 0;
   virtual bool Executer() = 0;
   // True, and the service marked busy, when it was idle.
-  virtual bool DebuterExecution() = 0;
-  virtual void TerminerExecution() = 0;
+  virtual bool Entrer() = 0;
+  virtual void Sortir() = 0;
 };
 
 class TServiceVexorNonReentrant : public TAvecInterfaces<TObjetInterfacable, IServiceVexor> {
@@ -28,12 +28,12 @@ public:
   TServiceVexorNonReentrant() : TAvecInterfaces(true) {}
   bool GetActif() override { return FActif; }
   void SetActif(bool AActif) override { FActif = AActif; }
-  bool DebuterExecution() override {
+  bool Entrer() override {
     if (FOccupe > 0) return false;
     ++FOccupe;
     return true;
   }
-  void TerminerExecution() override {
+  void Sortir() override {
     if (FOccupe > 0) --FOccupe;
   }
 
@@ -52,6 +52,8 @@ public:
   // Runs the active services of the trigger, first, indifferent then last, each group from a
   // copy of its list; the results are combined by AND. Exceptions of a service are discarded.
   static bool Invoquer(TypeDeclenchementServiceVexor ADeclenchement);
+  // Deactivates every service and empties the lists: the application is stopping.
+  static void Arreter();
   static void Finaliser();
 };
 

@@ -144,7 +144,7 @@ void TChaineMultilingue::PersonnaliserTraductions(IPersonnalisationTraductions* 
 }
 
 TDictionnaireTraductions::TDictionnaireTraductions(const std::string& ANomFichierDrcACharger) : TAvecInterfaces(true) {
-  FAjouterPrefixe = TLigneDeCommande::ContientParam("NumerosClesTraduction");
+  FAjouterPrefixe = TLigneDeCommande::ParametrePresent("NumerosClesTraduction");
   const std::vector<THandleModule> LModules = TModulesProcessus::Liste();
   const THandleModuleRessources LRessources = LModules.empty() ? nullptr : TModulesProcessus::Module(LModules[0]).ModuleRessources;
   if (!LRessources) throw Exception(KMessageInstallation);

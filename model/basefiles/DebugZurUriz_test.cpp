@@ -45,7 +45,7 @@ TEST_F(DebugZurUriz, SansJournalNiOptionRienNEstGarde) {
 
 TEST_F(DebugZurUriz, LesErreursSAjoutentAuFichierDeLOption) {
   FFichier = (std::filesystem::temp_directory_path() / ("qv_erreurs_base_" + std::to_string(::getpid()) + ".log")).string();
-  TLigneDeCommande::Definir({"-Dossier", "var", "/LogErreurBase", FFichier});
+  TLigneDeCommande::Definir({"-Dossier", "var", "/logerreurbase", FFichier});
   auto* LJournal = Creer<TJournalEssai>();
   TRef<IJournalErreursBase> LRefJournal = InterfaceDe<IJournalErreursBase>(LJournal);
   TRef<IDebugZurUriz> L = InterfaceDe<IDebugZurUriz>(Creer<TDebugZurUriz>(LRefJournal));

@@ -1,0 +1,27 @@
+// The wait of programs that run the main loop: it turns the loop (nested) until the
+// condition ends, so that handlers and idle services keep running meanwhile; a shorter wait
+// speeds up the loop's timer for its duration so that its deadline is seen in time.
+#pragma once
+
+#include "core/base/Attente.h"
+#include "platform/BouclePrincipale.h"
+
+namespace qv {
+
+class TAttenteApplicationVcl : public TAvecInterfaces<TObjetInterfacable, IAttente> {
+public:
+  explicit TAttenteApplicationVcl(platform::TBouclePrincipale& ABoucle) : TAvecInterfaces(true), FBoucle(ABoucle) {}
+
+  void Reveiller() override { FBoucle.Reveiller(); }
+  void Attendre(IConditionFinDAttente* ACondition, int64_t ADelai) override;
+  bool EnAttente() override { return FNombreAttentes > 0; }
+  // There are no windows to disable here.
+  void* DesactiverFenetres() override { return nullptr; }
+  void ReactiverFenetres(void*) override {}
+
+private:
+  platform::TBouclePrincipale& FBoucle;
+  int32_t FNombreAttentes = 0;
+};
+
+}  // namespace qv

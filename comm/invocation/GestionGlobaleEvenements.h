@@ -1,0 +1,28 @@
+// The application's global events: one multicast manager per application, registered as an
+// extension, through which components learn of process-wide events such as the closing of
+// the application. Subscribers that fail are skipped so that every other one hears it.
+#pragma once
+
+#include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "core/base/ObjetInterfacable.h"
+
+namespace qv {
+
+// Sent once while the application object finalises, before the global events go.
+struct TNotifFermetureApplication : TypeMethode<void()> {};
+
+struct IGestionGlobaleEvenements : IInterface {
+  QV_INTERFACE("{7D2C4B91-3A6E-4F08-9C15-E8B0A47D2F63}");
+  virtual TGestionnaireInvocateursMultiples& GestionnaireInvocateursMultiples() = 0;
+};
+
+class TGestionGlobaleEvenements : public TAvecInterfaces<TObjetInterfacable, IGestionGlobaleEvenements> {
+public:
+  TGestionGlobaleEvenements() : TAvecInterfaces(true), FInvocateurs(geiIgnorer) {}
+  TGestionnaireInvocateursMultiples& GestionnaireInvocateursMultiples() override { return FInvocateurs; }
+
+private:
+  TGestionnaireInvocateursMultiples FInvocateurs;
+};
+
+}  // namespace qv

@@ -1,0 +1,66 @@
+#include "platform/BouclePrincipale.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace qv::platform {
+namespace {
+
+TEST(BouclePrincipale, ElleNeBloqueQueQuandLInactifEtLaConditionSontDAccord) {
+  TBouclePrincipale B;
+  int LTravailRestant = 3;
+  B.SetSurInactif([&] { return --LTravailRestant <= 0; });
+  // A worker quits once the loop has blocked, which needs the idle pass to have no more work.
+  std::thread LTravailleur([&] {
+    while (B.NombreBlocages() == 0) std::this_thread::yield();
+    B.Quitter();
+  });
+  int LQuestions = 0;
+  B.Executer([&](bool ATerminee, bool AInactif) {
+    EXPECT_FALSE(ATerminee);
+    EXPECT_TRUE(AInactif);
+    return ++LQuestions < 2;  // the first question keeps the loop awake once more
+  });
+  LTravailleur.join();
+  EXPECT_TRUE(B.Terminee());
+  EXPECT_EQ(LTravailRestant, -1);       // three passes with work, then the blocking ones
+  EXPECT_EQ(B.NombreBlocages(), 1u);    // blocked once, woken by the quit
+  EXPECT_EQ(LQuestions, 2);
+}
+
+TEST(BouclePrincipale, LesAppelsPostesTournentSurLaBoucleEtLeQuitterNArriveQuUneFois) {
+  TBouclePrincipale B;
+  int LQuitter = 0;
+  B.SetSurQuitter([&] { ++LQuitter; });
+  std::atomic<int> LAppels = 0;
+  std::thread::id LThread;
+  std::thread LTravailleur([&] {
+    B.Poster([&] {
+      LThread = std::this_thread::get_id();
+      ++LAppels;
+    });
+    B.Quitter();
+    B.Quitter();
+  });
+  B.Executer({});
+  LTravailleur.join();
+  B.TraiterUnTour({});  // the second quit finds the loop ended
+  EXPECT_EQ(LAppels, 1);
+  EXPECT_EQ(LThread, std::this_thread::get_id());
+  EXPECT_EQ(LQuitter, 1);
+}
+
+TEST(BouclePrincipale, LaMinuterieReveilleLaBoucleBloquee) {
+  TBouclePrincipale B;
+  B.SetIntervalleMinuterie(5);
+  // Nothing else will ever wake the loop: each blocking turn ends only on a tick.
+  for (int I = 0; I < 3; ++I) B.TraiterUnTour({});
+  EXPECT_GE(B.NombreBlocages(), 1u);
+  B.SetIntervalleMinuterie(0);
+  EXPECT_EQ(B.IntervalleMinuterie(), 0);
+}
+
+}  // namespace
+}  // namespace qv::platform
