@@ -1,6 +1,7 @@
 // QvServerAdmin, the administration console.
 #include <cstdio>
 #include <exception>
+#include <string>
 
 #include "app/framework/ApplicationVexor.h"
 #include "app/framework/InformationApplication.h"
@@ -12,7 +13,9 @@ namespace {
 class TApplicationProvisoire : public qv::TApplicationVexorConsole {
 public:
   using TApplicationVexorConsole::TApplicationVexorConsole;
-  void Executer() override { std::printf("QvServerAdmin 2026 : démarré.\n"); }
+  void Executer() override { std::printf("QvServerAdmin%s : démarré.\n", Version().c_str()); }
+  // The running version as its year and numbers: " 2024 - 1.0.0".
+  std::string Version() { return InformationApplication()->NomAvecVersion(4, qv::ONV_SansNom); }
 };
 
 }  // namespace
@@ -24,8 +27,9 @@ int main() {
             qv::PVX_QV, qv::DIZ_AdminServeurDonnees, true, qv::FRANCE, qv::SEN_Aucune)),
         nullptr, true);
     LApplication->Execute();
+    const std::string LVersion = LApplication->Version();
     qv::TObjet::Liberer(LApplication);
-    std::printf("QvServerAdmin 2026 : arrêté.\n");
+    std::printf("QvServerAdmin%s : arrêté.\n", LVersion.c_str());
     return qv::CodeSortieProcessus();
   } catch (const std::exception& E) {
     std::fprintf(stderr, "QvServerAdmin : %s\n", E.what());
