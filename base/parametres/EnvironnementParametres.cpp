@@ -4,15 +4,10 @@
 
 #include "core/base/InformationApplication.h"
 #include "core/serialisation/DictionnaireExtensions.h"
-#include "model/domains/UtilitairesValeurs.h"
 
 namespace qv {
 
 namespace {
-std::optional<TDateTime>& MaintenantFixe() {
-  static std::optional<TDateTime> L;
-  return L;
-}
 std::optional<std::string>& DossierFixe() {
   static std::optional<std::string> L;
   return L;
@@ -22,9 +17,6 @@ std::string Variable(const char* ANom) {
   return L ? std::string(L) : std::string();
 }
 }  // namespace
-
-TDateTime MaintenantParametres() { return MaintenantFixe() ? *MaintenantFixe() : Maintenant(); }
-void FixerMaintenantParametres(std::optional<TDateTime> AMaintenant) { MaintenantFixe() = AMaintenant; }
 
 std::string DossierDonneesServeur() {
   if (DossierFixe()) return *DossierFixe();

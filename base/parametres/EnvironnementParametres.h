@@ -1,6 +1,5 @@
 // What the parameter sets ask of the running server until the application framework
-// offers it: the local "now" (one process clock that tests set), the server's data folder and the
-// distribution country.
+// offers it: the server's data folder and the distribution country.
 #pragma once
 
 #include <optional>
@@ -10,10 +9,6 @@
 #include "model/domains/Calendrier.h"
 
 namespace qv {
-
-// The local date and time; the fixed value while one is set.
-TDateTime MaintenantParametres();
-void FixerMaintenantParametres(std::optional<TDateTime> AMaintenant);
 
 // The server's data folder: $STATE_DIRECTORY under systemd, else $XDG_DATA_HOME/QvServer,
 // else ~/.local/share/QvServer; a set value wins.

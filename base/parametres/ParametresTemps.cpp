@@ -7,6 +7,7 @@
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresDecritsImpl.h"
 #include "model/domains/DatesDomainesHebdomadaires.h"
+#include "model/domains/UtilitairesValeurs.h"
 
 namespace qv {
 
@@ -28,7 +29,7 @@ void TypeParametresGrilleNouvelleBase::Init(TDateTime ADatePremierLundi, TypeEns
 }
 
 void TypeParametresGrilleNouvelleBase::InitSelonPays() {
-  Init(TMethodesCalendrier::LundiLePlusProche(MaintenantParametres()), KLundiAuSamedi, 2, 10, 52, 1.0 / 24);
+  Init(TMethodesCalendrier::LundiLePlusProche(Maintenant()), KLundiAuSamedi, 2, 10, 52, 1.0 / 24);
 }
 
 TParametresTemps::TParametresTemps(TParametresConfiguration* AParametresConfiguration)
@@ -50,7 +51,7 @@ void TParametresTemps::Reinitialiser(const TypeParametresGrilleNouvelleBase& AGr
   V.PremierLundiDeLAnnee = AGrille.FDatePremierLundi;
   V.DomaineVerrouillage.Vider();
   V.ClotureAutomatique = false;
-  V.DateMajSMS = MaintenantParametres();
+  V.DateMajSMS = Maintenant();
   V.PlacesParJour = static_cast<int32_t>(AGrille.FHeuresParJour * AGrille.FPlacesParHeure);
   V.HeuresParJour = static_cast<int32_t>(AGrille.FHeuresParJour);
   FJoursOuvres->SetValeur(AGrille.FJoursOuvres);
@@ -67,14 +68,14 @@ TDateTime TParametresTemps::DateDernierJourOuvre() const {
 }
 
 TDateTime TParametresTemps::DateCouranteDansAnnee() const {
-  const TDateTime LMaintenant = MaintenantParametres();
+  const TDateTime LMaintenant = Maintenant();
   if (DatePremierJourOuvre() > LMaintenant) return DatePremierJourOuvre();
   if (DateDernierJourOuvre() < LMaintenant) return DateDernierJourOuvre();
   return LMaintenant;
 }
 
 TDateTime TParametresTemps::DateDuJourDansAnnee() const {
-  const TDateTime LMaintenant = MaintenantParametres();
+  const TDateTime LMaintenant = Maintenant();
   if (DatePremierJourOuvre() > LMaintenant) return DatePremierJourOuvre();
   if (DateDernierJourOuvre() < LMaintenant) return DateDernierJourOuvre();
   return std::trunc(LMaintenant);

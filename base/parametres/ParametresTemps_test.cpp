@@ -9,6 +9,7 @@
 #include "base/parametres/EnvironnementParametres.h"
 #include "base/parametres/ParametresEssai_test.h"
 #include "core/crypto/OutilExterne_test.h"
+#include "model/domains/UtilitairesValeurs.h"
 
 namespace qv {
 namespace {
@@ -93,7 +94,7 @@ TEST(ParametresTemps, GrilleParDefautSelonLeJour) {
               {EncoderDate(2025, 9, 5), EncoderDate(2025, 9, 8)},
               {EncoderDate(2025, 9, 8), EncoderDate(2025, 9, 8)}};
   for (const auto& C : LCas) {
-    FixerMaintenantParametres(C.Jour);
+    FixerMaintenant(C.Jour);
     TypeParametresGrilleNouvelleBase G;
     G.InitSelonPays();
     EXPECT_EQ(G.FDatePremierLundi, C.Lundi);
@@ -107,7 +108,7 @@ TEST(ParametresTemps, GrilleParDefautSelonLeJour) {
     EXPECT_EQ(LBase->FTemps->GetDateMajSMS(), C.Jour);
     EXPECT_EQ(LBase->FTemps->GetPlacesParJour(), 20);
   }
-  FixerMaintenantParametres(std::nullopt);
+  FixerMaintenant(std::nullopt);
 }
 
 TEST(ParametresTemps, DateCouranteBorneeALAnnee) {
@@ -120,11 +121,11 @@ TEST(ParametresTemps, DateCouranteBorneeALAnnee) {
               {KLundi + 3.75, KLundi + 3.75, KLundi + 3},
               {KLundi + 400, KLundi + 7 * 43 + 4, KLundi + 7 * 43 + 4}};
   for (const auto& C : LCas) {
-    FixerMaintenantParametres(C.Maintenant);
+    FixerMaintenant(C.Maintenant);
     EXPECT_EQ(T.DateCouranteDansAnnee(), C.Courante);
     EXPECT_EQ(T.DateDuJourDansAnnee(), C.DuJour);
   }
-  FixerMaintenantParametres(std::nullopt);
+  FixerMaintenant(std::nullopt);
   EXPECT_EQ(T.JourOuvreLePlusProche(KLundi + 5, false), KLundi + 7);
   EXPECT_EQ(T.JourOuvreLePlusProche(KLundi + 5, true), KLundi + 4);
   EXPECT_EQ(T.JourOuvreLePlusProche(KLundi - 30, true), KLundi);

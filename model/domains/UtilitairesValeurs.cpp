@@ -163,7 +163,17 @@ std::string EntierAvecSeparateurMilliers(int64_t AValeur) {
   return AValeur < 0 ? "-" + LTexte : LTexte;
 }
 
+namespace {
+std::optional<TDateTime>& MaintenantFixe() {
+  static std::optional<TDateTime> L;
+  return L;
+}
+}  // namespace
+
+void FixerMaintenant(std::optional<TDateTime> AMaintenant) { MaintenantFixe() = AMaintenant; }
+
 TDateTime Maintenant() {
+  if (MaintenantFixe()) return *MaintenantFixe();
   const auto LMaintenant = std::chrono::system_clock::now();
   const std::time_t T = std::chrono::system_clock::to_time_t(LMaintenant);
   std::tm LLocal{};
