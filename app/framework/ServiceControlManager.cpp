@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <chrono>
+#include <thread>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -114,6 +116,15 @@ TypeEtatUnite LireEtat(const std::string& AIdent) {
   }
   if (!L.Chargee) L.Etat = 0;
   return L;
+}
+
+// The caller's wait keeps its loop turning; without one the thread sleeps.
+void Patienter(IAttente* AAttente, int64_t ADelai) {
+  if (AAttente) {
+    AttendreDelai(AAttente, ADelai);
+  } else {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ADelai));
+  }
 }
 
 bool EtatEnCours(uint32_t AEtat) {
@@ -240,12 +251,12 @@ bool TServiceControlManager::ChangerEtatServiceNT(const std::string& AIdentServi
     const auto R = Systemctl({"start", "--no-block", "--", LUnite});
     if (R.Statut != 0) LeverEchecSystemctl("StartService", R);
   }
-  AttendreDelai(AAttente, 1000);
+  Patienter(AAttente, 1000);
   LEtat = LireEtat(AIdentService);
   const uint64_t LEcheance =
       TickCountCourant() + (LEtat.Etat == SERVICE_STOP_PENDING ? KDelaiArretMs : KDelaiDemarrageMs);
   while (EtatEnCours(LEtat.Etat) && TickCountCourant() < LEcheance) {
-    AttendreDelai(AAttente, 1000);
+    Patienter(AAttente, 1000);
     LEtat = LireEtat(AIdentService);
   }
   AEtatObtenu = LEtat.Etat;
