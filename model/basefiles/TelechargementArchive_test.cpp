@@ -32,6 +32,9 @@ public:
   std::string NomFichierTemporaire(const std::string& AExtension) override {
     return FDossier + "/" + NouveauNomGuid() + AExtension;
   }
+  std::string FichierEnCache(const std::string&) override { return {}; }
+  std::string NouveauRepertoireTemporaire() override { return {}; }
+  void MettreEnCache(const std::string&, const std::string&, int32_t) override {}
 
 private:
   std::string FDossier;
