@@ -11,6 +11,14 @@ namespace qv {
 
 namespace fs = std::filesystem;
 
+void DeclarerProxyNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS) {
+  TRef<IInfoServiceInvocable> LInfo =
+      TInfoServiceInvocableAuto::CreerDepuisInterface<INotifCSFournisseurLogStatistiques>();
+  auto* LDeclaration = Creer<TNotifCPFournisseurLogStatistiques>(&AGestInvocateursCS);
+  LDeclaration->SetProxy(TRef<TProxyGeneriqueServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
+  DeclarerProxyNotification(LDeclaration);
+}
+
 TListeFournisseurLogStatistiques::TListeFournisseurLogStatistiques(
     TRef<IAdminJournalEvenement> AJournal, TRef<IFournisseurFichierTemporaireApplicatif> AFournisseurFichierTemporaire,
     TRef<IGestionChiffrementRSACertificat> AGestionChiffrement, const std::string& ASousDossier,

@@ -8,15 +8,30 @@
 #include <string>
 #include <vector>
 
+#include "comm/invocation/DeclProxyNotification.h"
 #include "core/base/AdminJournalEvenement.h"
 #include "core/base/FournisseurFichierTemporaire.h"
 #include "core/base/LogStatistiques.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/ProduitVexorSystemes.h"
+#include "core/serialisation/ServiceInvocable.h"
 
 namespace qv {
 
 struct IGestionChiffrementRSACertificat;
+
+// The same transfer asked of the connected programs, as a notification.
+QV_INTERFACE_INVOCABLE(INotifCSFournisseurLogStatistiques, "{C6D833E5-5F1E-42E1-9449-1DB63D5C490E}",
+                       (void, TransfererLogHierVers, (const std::string&, ADestination)));
+
+class TNotifCPFournisseurLogStatistiques : public TDeclProxyNotification {
+public:
+  explicit TNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS)
+      : TDeclProxyNotification(AGestInvocateursCS, nullptr) {}
+};
+
+// Declares the notification's proxy (no value, asynchronous) on the server's manager.
+void DeclarerProxyNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS);
 
 class TListeFournisseurLogStatistiques : public TAvecInterfaces<TObjetInterfacable, IListeFournisseurLogStatistiques> {
 public:

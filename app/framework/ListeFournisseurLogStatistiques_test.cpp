@@ -140,5 +140,14 @@ TEST_F(LogStatistiques, OnlyTodayTransfersNothingAndAFailureIsJournalledWithoutS
   EXPECT_EQ(FListe->RetirerFournisseur(&LDeux), -1);
 }
 
+TEST(NotifCPFournisseurLogStatistiques, TheProxyIsDeclaredOnTheManager) {
+  TGestionnaireInvocateursMultiplesCS LServeur(geiAbandonner);
+  DeclarerProxyNotifCPFournisseurLogStatistiques(LServeur);
+  TDeclProxyNotification* L = ProxyNotificationDeclare(LServeur, INotifCSFournisseurLogStatistiques::IID);
+  ASSERT_NE(dynamic_cast<TNotifCPFournisseurLogStatistiques*>(L), nullptr);
+  EXPECT_EQ(L->Proxy()->Valeur(), -1);
+  EXPECT_NE(L->Proxy()->GetInfoServiceInvocable()->ChercherMethode("TransfererLogHierVers"), nullptr);
+}
+
 }  // namespace
 }  // namespace qv

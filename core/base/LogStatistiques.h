@@ -31,12 +31,6 @@ struct IListeFournisseurLogStatistiques : IInterface {
   virtual void TransfererLogHierVers(const std::string& ADestination) = 0;
 };
 
-// The same transfer asked of the connected programs.
-struct INotifCSFournisseurLogStatistiques : IInterface {
-  QV_INTERFACE("{C6D833E5-5F1E-42E1-9449-1DB63D5C490E}");
-  virtual void TransfererLogHierVers(const std::string& ADestination) = 0;
-};
-
 // A statistics log written by its own thread, one "YYYY-MM-DD.log" per UTC day; yesterday's
 // file is the one to transfer.
 class TTraceurAsyncLogStatistiques : public TAvecInterfaces<TTraceurAsync, IFournisseurLogStatistiques> {
