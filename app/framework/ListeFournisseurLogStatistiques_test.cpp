@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/base/FichiersEssai_test.h"
+#include "core/base/FournisseurFichierTemporaireEssai_test.h"
 #include "core/base/Formater.h"
 #include "core/crypto/ArchiveSecurisee.h"
 #include "core/crypto/CertificatsEssai_test.h"
@@ -18,19 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TFournisseurTemporaireEssai : public TAvecInterfaces<TObjetInterfacable, IFournisseurFichierTemporaireApplicatif> {
-public:
-  explicit TFournisseurTemporaireEssai(fs::path A) : TAvecInterfaces(true), FDossier(std::move(A)) {}
-  std::string NomFichierTemporaire(const std::string& AExtension) override {
-    return (FDossier / (NouveauNomGuid() + AExtension)).string();
-  }
-  std::string FichierEnCache(const std::string&) override { return {}; }
-  std::string NouveauRepertoireTemporaire() override { return {}; }
-  void MettreEnCache(const std::string&, const std::string&, int32_t) override {}
-
-private:
-  fs::path FDossier;
-};
 
 class TJournalEssai : public TAvecInterfaces<TObjetInterfacable, IAdminJournalEvenement> {
 public:
@@ -71,7 +59,7 @@ protected:
     FJournal = Creer<TJournalEssai>();
     FListe = InterfaceDe<IListeFournisseurLogStatistiques>(Creer<TListeFournisseurLogStatistiques>(
         InterfaceDe<IAdminJournalEvenement>(FJournal),
-        InterfaceDe<IFournisseurFichierTemporaireApplicatif>(Creer<TFournisseurTemporaireEssai>(FDossier / "temp")),
+        InterfaceDe<IFournisseurFichierTemporaireApplicatif>(Creer<test::TFournisseurFichierTemporaireEssai>((FDossier / "temp").string())),
         FGestion, "Server", PVX_QV));
   }
   void TearDown() override {

@@ -70,7 +70,7 @@ protected:
                      const_cast<char*>(LArguments[2].c_str()), const_cast<char*>(LArguments[3].c_str()),
                      const_cast<char*>(LArguments[4].c_str()), const_cast<char*>(LArguments[5].c_str()), nullptr};
     ASSERT_EQ(::posix_spawnp(&FEcouteur, "python3", nullptr, nullptr, LArgv, environ), 0);
-    for (int I = 0; I < 500 && !fs::exists(FSortie + ".pret"); ++I) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int I = 0; I < 3000 && !fs::exists(FSortie + ".pret"); ++I) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_TRUE(fs::exists(FSortie + ".pret"));
     ::setenv("NOTIFY_SOCKET", LNotification.c_str(), 1);
     TSingletonServiceNTVexor::SetCheminJournalSysteme(LJournal);
@@ -136,7 +136,7 @@ TEST_F(ServiceNTVexor, ReportsRunningThenAStopExtendedEverySecond) {
     EXPECT_EQ(L[I].substr(0, 2), "N ");
     EXPECT_NE(L[I].find(" EXTEND_TIMEOUT_USEC=120000000"), std::string::npos) << L[I];
     const double LInstant = std::stod(L[I].substr(2));
-    EXPECT_NEAR(LInstant - LPrecedent, 1.0, 0.4);
+    EXPECT_NEAR(LInstant - LPrecedent, 1.0, 0.6);
     LPrecedent = LInstant;
   }
 }

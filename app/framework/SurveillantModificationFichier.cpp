@@ -11,6 +11,7 @@
 
 #include "core/base/BaseDeTemps.h"
 #include "core/base/ErreurSysteme.h"
+#include "platform/Descripteur.h"
 
 namespace qv {
 
@@ -23,20 +24,6 @@ int64_t DateModification(const std::string& AFichier) {
   if (::stat(AFichier.c_str(), &L) != 0) return 0;
   return static_cast<int64_t>(L.st_mtim.tv_sec) * 1000000000 + L.st_mtim.tv_nsec;
 }
-
-class TDescripteur {
-public:
-  explicit TDescripteur(int AFd) : FFd(AFd) {}
-  ~TDescripteur() {
-    if (FFd >= 0) ::close(FFd);
-  }
-  TDescripteur(const TDescripteur&) = delete;
-  TDescripteur& operator=(const TDescripteur&) = delete;
-  int Fd() const { return FFd; }
-
-private:
-  int FFd;
-};
 
 }  // namespace
 
@@ -72,15 +59,15 @@ void TThreadNotificationsFichier::Arreter() {
 }
 
 void TThreadNotificationsFichier::Execute() {
-  const TDescripteur LNotifications(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
-  if (LNotifications.Fd() < 0) LeverErreurSysteme("FindFirstChangeNotification");
+  const platform::TDescripteur LNotifications(::inotify_init1(IN_CLOEXEC | IN_NONBLOCK));
+  if (LNotifications.Get() < 0) LeverErreurSysteme("FindFirstChangeNotification");
   std::string LDossier = std::filesystem::path(FNomFichier).parent_path().string();
   if (LDossier.empty()) LDossier = ".";
-  if (::inotify_add_watch(LNotifications.Fd(), LDossier.c_str(),
+  if (::inotify_add_watch(LNotifications.Get(), LDossier.c_str(),
                           MasqueInotifyDeFiltre(FFlagNotifications) | IN_ONLYDIR) < 0)
     LeverErreurSysteme("FindFirstChangeNotification");
   for (;;) {
-    pollfd LAttente[2] = {{FEventFinThreadPrincipal, POLLIN, 0}, {LNotifications.Fd(), POLLIN, 0}};
+    pollfd LAttente[2] = {{FEventFinThreadPrincipal, POLLIN, 0}, {LNotifications.Get(), POLLIN, 0}};
     if (::poll(LAttente, 2, -1) < 0) {
       if (errno == EINTR) continue;
       LeverErreurSysteme("WaitForMultipleObjects");
@@ -90,7 +77,7 @@ void TThreadNotificationsFichier::Execute() {
     if (LAttente[1].revents == 0) continue;
     alignas(inotify_event) char LTampon[8192];
     for (;;) {
-      const ssize_t N = ::read(LNotifications.Fd(), LTampon, sizeof(LTampon));
+      const ssize_t N = ::read(LNotifications.Get(), LTampon, sizeof(LTampon));
       if (N > 0) continue;
       if (N < 0 && errno == EINTR) continue;
       if (N < 0 && errno != EAGAIN) LeverErreurSysteme("FindNextChangeNotification");
