@@ -163,6 +163,28 @@ TEST(ServiceNTVexorSansSvc, EveryReportIsSkippedAndControlsAreAnswered) {
   EXPECT_EQ(L.Etat(), 0u);
 }
 
+// The heartbeat gives up at its limit, and a stop already pending is not reported again.
+TEST_F(ServiceNTVexor, TheHeartbeatStopsAtItsLimit) {
+  TLigneDeCommande::Definir({"-svc"});
+  {
+    TServiceNTVexor L(nullptr, 5000, 100, 350);
+    L.Demarrer();
+    L.SetStatutArretEnCours(0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(800));
+    L.SetStatutArretEnCours(7000);
+    EXPECT_EQ(L.Etat(), SERVICE_STOP_PENDING);
+    L.SetStatutArrete();
+    EXPECT_EQ(L.Etat(), SERVICE_STOPPED);
+  }
+  TLigneDeCommande::Definir({});
+  const auto LRecu = Recu();
+  // Every 100 ms for 350 ms: at most three extensions after the first report, not eight.
+  ASSERT_GE(LRecu.size(), 2u);
+  ASSERT_LE(LRecu.size(), 4u);
+  EXPECT_NE(LRecu[0].find("STOPPING=1|EXTEND_TIMEOUT_USEC=5000000"), std::string::npos) << LRecu[0];
+  for (size_t I = 1; I < LRecu.size(); ++I) EXPECT_NE(LRecu[I].find(" EXTEND_TIMEOUT_USEC=5000000"), std::string::npos);
+}
+
 TEST(ServiceNTVexorCodes, StopReasonsMapToExitStatusesAndBack) {
   const struct {
     TypeRaisonArretServiceNT Raison;
