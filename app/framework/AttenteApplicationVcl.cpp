@@ -1,6 +1,14 @@
 #include "app/framework/AttenteApplicationVcl.h"
 
+#include "core/base/VXThread.h"
+
 namespace qv {
+
+TAttenteApplicationVcl::TAttenteApplicationVcl(platform::TBouclePrincipale& ABoucle) : TAvecInterfaces(true), FBoucle(ABoucle) {
+  InstallerReveilThreadPrincipal(this, [this] { FBoucle.Reveiller(); });
+}
+
+TAttenteApplicationVcl::~TAttenteApplicationVcl() { RetirerReveilThreadPrincipal(this); }
 
 void TAttenteApplicationVcl::Attendre(IConditionFinDAttente* ACondition, int64_t ADelai) {
   const int64_t LIntervalle = FBoucle.IntervalleMinuterie();

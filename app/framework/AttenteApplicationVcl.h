@@ -10,9 +10,11 @@ namespace qv {
 
 class TAttenteApplicationVcl : public TAvecInterfaces<TObjetInterfacable, IAttente> {
 public:
-  explicit TAttenteApplicationVcl(platform::TBouclePrincipale& ABoucle) : TAvecInterfaces(true), FBoucle(ABoucle) {}
+  // Also the main thread's wake-up for worker threads without a controller of their own.
+  explicit TAttenteApplicationVcl(platform::TBouclePrincipale& ABoucle);
+  ~TAttenteApplicationVcl() override;
 
-  void Reveiller() override { FBoucle.Reveiller(); }
+  void Reveiller(TObjet*) override { FBoucle.Reveiller(); }
   void Attendre(IConditionFinDAttente* ACondition, int64_t ADelai) override;
   bool EnAttente() override { return FNombreAttentes > 0; }
   // There are no windows to disable here.

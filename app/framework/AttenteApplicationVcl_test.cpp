@@ -64,7 +64,7 @@ TEST(AttenteApplicationVcl, LeReveilDUnTravailleurTermineUneAttenteBloquee) {
   std::thread LTravailleur([&] {
     while (B.NombreBlocages() == 0) std::this_thread::yield();
     LFini = true;
-    A->Reveiller();
+    A->Reveiller(nullptr);
   });
   A->Attendre(LCondition.Get(), 0);
   LTravailleur.join();

@@ -14,6 +14,7 @@
 #include "core/base/Formater.h"
 #include "core/base/Encodage.h"
 #include "core/base/FluxFichier.h"
+#include "platform/Descripteur.h"
 
 namespace qv {
 
@@ -120,19 +121,7 @@ int64_t TempsModification(int ADescripteur) {
   return ::fstat(ADescripteur, &LStat) == 0 ? static_cast<int64_t>(LStat.st_mtime) : static_cast<int64_t>(std::time(nullptr));
 }
 
-class TDescripteur {
-public:
-  explicit TDescripteur(int A) : F(A) {}
-  ~TDescripteur() {
-    if (F >= 0) ::close(F);
-  }
-  TDescripteur(const TDescripteur&) = delete;
-  TDescripteur& operator=(const TDescripteur&) = delete;
-  int Get() const { return F; }
-
-private:
-  int F;
-};
+using platform::TDescripteur;
 
 }  // namespace
 

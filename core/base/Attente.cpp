@@ -12,6 +12,7 @@
 #include "core/base/ErreurSysteme.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ServicesApplication.h"
+#include "core/base/VXThread.h"
 
 namespace qv {
 
@@ -47,7 +48,7 @@ TAttenteBloquante::~TAttenteBloquante() {
   if (FEvenement >= 0) ::close(FEvenement);
 }
 
-void TAttenteBloquante::Reveiller() {
+void TAttenteBloquante::Reveiller(TObjet*) {
   const uint64_t LUn = 1;
   // A full counter already means "signalled"; nothing more to do on EAGAIN.
   [[maybe_unused]] const ssize_t N = ::write(FEvenement, &LUn, sizeof LUn);
@@ -78,5 +79,11 @@ void TAttenteBloquante::Attendre(IConditionFinDAttente* ACondition, int64_t ADel
     Dormir(LIntervalle);
   }
 }
+
+TAttenteApplicationConsole::TAttenteApplicationConsole() : TAttenteBloquante(true) {
+  InstallerReveilThreadPrincipal(this, [this] { Reveiller(nullptr); });
+}
+
+TAttenteApplicationConsole::~TAttenteApplicationConsole() { RetirerReveilThreadPrincipal(this); }
 
 }  // namespace qv

@@ -12,8 +12,9 @@ namespace qv {
 
 struct IReveilThread : IInterface {
   QV_INTERFACE("{7A54F219-AD74-47D7-8DFD-568CED38C47A}");
-  // Wakes the thread waiting on this object; callable from any thread.
-  virtual void Reveiller() = 0;
+  // Wakes the thread waiting on this object; callable from any thread. ASource: the object
+  // (usually a worker thread) that calls, nil when none.
+  virtual void Reveiller(TObjet* ASource) = 0;
 };
 
 struct IConditionFinDAttente : IInterface {
@@ -65,7 +66,7 @@ public:
   explicit TAttenteBloquante(bool AExecuterServicesVexor);
   ~TAttenteBloquante() override;
 
-  void Reveiller() override;
+  void Reveiller(TObjet* ASource) override;
   void Attendre(IConditionFinDAttente* ACondition, int64_t ADelai) override;
   bool EnAttente() override { return FNombreAttentes > 0; }
   void* DesactiverFenetres() override { return nullptr; }
@@ -79,10 +80,12 @@ private:
   int FEvenement = -1;
 };
 
-// The wait of console programs: runs the idle services while it waits.
+// The wait of console programs: runs the idle services while it waits, and is the main
+// thread's wake-up for worker threads without a controller of their own.
 class TAttenteApplicationConsole : public TAttenteBloquante {
 public:
-  TAttenteApplicationConsole() : TAttenteBloquante(true) {}
+  TAttenteApplicationConsole();
+  ~TAttenteApplicationConsole() override;
 };
 
 }  // namespace qv

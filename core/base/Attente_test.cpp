@@ -55,7 +55,7 @@ TEST_F(AttenteBloquante, LeReveilDUnAutreThreadTermineUneAttenteSansDelai) {
   TRef<TConditionFonction> C(Creer<TConditionFonction>([&] { return LFini.load(); }));
   std::thread LTravailleur([&] {
     LFini = true;
-    A->Reveiller();
+    A->Reveiller(nullptr);
   });
   A->Attendre(C.Get(), 0);  // no limit: only the wake-up can end the sleep
   LTravailleur.join();

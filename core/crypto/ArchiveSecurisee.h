@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/base/Flux.h"
+#include "core/base/FournisseurFichierTemporaire.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/ProduitVexorSystemes.h"
 #include "core/crypto/GestionChiffrementRSACertificat.h"
@@ -16,13 +17,6 @@ namespace qv {
 inline constexpr uint32_t KMagiqueArchiveSecurisee = 0x53414653;  // "SFAS"
 inline constexpr uint32_t KFinArchiveSecurisee = 0x53414746;      // "FGAS"
 inline constexpr int32_t KTailleBlocArchive = 5242880;
-
-// Temporary file names of the application.
-struct IFournisseurFichierTemporaireApplicatif : IInterface {
-  QV_INTERFACE("{6A3E1F52-9C47-4D0B-8E21-B57D04C9A613}");
-  // The provider's folder joined with a new braced GUID and AExtension; creates no file.
-  virtual std::string NomFichierTemporaire(const std::string& AExtension) = 0;
-};
 
 // A deciphered archive that is deleted with the last reference to it.
 struct IFichierTemporaireArchiveEnClair : IInterface {

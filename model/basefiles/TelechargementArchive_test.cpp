@@ -11,6 +11,7 @@
 #include "app/framework/Zipper.h"
 #include "core/base/FichiersEssai_test.h"
 #include "core/serialisation/OutilExterne_test.h"
+#include "core/base/FournisseurFichierTemporaireEssai_test.h"
 
 namespace qv {
 namespace {
@@ -26,16 +27,6 @@ private:
   std::string FArchives;
 };
 
-class TFournisseurEssai : public TAvecInterfaces<TObjetInterfacable, IFournisseurFichierTemporaireApplicatif> {
-public:
-  explicit TFournisseurEssai(std::string A) : TAvecInterfaces(true), FDossier(std::move(A)) {}
-  std::string NomFichierTemporaire(const std::string& AExtension) override {
-    return FDossier + "/" + NouveauNomGuid() + AExtension;
-  }
-
-private:
-  std::string FDossier;
-};
 
 // Wraps keys as they are: what is checked here is the flow, not RSA.
 class TGestionEssai : public TAvecInterfaces<TObjetInterfacable, IGestionChiffrementRSACertificat> {
@@ -86,7 +77,7 @@ protected:
     fs::create_symlink(FDossier / "secret.arch", FDossier / "archives" / "lien.arch");
     FJournal = InterfaceDe<ICustomJournal>(Creer<TJournalEssai>());
     FGestion = InterfaceDe<IGestionChiffrementRSACertificat>(Creer<TGestionEssai>());
-    FFournisseur = InterfaceDe<IFournisseurFichierTemporaireApplicatif>(Creer<TFournisseurEssai>(Chemin("temp")));
+    FFournisseur = InterfaceDe<IFournisseurFichierTemporaireApplicatif>(Creer<test::TFournisseurFichierTemporaireEssai>(Chemin("temp")));
   }
   void TearDown() override { fs::remove_all(FDossier); }
 
