@@ -5,6 +5,9 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <atomic>
 #include <random>
 #include <sstream>
@@ -257,6 +260,38 @@ TEST(TypeAdresseIP, AgreesWithPythonIpaddress) {
     LBloc.Prefixe = LHote;
     EXPECT_EQ(Dans(C.Fin, LBloc), LDans == 1) << LA << "/" << C.Longueur << " " << LB << " seed " << LGraine;
   }
+}
+
+TEST(AdressesLocales, TheHostNamesOwnAddressesAreLocal) {
+  const std::vector<std::string> LLocales = AdressesLocales();
+  EXPECT_EQ(AdressesLocalesEnChaine(), fmt::format("{}", fmt::join(LLocales, ", ")));
+  for (const std::string& L : LLocales) EXPECT_TRUE(EstAdresseLocale(L, false)) << L;
+  EXPECT_TRUE(SontAdressesLocales(LLocales));
+  EXPECT_TRUE(SontAdressesLocales({}));
+  const bool LBouclageLocal = std::find(LLocales.begin(), LLocales.end(), "127.0.0.1") != LLocales.end();
+  EXPECT_EQ(EstAdresseLocale("127.0.0.1", false), LBouclageLocal);
+  EXPECT_TRUE(EstAdresseLocale("127.0.0.1", true));
+  EXPECT_FALSE(EstAdresseLocale("203.0.113.9", true));  // a documentation address
+  EXPECT_FALSE(EstAdresseLocale("x", true));
+  EXPECT_FALSE(SontAdressesLocales({"203.0.113.9"}));
+  EXPECT_TRUE(EstAdresseBouclage("127.1.2.3"));
+  EXPECT_FALSE(EstAdresseBouclage("::1"));
+  EXPECT_FALSE(EstAdresseBouclage("x"));
+}
+
+TEST(TaillesTampons, OnlySizesAboveZeroAreWritten) {
+  const int LSocket = ::socket(AF_INET, SOCK_STREAM, 0);
+  ASSERT_GE(LSocket, 0);
+  int32_t LReception = 0, LEmission = 0, LEmissionAvant = 0;
+  LireTaillesTamponsSocket(LSocket, LReception, LEmissionAvant);
+  EcrireTaillesTamponsSocket(LSocket, 200000, 0);
+  LireTaillesTamponsSocket(LSocket, LReception, LEmission);
+  EXPECT_GE(LReception, 200000);  // the system keeps room for its own bookkeeping too
+  EXPECT_EQ(LEmission, LEmissionAvant);
+  ::close(LSocket);
+  LireTaillesTamponsSocket(-1, LReception, LEmission);
+  EXPECT_EQ(LReception, 0);
+  EXPECT_EQ(LEmission, 0);
 }
 
 sockaddr_storage Pair(const char* ATexte) {

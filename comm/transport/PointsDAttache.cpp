@@ -211,7 +211,11 @@ TPointDAttacheServeurTubesNommes::TPointDAttacheServeurTubesNommes(std::string A
   }
 }
 
-TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() { FermerSocketEcoute(); }
+// The loop may be gone by now: pending openings are dropped without a word.
+TPointDAttacheServeurTubesNommes::~TPointDAttacheServeurTubesNommes() {
+  FContexte = nullptr;
+  FermerSocketEcoute();
+}
 
 uint32_t TPointDAttacheServeurTubesNommes::CreerSocketEcoute() {
   sockaddr_un LAdresse;
@@ -339,7 +343,10 @@ TPointDAttacheServeurSockets::TPointDAttacheServeurSockets(const sockaddr_storag
                                                            int32_t ANbMaxConnexionsEnAttente)
     : FAdresse(AAdresse), FFiltre(std::move(AFiltre)), FNbMaxConnexionsEnAttente(ANbMaxConnexionsEnAttente) {}
 
-TPointDAttacheServeurSockets::~TPointDAttacheServeurSockets() { Desactiver(); }
+TPointDAttacheServeurSockets::~TPointDAttacheServeurSockets() {
+  FContexte = nullptr;
+  Desactiver();
+}
 
 uint32_t TPointDAttacheServeurSockets::Activer(TypeContexteES& AContexte) {
   if (FSocketServeur >= 0) return 0;

@@ -374,10 +374,12 @@ public:
     ::close(LEntree[0]);
     ::close(LSortie[1]);
     FEntree = LEntree[1];
-    char LTampon[16] = {};
-    ::read(LSortie[0], LTampon, sizeof(LTampon) - 1);
+    // The whole line: the number and its end may come in two writes.
+    std::string LLigne;
+    char LCaractere;
+    while (::read(LSortie[0], &LCaractere, 1) == 1 && LCaractere != '\n') LLigne += LCaractere;
     ::close(LSortie[0]);
-    FPort = std::atoi(LTampon);
+    FPort = std::atoi(LLigne.c_str());
   }
   ~TProcessusPython() {
     ::close(FEntree);
