@@ -334,6 +334,26 @@ TEST_F(PointsDAttache, TcpServerAndClientDescribeBothEndsAndTheFilterRefusesQuie
   EXPECT_EQ(LServeur->Desactiver(), 0u);
 }
 
+TEST_F(PointsDAttache, TcpEndpointsServeIPv6InBrackets) {
+  auto* LObjetServeur = Creer<TPointDAttacheServeurSockets>(ChaineVersAdresseIP(AF_INET6, "[::1]:0"), nullptr, 5);
+  auto LServeur = InterfaceDe<IPointDAttacheCanauxCommunication>(LObjetServeur);
+  if (LServeur->Activer(Contexte()) == static_cast<uint32_t>(EADDRNOTAVAIL)) GTEST_SKIP() << "no IPv6 loopback here";
+  TOuverture A = Ouvrir(*LServeur), B = Ouvrir(*LServeur);
+  const sockaddr_storage LEcoute = LObjetServeur->AdresseEcoute();
+  auto LClient = InterfaceDe<IPointDAttacheCanauxCommunication>(Creer<TPointDAttacheClientSocket>(LEcoute));
+  TOuverture C = Ouvrir(*LClient);
+  ASSERT_TRUE(Tourner([&] { return C.Achevee(); }));
+  ASSERT_EQ(C.Code(), 0u);
+  TOuverture* S = Achevee(A, B);
+  std::string LDescription;
+  ASSERT_TRUE(LServeur->DecrireCanal(S->Canal, LDescription));
+  const std::string LLigne = LuParPython({LDescription});
+  EXPECT_EQ(LLigne.rfind(fmt::format("type=tcp role=server localaddress=[::1]:{} remoteaddress=[::1]:", PortIPv6(LEcoute)), 0), 0u)
+      << LLigne;
+  for (TypeCanal L : {A.Canal, B.Canal}) LServeur->FermerCanal(L);
+  LClient->FermerCanal(C.Canal);
+}
+
 TEST_F(PointsDAttache, ARefusedTcpConnectionEndsItsOpeningWithTheSystemCode) {
   // A port bound and not listening refuses connections.
   const int LReserve = ::socket(AF_INET, SOCK_STREAM, 0);
