@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/serialisation/OutilExterne_test.h"
 #include "placement/core/Evaluation.h"
+#include "placement/core/ModeleEssai_test.h"
 #include "placement/core/PlacementEssai_test.h"
 
 namespace qv {
@@ -74,16 +73,12 @@ private:
 };
 
 TEST(ModeleChoix, MeilleurDomaineCommeLeModeleIndependant) {
-  const char* LG = std::getenv("QV_GRAINE");
-  const char* LN = std::getenv("QV_CAS_ALEATOIRES");
-  const uint32_t LGraine = LG && *LG ? static_cast<uint32_t>(std::strtoul(LG, nullptr, 10)) : std::random_device{}();
-  const uint32_t LNombre = LN && *LN ? static_cast<uint32_t>(std::strtoul(LN, nullptr, 10)) : 10000;
-  SCOPED_TRACE("graine " + std::to_string(LGraine) + " (QV_GRAINE=" + std::to_string(LGraine) + " pour rejouer)");
-  TGenerateur G(LGraine);
+  const test::TParametresModele LParametres(10000);
+  SCOPED_TRACE(LParametres.Trace());
+  TGenerateur G(LParametres.Graine);
   test::TMasterEssai M;
-  std::string LEntree;
-  std::vector<std::string> LReponses;
-  for (uint32_t I = 0; I < LNombre; ++I) {
+  std::vector<std::string> LEntrees, LReponses;
+  for (uint32_t I = 0; I < LParametres.Nombre; ++I) {
     const uint64_t LEvalue = G.Domaine(), LDemande = G.Domaine();
     const bool LResidu = G.Entre(0, 1) == 1;
     const int32_t LNb = G.Entre(0, 3);
@@ -114,22 +109,10 @@ TEST(ModeleChoix, MeilleurDomaineCommeLeModeleIndependant) {
       if (LCategories.Contient(static_cast<TypeCategorieSymptome>(K))) LListe += (LListe.empty() ? "" : ",") + std::to_string(K);
     Y << (LListe.empty() ? "-" : LListe);
     for (TEvaluateurScripte* S : E->Scripts) Y << ' ' << S->FResidu;
-    LEntree += X.str() + '\n';
+    LEntrees.push_back(X.str());
     LReponses.push_back(Y.str());
   }
-  const std::string LScript = std::string(std::getenv("QV_SOURCE_DIR")) + "/placement/core/ModeleChoix_test.py";
-  std::istringstream LSortie(test::ExecuterCommande("python3 " + LScript, LEntree));
-  std::istringstream LEntrees(LEntree);
-  std::string LLigne, LCas;
-  size_t I = 0;
-  int LEcarts = 0;
-  for (; std::getline(LSortie, LLigne) && I < LReponses.size(); ++I) {
-    std::getline(LEntrees, LCas);
-    if (LLigne == LReponses[I]) continue;
-    ADD_FAILURE() << "cas " << I << " : " << LCas << "\n  modèle : " << LLigne << "\n  nous   : " << LReponses[I];
-    if (++LEcarts == 5) return;
-  }
-  EXPECT_EQ(I, LReponses.size());
+  test::ComparerAuModele("placement/core/ModeleChoix_test.py", LEntrees, LReponses, 5);
 }
 
 }  // namespace

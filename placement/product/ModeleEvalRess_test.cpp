@@ -4,13 +4,12 @@
 // QV_GRAINE replays a seed; QV_CAS_ALEATOIRES sets the number of weeks (200 by default).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/serialisation/OutilExterne_test.h"
+#include "placement/core/ModeleEssai_test.h"
 #include "placement/product/EvalRess.h"
 
 namespace qv {
@@ -28,15 +27,11 @@ private:
 };
 
 TEST(ModeleEvalRess, ValeurDeLaPlaceCommeLeModeleIndependant) {
-  const char* LG = std::getenv("QV_GRAINE");
-  const char* LN = std::getenv("QV_CAS_ALEATOIRES");
-  const uint32_t LGraine = LG && *LG ? static_cast<uint32_t>(std::strtoul(LG, nullptr, 10)) : std::random_device{}();
-  const uint32_t LNombre = LN && *LN ? static_cast<uint32_t>(std::strtoul(LN, nullptr, 10)) : 200;
-  SCOPED_TRACE("graine " + std::to_string(LGraine) + " (QV_GRAINE=" + std::to_string(LGraine) + " pour rejouer)");
-  TGenerateur G(LGraine);
-  std::string LEntree;
-  std::vector<std::string> LReponses;
-  for (uint32_t I = 0; I < LNombre; ++I) {
+  const test::TParametresModele LParametres(200);
+  SCOPED_TRACE(LParametres.Trace());
+  TGenerateur G(LParametres.Graine);
+  std::vector<std::string> LEntrees, LReponses;
+  for (uint32_t I = 0; I < LParametres.Nombre; ++I) {
     // Now and then a day longer than 255 places.
     const int32_t L = G.Entre(0, 4) == 0 ? G.Entre(256, 288) : G.Entre(2, 30);
     const int32_t LJours = L > 255 ? G.Entre(1, 2) : G.Entre(1, 4);
@@ -75,23 +70,10 @@ TEST(ModeleEvalRess, ValeurDeLaPlaceCommeLeModeleIndependant) {
     for (int32_t Place = 0; Place < N; ++Place)
       for (int32_t D = 1; D <= 3 && Place % L + D <= L; ++D)
         for (int32_t W = 1; W <= 4; ++W) Y << E->ValeurDeLaPlace(Place, W, D, P) << ' ';
-    LEntree += X.str() + '\n';
+    LEntrees.push_back(X.str());
     LReponses.push_back(Y.str());
   }
-  const std::string LScript = std::string(std::getenv("QV_SOURCE_DIR")) + "/placement/product/ModeleEvalRess_test.py";
-  std::istringstream LSortie(test::ExecuterCommande("python3 " + LScript, LEntree));
-  std::istringstream LEntrees(LEntree);
-  std::string LLigne, LCas;
-  size_t I = 0;
-  int LEcarts = 0;
-  for (; std::getline(LSortie, LLigne) && I < LReponses.size(); ++I) {
-    std::getline(LEntrees, LCas);
-    if (LLigne == LReponses[I]) continue;
-    ADD_FAILURE() << "cas " << I << " : " << LCas << "\n  modèle : " << LLigne.substr(0, 400) << "\n  nous   : "
-                  << LReponses[I].substr(0, 400);
-    if (++LEcarts == 3) return;
-  }
-  EXPECT_EQ(I, LReponses.size());
+  test::ComparerAuModele("placement/product/ModeleEvalRess_test.py", LEntrees, LReponses, 3);
 }
 
 }  // namespace
