@@ -1,8 +1,13 @@
 // Block allocators: fixed-size items carved from blocks that grow by half each time, with
 // a free list of returned items, so the general allocator is called once per block. The
 // raw-objects kind hands out instances of one class and can destroy them all at once.
+// Blocks an allocator lets go of are kept by its thread, up to a few megabytes, for the
+// next allocators it makes: work that builds and drops the same containers over and over
+// (an evaluation per course) then takes its blocks back instead of asking the system for
+// memory again.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -36,6 +41,8 @@ public:
   int32_t NbElemsAlloues() const { return FNbElemsAlloues; }
   int32_t NbElementsProchaineAlloc() const { return FNbElementsProchaineAlloc; }
   int32_t OffsetOwner() const { return FOffsetOwner; }
+  // Bytes of the blocks the calling thread keeps for its next allocators.
+  static size_t OctetsEnReserve();
 
 protected:
   // The word of an item naming its allocator while handed out (nil once given back).

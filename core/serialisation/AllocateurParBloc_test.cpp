@@ -50,6 +50,30 @@ TEST(AllocateurParBloc, LesBlocsGrandissentDeMoitieEtClearRevientALaTailleInitia
   EXPECT_EQ(A.NbElemsAlloues(), 0);
 }
 
+// The blocks of an allocator cleared or freed serve the next one of the thread.
+TEST(AllocateurParBloc, LesBlocsRendusServentAuxSuivants) {
+  const size_t LAvant = TAllocateurParBloc::OctetsEnReserve();
+  void* LPremier;
+  {
+    TAllocateurParBloc A(24, 5);
+    LPremier = A.Allouer();
+    A.Clear();
+    EXPECT_GT(TAllocateurParBloc::OctetsEnReserve(), LAvant);
+    EXPECT_EQ(A.Allouer(), LPremier);  // the same block again
+    EXPECT_EQ(TAllocateurParBloc::OctetsEnReserve(), LAvant);
+  }
+  TAllocateurParBloc B(24, 5);
+  EXPECT_EQ(B.Allouer(), LPremier);
+  // A block of another size is not taken, and the reserve is bounded.
+  TAllocateurParBloc C(32, 5);
+  EXPECT_NE(C.Allouer(), LPremier);
+  {
+    TAllocateurParBloc D(1 << 20, 16);  // a block of 16 MB is freed, not kept
+    D.Allouer();
+  }
+  EXPECT_LE(TAllocateurParBloc::OctetsEnReserve(), size_t{8} << 20);
+}
+
 TEST(AllocateurParBloc, LesElementsDistinctsNeSeChevauchentPas) {
   TAllocateurParBloc A(24, 3);
   std::set<char*> LVus;

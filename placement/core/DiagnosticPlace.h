@@ -155,6 +155,7 @@ public:
     return TypeElementDiagnostic::CreatePourRessource(ACouple.Symptome, ACouple.Ressource, Domaine(ACouple));
   }
   int32_t Count() const { return FDict.Count(); }
+  void Clear() { FDict.Clear(); }
 
 private:
   THashMap<TypeCouple, TypeDomaine> FDict;

@@ -101,3 +101,29 @@ struct TToyContexte {
 };
 
 }  // namespace qv::test
+
+namespace qv::test {
+
+// Category 4 (not forcable) for a locked occupation, 2 for an occupation, 0 otherwise.
+class TDiagnosticEchelleEssai : public TDiagnosticPlace {
+  QV_CLASSE(TDiagnosticEchelleEssai, TDiagnosticPlace)
+  explicit TDiagnosticEchelleEssai(const TypeDomaine& ADomaine = {}) : TDiagnosticPlace(ADomaine, false) {}
+  TypeCategorieSymptome CategoriserSymptomes(const TypeSymptomes& S) const override {
+    return S.Contient(_DOccupeVerrouille) ? 4 : S.Contient(_DOccupe) ? 2 : 0;
+  }
+  TypeCategorieSymptome CategorieNonForcable() const override { return 4; }
+};
+
+// A master context of 5 days of 8 slots held for the test, and evaluation contexts over
+// it for evaluations to take over.
+struct TMasterEssai {
+  TMasterEssai() : Master(Creer<TContexteMaster>(TypeGrille::CreateMaster(5, 8))) { Master->AddRefMaster(1); }
+  ~TMasterEssai() { Master->AddRefMaster(-1); }
+  TContexteEvalEssai* Contexte(const TypeDomaine& ADomaine, TypeHoraire ADuree = 1,
+                               const TypeGrille& AGrilleUser = TypeGrille::CreateVide()) const {
+    return Creer<TContexteEvalEssai>(*Master, TArgumentsContexteEval(42, ADuree, ADomaine, AGrilleUser, ""));
+  }
+  TContexteMaster* Master;
+};
+
+}  // namespace qv::test
