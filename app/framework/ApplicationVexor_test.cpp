@@ -12,6 +12,7 @@
 #include "core/base/ClasseFinalisable.h"
 #include "core/base/Exceptions.h"
 #include "core/base/InformationApplicationEssai_test.h"
+#include "core/serialisation/PersistanceParametresApplicatif.h"
 
 namespace qv {
 namespace {
@@ -32,15 +33,21 @@ TRef<IInformationApplication> Information() {
 }
 TRef<IContexteExecution> Contexte() { return InterfaceDe<IContexteExecution>(Creer<TContexteEssai>()); }
 
-// Which of the application's extensions are registered at a moment of its life.
+// Which of the application's extensions are registered at a moment of its life, in the
+// order of their registration.
 std::string Presents() {
   const std::pair<const char*, TGUID> LNoms[] = {
       {"information", IInformationApplication::IID}, {"contexte", IContexteExecution::IID},
       {"surcharges", ISurchargeRepertoiresWindows::IID}, {"dossiers", IDossierSpecial::IID},
-      {"icu", IGestionIcu::IID}, {"evenements", IGestionGlobaleEvenements::IID}, {"attente", IAttente::IID}};
+      {"icu", IGestionIcu::IID}, {"evenements", IGestionGlobaleEvenements::IID},
+      {"parametres", IListePersistanceParametresApplicatif::IID}, {"attente", IAttente::IID}};
   std::string L;
-  for (const auto& [N, G] : LNoms)
-    if (Registre().Connait(G)) L += std::string(L.empty() ? "" : " ") + N;
+  for (const TGUID& G : Registre().OrdreEnregistrement()) {
+    std::string N = G.EnChaine();
+    for (const auto& [LNom, LGuid] : LNoms)
+      if (LGuid == G) N = LNom;
+    L += (L.empty() ? "" : " ") + N;
+  }
   return L;
 }
 
@@ -127,7 +134,7 @@ TEST_F(ApplicationVexor, LesEnregistrementsSuiventLesPhases) {
   auto* A = Creer<TApplicationEssai>(Information(), Contexte(), true);
   EXPECT_EQ(Presents(), "information contexte surcharges");
   A->Execute();
-  EXPECT_EQ(A->Pendant, "information contexte surcharges dossiers icu evenements attente");
+  EXPECT_EQ(A->Pendant, "information contexte surcharges dossiers icu evenements parametres attente");
   EXPECT_EQ(Presents(), "information contexte surcharges");
   TObjet::Liberer(A);
   EXPECT_EQ(Presents(), "");
@@ -135,7 +142,7 @@ TEST_F(ApplicationVexor, LesEnregistrementsSuiventLesPhases) {
   // Without an information object the context is not registered, nor the special folders.
   auto* B = Creer<TApplicationEssai>(nullptr, Contexte(), true);
   B->Execute();
-  EXPECT_EQ(B->Pendant, "surcharges icu evenements attente");
+  EXPECT_EQ(B->Pendant, "surcharges icu evenements parametres attente");
   TObjet::Liberer(B);
 }
 
