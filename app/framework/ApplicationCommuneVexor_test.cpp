@@ -2,37 +2,15 @@
 
 #include <gtest/gtest.h>
 
-#include "app/files/DossierSpecial.h"
-#include "app/framework/JournalEvenements.h"
-#include "comm/invocation/GestionGlobaleEvenements.h"
-#include "comm/invocation/GestionnaireInterlocuteurs.h"
-#include "core/base/AdminJournalEvenement.h"
-#include "core/base/Attente.h"
+#include "app/framework/RegistreEssai_test.h"
 #include "core/base/InformationApplicationEssai_test.h"
-#include "core/serialisation/PersistanceParametresApplicatif.h"
 
 namespace qv {
 namespace {
 
-TDictionnaireExtensions& Registre() { return TSingletonDictionnaireExtensions::GetDictionnaireExtensions(); }
+using test::Registre;
 
-// The registry's content in registration order, by short names.
-std::string Presents() {
-  const std::pair<const char*, TGUID> LNoms[] = {
-      {"information", IInformationApplication::IID}, {"surcharges", ISurchargeRepertoiresWindows::IID},
-      {"dossiers", IDossierSpecial::IID}, {"icu", IGestionIcu::IID}, {"evenements", IGestionGlobaleEvenements::IID},
-      {"parametres", IListePersistanceParametresApplicatif::IID}, {"attente", IAttente::IID},
-      {"interlocuteurs", IGestionnaireInterlocuteurs::IID}, {"administration", IAdminJournalEvenement::IID},
-      {"journal", IJournalEvenements::IID}};
-  std::string L;
-  for (const TGUID& G : Registre().OrdreEnregistrement()) {
-    std::string N = G.EnChaine();
-    for (const auto& [LNom, LGuid] : LNoms)
-      if (LGuid == G) N = LNom;
-    L += (L.empty() ? "" : " ") + N;
-  }
-  return L;
-}
+std::string Presents() { return test::ExtensionsPresentes(); }
 
 class TInformationInstallation : public test::TInformationApplicationEssai<> {
 public:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/files/DossierSpecial.h"
+#include "app/framework/RegistreEssai_test.h"
 #include "comm/invocation/GestionGlobaleEvenements.h"
 #include "core/base/Attente.h"
 #include "core/base/ClasseFinalisable.h"
@@ -17,7 +18,7 @@
 namespace qv {
 namespace {
 
-TDictionnaireExtensions& Registre() { return TSingletonDictionnaireExtensions::GetDictionnaireExtensions(); }
+using test::Registre;
 
 class TContexteEssai : public TAvecInterfaces<TObjetInterfacable, IContexteExecution> {
 public:
@@ -33,23 +34,7 @@ TRef<IInformationApplication> Information() {
 }
 TRef<IContexteExecution> Contexte() { return InterfaceDe<IContexteExecution>(Creer<TContexteEssai>()); }
 
-// Which of the application's extensions are registered at a moment of its life, in the
-// order of their registration.
-std::string Presents() {
-  const std::pair<const char*, TGUID> LNoms[] = {
-      {"information", IInformationApplication::IID}, {"contexte", IContexteExecution::IID},
-      {"surcharges", ISurchargeRepertoiresWindows::IID}, {"dossiers", IDossierSpecial::IID},
-      {"icu", IGestionIcu::IID}, {"evenements", IGestionGlobaleEvenements::IID},
-      {"parametres", IListePersistanceParametresApplicatif::IID}, {"attente", IAttente::IID}};
-  std::string L;
-  for (const TGUID& G : Registre().OrdreEnregistrement()) {
-    std::string N = G.EnChaine();
-    for (const auto& [LNom, LGuid] : LNoms)
-      if (LGuid == G) N = LNom;
-    L += (L.empty() ? "" : " ") + N;
-  }
-  return L;
-}
+std::string Presents() { return test::ExtensionsPresentes(); }
 
 // A console application whose phases can be made to fail and that notes what ran.
 class TApplicationEssai : public TApplicationVexorConsole {
