@@ -9,7 +9,6 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -128,28 +127,6 @@ TLecture LireDocument(const std::string& ANomFichier) {
   return R;
 }
 
-// The store's lock, held for one read-modify-write.
-class TVerrouMagasin {
-public:
-  explicit TVerrouMagasin(const std::string& ANomFichier) {
-    const std::string LNom = ANomFichier + ".verrou";
-    FFd = ::open(LNom.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (FFd < 0) LeverSysteme("Verrouillage impossible de", LNom, errno);
-    while (::flock(FFd, LOCK_EX) != 0) {
-      if (errno == EINTR) continue;
-      const int LErreur = errno;
-      ::close(FFd);
-      LeverSysteme("Verrouillage impossible de", LNom, LErreur);
-    }
-  }
-  ~TVerrouMagasin() { ::close(FFd); }
-  TVerrouMagasin(const TVerrouMagasin&) = delete;
-  TVerrouMagasin& operator=(const TVerrouMagasin&) = delete;
-
-private:
-  int FFd = -1;
-};
-
 // Temporary files are named ".<file>.XXXXXX" (RemplacementFichier); under the lock none
 // belongs to a live writer of this store.
 void SupprimerTemporairesAbandonnes(const fs::path& AFichier) {
@@ -203,7 +180,7 @@ void TMagasinParametres::EcrireValeur(const std::string& ACle, const std::string
   VerifierTexte(AValeur, "la valeur");
   const fs::path LFichier(FNomFichier);
   if (LFichier.has_parent_path()) fs::create_directories(LFichier.parent_path());
-  const TVerrouMagasin LVerrou(FNomFichier);
+  const TVerrouFichier LVerrou(FNomFichier + ".verrou");
   SupprimerTemporairesAbandonnes(fs::absolute(LFichier));
 
   TLecture L = LireDocument(FNomFichier);

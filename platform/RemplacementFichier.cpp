@@ -1,6 +1,7 @@
 #include "platform/RemplacementFichier.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -78,5 +79,18 @@ void RemplacerFichierSurement(const std::string& ANomFichier, const std::string&
   if (!L.Ecrire(AContenu.data(), AContenu.size())) Lever("Écriture impossible de", L.NomTemporaire());
   if (!L.Valider(AMode)) Lever("Remplacement impossible de", ANomFichier);
 }
+
+TVerrouFichier::TVerrouFichier(const std::string& ANomVerrou) {
+  FFd = ::open(ANomVerrou.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  int LErreur = FFd < 0 ? errno : 0;
+  while (LErreur == 0 && ::flock(FFd, LOCK_EX) != 0) {
+    if (errno != EINTR) LErreur = errno;
+  }
+  if (LErreur == 0) return;
+  if (FFd >= 0) ::close(FFd);
+  throw std::runtime_error("Verrouillage impossible de " + ANomVerrou + " : " + std::strerror(LErreur));
+}
+
+TVerrouFichier::~TVerrouFichier() { ::close(FFd); }
 
 }  // namespace qv::platform

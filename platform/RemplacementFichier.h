@@ -39,4 +39,18 @@ int EcrireFichierAtomique(const std::string& ANomFichier, const void* AOctets, s
 // The same, raising std::runtime_error naming the step that failed.
 void RemplacerFichierSurement(const std::string& ANomFichier, const std::string& AContenu, mode_t AMode = 0600);
 
+// An exclusive flock on a lock file (created mode 0600 when missing), held for the object's
+// life: writers of one file on this machine take turns. Raises std::runtime_error when the
+// lock file cannot be opened.
+class TVerrouFichier {
+public:
+  explicit TVerrouFichier(const std::string& ANomVerrou);
+  ~TVerrouFichier();
+  TVerrouFichier(const TVerrouFichier&) = delete;
+  TVerrouFichier& operator=(const TVerrouFichier&) = delete;
+
+private:
+  int FFd = -1;
+};
+
 }  // namespace qv::platform

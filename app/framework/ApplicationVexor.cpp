@@ -16,6 +16,7 @@
 #include "core/base/Exceptions.h"
 #include "core/base/LigneDeCommande.h"
 #include "core/base/ServicesApplication.h"
+#include "core/serialisation/PersistanceParametresApplicatif.h"
 #include "platform/BouclePrincipale.h"
 #include "platform/InfosSysteme.h"
 
@@ -56,10 +57,11 @@ int CodeSortieProcessus() { return GCodeSortie; }
 void SetCodeSortieProcessus(int ACode) { GCodeSortie = ACode; }
 
 TApplicationVexor::TApplicationVexor(TRef<IInformationApplication> AInformationApplication,
-                                     TRef<IContexteExecution> AContexteExecution, bool)
+                                     TRef<IContexteExecution> AContexteExecution, bool AOrdreStrictSuppressions)
     : FNom(std::filesystem::path(TLigneDeCommande::CheminExecutable()).stem().string()),
       FDictionnaireExtensions(TSingletonDictionnaireExtensions::GetDictionnaireExtensions()) {
   InitialiserRestrictionsApiWindows();
+  FDictionnaireExtensions.SetOrdreStrictSuppressions(AOrdreStrictSuppressions);
   if (AInformationApplication) {
     AjouterExtension(IInformationApplication::IID, TRef<IInterface>(AInformationApplication));
     if (AContexteExecution) AjouterExtension(IContexteExecution::IID, TRef<IInterface>(AContexteExecution));
@@ -72,6 +74,7 @@ TApplicationVexor::~TApplicationVexor() {
   SupprimerExtension(ISurchargeRepertoiresWindows::IID);
   SupprimerExtension(IContexteExecution::IID);
   SupprimerExtension(IInformationApplication::IID);
+  FDictionnaireExtensions.SetOrdreStrictSuppressions(false);
   TClasseFinalisable::FinaliserTout(cfFinalisationPrecoce);
 }
 
@@ -102,9 +105,12 @@ void TApplicationVexor::Initialize() {
   }
   AjouterExtension(IGestionIcu::IID, InterfaceDe<IInterface>(Creer<TGestionIcu>()));
   AjouterExtension(IGestionGlobaleEvenements::IID, InterfaceDe<IInterface>(Creer<TGestionGlobaleEvenements>()));
+  AjouterExtension(IListePersistanceParametresApplicatif::IID,
+                   InterfaceDe<IInterface>(Creer<TListePersistanceParametresApplicatif>()));
 }
 
 void TApplicationVexor::Finaliser() {
+  SupprimerExtension(IListePersistanceParametresApplicatif::IID);
   TRef<IGestionGlobaleEvenements> LEvenements;
   if (FDictionnaireExtensions.TryGet(LEvenements))
     LEvenements->GestionnaireInvocateursMultiples().GetInvocateur<TNotifFermetureApplication>().Invoquer();

@@ -7,16 +7,18 @@
 #include <vector>
 
 #include "app/files/DossierSpecial.h"
+#include "app/framework/RegistreEssai_test.h"
 #include "comm/invocation/GestionGlobaleEvenements.h"
 #include "core/base/Attente.h"
 #include "core/base/ClasseFinalisable.h"
 #include "core/base/Exceptions.h"
 #include "core/base/InformationApplicationEssai_test.h"
+#include "core/serialisation/PersistanceParametresApplicatif.h"
 
 namespace qv {
 namespace {
 
-TDictionnaireExtensions& Registre() { return TSingletonDictionnaireExtensions::GetDictionnaireExtensions(); }
+using test::Registre;
 
 class TContexteEssai : public TAvecInterfaces<TObjetInterfacable, IContexteExecution> {
 public:
@@ -32,17 +34,7 @@ TRef<IInformationApplication> Information() {
 }
 TRef<IContexteExecution> Contexte() { return InterfaceDe<IContexteExecution>(Creer<TContexteEssai>()); }
 
-// Which of the application's extensions are registered at a moment of its life.
-std::string Presents() {
-  const std::pair<const char*, TGUID> LNoms[] = {
-      {"information", IInformationApplication::IID}, {"contexte", IContexteExecution::IID},
-      {"surcharges", ISurchargeRepertoiresWindows::IID}, {"dossiers", IDossierSpecial::IID},
-      {"icu", IGestionIcu::IID}, {"evenements", IGestionGlobaleEvenements::IID}, {"attente", IAttente::IID}};
-  std::string L;
-  for (const auto& [N, G] : LNoms)
-    if (Registre().Connait(G)) L += std::string(L.empty() ? "" : " ") + N;
-  return L;
-}
+std::string Presents() { return test::ExtensionsPresentes(); }
 
 // A console application whose phases can be made to fail and that notes what ran.
 class TApplicationEssai : public TApplicationVexorConsole {
@@ -127,7 +119,7 @@ TEST_F(ApplicationVexor, LesEnregistrementsSuiventLesPhases) {
   auto* A = Creer<TApplicationEssai>(Information(), Contexte(), true);
   EXPECT_EQ(Presents(), "information contexte surcharges");
   A->Execute();
-  EXPECT_EQ(A->Pendant, "information contexte surcharges dossiers icu evenements attente");
+  EXPECT_EQ(A->Pendant, "information contexte surcharges dossiers icu evenements parametres attente");
   EXPECT_EQ(Presents(), "information contexte surcharges");
   TObjet::Liberer(A);
   EXPECT_EQ(Presents(), "");
@@ -135,7 +127,7 @@ TEST_F(ApplicationVexor, LesEnregistrementsSuiventLesPhases) {
   // Without an information object the context is not registered, nor the special folders.
   auto* B = Creer<TApplicationEssai>(nullptr, Contexte(), true);
   B->Execute();
-  EXPECT_EQ(B->Pendant, "surcharges icu evenements attente");
+  EXPECT_EQ(B->Pendant, "surcharges icu evenements parametres attente");
   TObjet::Liberer(B);
 }
 

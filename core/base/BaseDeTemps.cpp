@@ -18,16 +18,6 @@ constexpr int64_t KMsParJour = 86400000;
 // Days from 1601-01-01 to 1970-01-01.
 constexpr int64_t KJours1601A1970 = KDecalageUtcMsUnix / KMsParJour;
 
-// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
-int64_t JoursDepuis1970(int64_t AAnnee, unsigned AMois, unsigned AJour) {
-  AAnnee -= AMois <= 2;
-  const int64_t LEre = (AAnnee >= 0 ? AAnnee : AAnnee - 399) / 400;
-  const auto LAnneeEre = static_cast<unsigned>(AAnnee - LEre * 400);
-  const unsigned LJourAnnee = (153 * (AMois > 2 ? AMois - 3 : AMois + 9) + 2) / 5 + AJour - 1;
-  const unsigned LJourEre = LAnneeEre * 365 + LAnneeEre / 4 - LAnneeEre / 100 + LJourAnnee;
-  return LEre * 146097 + static_cast<int64_t>(LJourEre) - 719468;
-}
-
 bool EstBissextile(unsigned AAnnee) { return (AAnnee % 4 == 0 && AAnnee % 100 != 0) || AAnnee % 400 == 0; }
 
 unsigned JoursDuMois(unsigned AAnnee, unsigned AMois) {
@@ -53,6 +43,15 @@ int LireEntier(std::string_view ATexte) {
 }
 
 }  // namespace
+
+int64_t JoursDepuis1970(int64_t AAnnee, unsigned AMois, unsigned AJour) {
+  AAnnee -= AMois <= 2;
+  const int64_t LEre = (AAnnee >= 0 ? AAnnee : AAnnee - 399) / 400;
+  const auto LAnneeEre = static_cast<unsigned>(AAnnee - LEre * 400);
+  const unsigned LJourAnnee = (153 * (AMois > 2 ? AMois - 3 : AMois + 9) + 2) / 5 + AJour - 1;
+  const unsigned LJourEre = LAnneeEre * 365 + LAnneeEre / 4 - LAnneeEre / 100 + LJourAnnee;
+  return LEre * 146097 + static_cast<int64_t>(LJourEre) - 719468;
+}
 
 int64_t HeureUtcEnMs() {
   timespec T{};

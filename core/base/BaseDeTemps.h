@@ -27,6 +27,9 @@ inline constexpr int64_t KJours1601A1899 = 109205;
 // The wait time-out that never ends.
 inline constexpr uint32_t KAttenteInfinie = 0xFFFFFFFFu;
 
+// Days since 1970-01-01 of a date of the proleptic Gregorian calendar.
+int64_t JoursDepuis1970(int64_t AAnnee, unsigned AMois, unsigned AJour);
+
 int64_t HeureUtcEnMs();
 int64_t TickVersUtcMs(int64_t ATick);
 int64_t UtcMsVersTick(int64_t AUtcMs);

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "core/base/JournalEssai_test.h"
+
 namespace qv {
 namespace {
 
@@ -35,33 +37,8 @@ TEST(ErreurSysteme, LaDerniereErreurEstCelleDuThread) {
   }
 }
 
-// A syslog socket of our own, standing where /dev/log stands.
-class TJournalDeTest {
-public:
-  TJournalDeTest() {
-    Chemin = (std::filesystem::temp_directory_path() / ("qv_journal_" + std::to_string(::getpid()))).string();
-    ::unlink(Chemin.c_str());
-    Socket = ::socket(AF_UNIX, SOCK_DGRAM, 0);
-    sockaddr_un A{};
-    A.sun_family = AF_UNIX;
-    std::strcpy(A.sun_path, Chemin.c_str());
-    EXPECT_EQ(::bind(Socket, reinterpret_cast<sockaddr*>(&A), sizeof(A)), 0);
-  }
-  ~TJournalDeTest() {
-    ::close(Socket);
-    ::unlink(Chemin.c_str());
-  }
-  std::string Lire() {
-    char LTampon[2048];
-    const ssize_t N = ::recv(Socket, LTampon, sizeof(LTampon), MSG_DONTWAIT);
-    return N < 0 ? "" : std::string(LTampon, static_cast<size_t>(N));
-  }
-  std::string Chemin;
-  int Socket;
-};
-
 TEST(EventLogger, LaSourcePorteLeNomDuProgrammeEtSonMillesime) {
-  TJournalDeTest J;
+  test::TJournalDeTest J;
   TEventLogger L("/opt/qv/bin/Serveur.exe", "2023", J.Chemin);
   EXPECT_EQ(L.NomSource(), "Serveur 2023");
   L.EcrireMessageErreur("disque plein");

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <utility>
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@ void TDictionnaireExtensions::AjouterExtension(const TGUID& AGuid, TRef<IInterfa
   if (!AExtension) return;
   if (!FExtensions.emplace(AGuid, std::move(AExtension)).second)
     throw Exception(fmt::format("Extension déjà recensée {}", AGuid.EnChaine()));
+  FOrdre.push_back(AGuid);
 }
 
 void TDictionnaireExtensions::AjouterExtensions(std::initializer_list<TGUID> AGuids, TRef<IInterface> AExtension) {
@@ -22,6 +24,8 @@ void TDictionnaireExtensions::SupprimerExtension(const TGUID& AGuid) {
   auto L = FExtensions.find(AGuid);
   if (L == FExtensions.end()) return;
   const TRef<IInterface> LExtension = L->second;
+  if (FOrdreStrict && FExtensions.at(FOrdre.back()).Get() != LExtension.Get())
+    throw Exception(fmt::format("Extension supprimée hors ordre {}", AGuid.EnChaine()));
   RetirerExtension(LExtension.Get());
 }
 
@@ -29,7 +33,10 @@ void TDictionnaireExtensions::RetirerExtension(IInterface* AExtension) {
   std::vector<TGUID> LGuids;
   for (const auto& [LGuid, LExtension] : FExtensions)
     if (LExtension.Get() == AExtension) LGuids.push_back(LGuid);
-  for (const TGUID& LGuid : LGuids) FExtensions.erase(LGuid);
+  for (const TGUID& LGuid : LGuids) {
+    FExtensions.erase(LGuid);
+    std::erase(FOrdre, LGuid);
+  }
 }
 
 bool TDictionnaireExtensions::TryGetNonType(const TGUID& AGuid, TRef<IInterface>& AExtension) const {

@@ -22,7 +22,17 @@ public:
   ~TDictionnaireExtensions() override = default;
 
   bool EstVide() const { return FExtensions.empty(); }
-  void Vider() { FExtensions.clear(); }
+  void Vider() {
+    FExtensions.clear();
+    FOrdre.clear();
+  }
+  // With the strict order, only the extension registered last may be removed: a component
+  // removed while later ones that may rely on it remain raises "Extension supprimée hors
+  // ordre %s".
+  void SetOrdreStrictSuppressions(bool AStrict) { FOrdreStrict = AStrict; }
+  bool OrdreStrictSuppressions() const { return FOrdreStrict; }
+  // The GUIDs in registration order.
+  const std::vector<TGUID>& OrdreEnregistrement() const { return FOrdre; }
 
   // A nil extension is ignored; a GUID already registered raises "Extension déjà recensée %s".
   virtual void AjouterExtension(const TGUID& AGuid, TRef<IInterface> AExtension);
@@ -52,6 +62,8 @@ public:
 
 private:
   std::unordered_map<TGUID, TRef<IInterface>, HachageGuid> FExtensions;
+  std::vector<TGUID> FOrdre;
+  bool FOrdreStrict = false;
 };
 
 // The process-wide registry, created on first use and bound to the thread of that use.

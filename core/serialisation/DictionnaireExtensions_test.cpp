@@ -38,6 +38,25 @@ TEST(DictionnaireExtensions, UneExtensionSousPlusieursGuidsEstRetireeDeTous) {
   D.SupprimerExtension(IMeteo::IID);  // absent: nothing
 }
 
+TEST(DictionnaireExtensions, LOrdreStrictNeRetireQueLaDerniereExtension) {
+  TDictionnaireExtensions D;
+  D.SetOrdreStrictSuppressions(true);
+  D.AjouterExtension(IHorloge::IID, EnInterface(Creer<THorloge>()));
+  D.AjouterExtensions({IMeteo::IID, KAutreGuid}, EnInterface(Creer<THorloge>()));
+  try {
+    D.SupprimerExtension(IHorloge::IID);
+    ADD_FAILURE();
+  } catch (const Exception& E) {
+    EXPECT_EQ(E.Message(), "Extension supprimée hors ordre " + IHorloge::IID.EnChaine());
+  }
+  EXPECT_EQ(D.OrdreEnregistrement(), (std::vector<TGUID>{IHorloge::IID, IMeteo::IID, KAutreGuid}));
+  D.SupprimerExtension(IMeteo::IID);  // the last one, under both its GUIDs
+  EXPECT_EQ(D.OrdreEnregistrement(), std::vector<TGUID>{IHorloge::IID});
+  D.SupprimerExtension(IHorloge::IID);
+  EXPECT_TRUE(D.EstVide());
+  EXPECT_EQ(THorloge::Vivantes, 0);
+}
+
 TEST(DictionnaireExtensions, UneExtensionNilEstIgnoree) {
   TDictionnaireExtensions D;
   EXPECT_NO_THROW(D.AjouterExtension(IHorloge::IID, nullptr));

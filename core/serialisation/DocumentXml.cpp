@@ -83,6 +83,12 @@ std::vector<TElementXml> TElementXml::Elements() const {
   return L;
 }
 
+void TElementXml::Supprimer() {
+  xmlUnlinkNode(FNoeud);
+  xmlFreeNode(FNoeud);
+  FNoeud = nullptr;
+}
+
 TDocumentXml::TDocumentXml(const std::string& ANomRacine) {
   VerifierNomXml(ANomRacine);
   InitialiserBibliotheque();

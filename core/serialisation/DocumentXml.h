@@ -28,6 +28,8 @@ public:
   std::string Texte() const;
   void SetTexte(const std::string& ATexte);
   std::vector<TElementXml> Elements() const;
+  // Takes the element out of its document and frees it: the view is void afterwards.
+  void Supprimer();
   _xmlNode* Noeud() const { return FNoeud; }
 
 private:

@@ -13,6 +13,7 @@
 
 #include <fmt/format.h>
 
+#include "core/base/BaseDeTemps.h"
 #include "core/base/ErreurSysteme.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Formater.h"
@@ -28,16 +29,7 @@ constexpr int64_t KMsParJour = 86400000;
 // Days from 30 December 1899 (the zero date) to 1 January 1970.
 constexpr int64_t KJoursJusquA1970 = 25569;
 
-// Days since 1 January 1970 of a proleptic Gregorian date, and back.
-int64_t JoursDepuisCivil(int64_t A, unsigned M, unsigned J) {
-  A -= M <= 2;
-  const int64_t LEre = (A >= 0 ? A : A - 399) / 400;
-  const unsigned LAnEre = static_cast<unsigned>(A - LEre * 400);
-  const unsigned LJourAn = (153 * (M > 2 ? M - 3 : M + 9) + 2) / 5 + J - 1;
-  const unsigned LJourEre = LAnEre * 365 + LAnEre / 4 - LAnEre / 100 + LJourAn;
-  return LEre * 146097 + static_cast<int64_t>(LJourEre) - 719468;
-}
-
+// The proleptic Gregorian date of a count of days since 1 January 1970.
 void CivilDepuisJours(int64_t AJours, int64_t& A, unsigned& M, unsigned& J) {
   AJours += 719468;
   const int64_t LEre = (AJours >= 0 ? AJours : AJours - 146096) / 146097;
@@ -136,7 +128,7 @@ bool LireIso8601(std::string_view T, int64_t& AMsUtc) {
     LDecalage = DecalageLocal(A, static_cast<unsigned>(M), static_cast<unsigned>(J), LSecondesDuJour);
   }
   if (!T.empty()) return false;
-  const int64_t LJours = JoursDepuisCivil(A, static_cast<unsigned>(M), static_cast<unsigned>(J));
+  const int64_t LJours = JoursDepuis1970(A, static_cast<unsigned>(M), static_cast<unsigned>(J));
   AMsUtc = (LJours * 86400 + LSecondesDuJour - LDecalage) * 1000 + Ms;
   return true;
 }

@@ -1,0 +1,20 @@
+// Starting another program without a shell: the arguments go to it as they are, so no
+// character of a file name or parameter can change what runs. Documents and folders open
+// with the desktop's handler ("xdg-open").
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace qv::platform {
+
+// Starts AProgramme (searched in PATH when it has no "/") with AArguments, in ADossier when
+// not empty. 0 on success, else the errno of the failure. With ASurProcessus the caller gets
+// the process and must wait for it; without, the child is reaped in the background.
+int LancerProcessus(const std::string& AProgramme, const std::vector<std::string>& AArguments,
+                    const std::string& ADossier = {}, const std::function<void(pid_t)>& ASurProcessus = {});
+
+}  // namespace qv::platform
