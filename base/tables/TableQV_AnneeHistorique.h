@@ -12,6 +12,7 @@ struct TypeAnneeHistorique {
   uint32_t Ident = 0;
   TDateTime DateDebut = 0;
   TDateTime DateFin = 0;
+  friend bool operator==(const TypeAnneeHistorique&, const TypeAnneeHistorique&) = default;
 };
 QV_ENREGISTREMENT(TypeAnneeHistorique, Ident, DateDebut, DateFin)
 QV_TABLE_QV_EXTERNE(qv::TypeAnneeHistorique)

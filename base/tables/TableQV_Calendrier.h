@@ -17,6 +17,7 @@ struct TypeCalendrier {
   std::string Libelle;
   bool EstParDefaut = false;
   uint32_t Proprietaire = 0;
+  friend bool operator==(const TypeCalendrier&, const TypeCalendrier&) = default;
 };
 QV_ENREGISTREMENT(TypeCalendrier, Ident, Libelle, EstParDefaut, Proprietaire)
 QV_TABLE_QV_EXTERNE(qv::TypeCalendrier)

@@ -21,6 +21,7 @@ struct TypeCalendrierNotation {
   uint32_t Proprietaire = 0;
   uint32_t NumeroAnnee = 0;
   bool EstImporte() const { return GenreCalendrierNotation == GC_CalendrierImporte; }
+  friend bool operator==(const TypeCalendrierNotation&, const TypeCalendrierNotation&) = default;
 };
 QV_ENREGISTREMENT(TypeCalendrierNotation, Ident, Libelle, GenreCalendrierNotation, Proprietaire, NumeroAnnee)
 QV_TABLE_QV_EXTERNE(qv::TypeCalendrierNotation)

@@ -14,6 +14,7 @@ struct TypeCopieGroupeUtilisateur {
   uint32_t IdentOriginal = 0;
   uint32_t NoOriginal = 0;
   std::string Nom;
+  friend bool operator==(const TypeCopieGroupeUtilisateur&, const TypeCopieGroupeUtilisateur&) = default;
 };
 QV_ENREGISTREMENT(TypeCopieGroupeUtilisateur, Ident, IdentOriginal, NoOriginal, Nom)
 QV_TABLE_QV_EXTERNE(qv::TypeCopieGroupeUtilisateur)

@@ -24,6 +24,7 @@ struct TypeCopieUtilisateur {
   std::string Prenom;
   uint32_t NoCopieGroupe = 0;
   TypeEspacePointWeb EspacePWeb = AccesEspaceZud;
+  friend bool operator==(const TypeCopieUtilisateur&, const TypeCopieUtilisateur&) = default;
 };
 QV_ENREGISTREMENT(TypeCopieUtilisateur, Ident, IdentOriginal, NoOriginal, Nom, Prenom, NoCopieGroupe, EspacePWeb)
 QV_TABLE_QV_EXTERNE(qv::TypeCopieUtilisateur)

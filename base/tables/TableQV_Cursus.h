@@ -17,6 +17,7 @@ struct TypeCursus {
   std::string Libelle;
   std::string Code;
   uint32_t Proprietaire = 0;
+  friend bool operator==(const TypeCursus&, const TypeCursus&) = default;
 };
 QV_ENREGISTREMENT(TypeCursus, Ident, Libelle, Code, Proprietaire)
 QV_TABLE_QV_EXTERNE(qv::TypeCursus)

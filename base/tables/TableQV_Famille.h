@@ -26,6 +26,7 @@ struct TypeFamille {
   TypeGenreFiltreFamilles GenreFiltre = FF_Sans;
   TGUID GUID{};
   TypeModeEditionFamille ModeEdition = mefRubrique;
+  friend bool operator==(const TypeFamille&, const TypeFamille&) = default;
 };
 QV_ENREGISTREMENT(TypeFamille, Ident, Genres, Nom, EstPublie, Proprietaire, GenreFiltre, GUID, ModeEdition)
 QV_TABLE_QV_EXTERNE(qv::TypeFamille)

@@ -13,6 +13,7 @@ namespace qv {
 struct TypeLibelleMatiereCursus {
   uint32_t Ident = 0;
   std::string Libelle;
+  friend bool operator==(const TypeLibelleMatiereCursus&, const TypeLibelleMatiereCursus&) = default;
 };
 QV_ENREGISTREMENT(TypeLibelleMatiereCursus, Ident, Libelle)
 QV_TABLE_QV_EXTERNE(qv::TypeLibelleMatiereCursus)

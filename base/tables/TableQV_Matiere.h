@@ -30,6 +30,7 @@ struct TypeMatiere {
   TypeEnsembleEspacePublie EspacePublie;
   bool NonImprimable = false;
   uint32_t Proprietaire = 0;
+  friend bool operator==(const TypeMatiere&, const TypeMatiere&) = default;
 };
 QV_ENREGISTREMENT(TypeMatiere, Ident, CodeMatiere, Identifiant, Libelle, Name, NomComplet, CoeffCCCA, MaxHeuresJour,
                   MaxHeuresHebdo, CouleurMatiere, EspacePublie, NonImprimable, Proprietaire)

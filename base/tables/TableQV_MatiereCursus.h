@@ -22,6 +22,7 @@ struct TypeMatiereCursus {
   uint32_t NumeroElement = 0;
   TypeNatureApport Nature = NA_Obligatoire;
   uint32_t NumeroLibelle = 0;
+  friend bool operator==(const TypeMatiereCursus&, const TypeMatiereCursus&) = default;
 };
 QV_ENREGISTREMENT(TypeMatiereCursus, Ident, NumeroMatiere, GenreApport, NumeroElement, Nature, NumeroLibelle)
 QV_TABLE_QV_EXTERNE(qv::TypeMatiereCursus)

@@ -11,6 +11,7 @@ namespace qv {
 struct TypeModeleLibelleMatiereCursus {
   uint32_t Ident = 0;
   std::string Libelle;
+  friend bool operator==(const TypeModeleLibelleMatiereCursus&, const TypeModeleLibelleMatiereCursus&) = default;
 };
 QV_ENREGISTREMENT(TypeModeleLibelleMatiereCursus, Ident, Libelle)
 QV_TABLE_QV_EXTERNE(qv::TypeModeleLibelleMatiereCursus)

@@ -16,6 +16,7 @@ struct TypeModule {
   std::string Libelle;
   std::string Code;
   uint32_t Proprietaire = 0;
+  friend bool operator==(const TypeModule&, const TypeModule&) = default;
 };
 QV_ENREGISTREMENT(TypeModule, Ident, Libelle, Code, Proprietaire)
 QV_TABLE_QV_EXTERNE(qv::TypeModule)

@@ -27,6 +27,7 @@ struct TypePeriodeNotation {
   uint32_t Proprietaire = 0;
   TColor Couleur = 0;
   std::string Abrev;
+  friend bool operator==(const TypePeriodeNotation&, const TypePeriodeNotation&) = default;
 };
 QV_ENREGISTREMENT(TypePeriodeNotation, Ident, Libelle, NumeroCalendrierNotation, GenreCalendrierNotation, DateDebut, DateFin,
                   Proprietaire, Couleur, Abrev)
