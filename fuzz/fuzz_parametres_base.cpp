@@ -1,8 +1,10 @@
-// Outside bytes into the product's parameter sets, as a base file or a replayed command
-// gives them. The first byte picks the set (bits 0-1 and 3-7) and the road (bit 2): the
+// Outside bytes into the planning base's parameter sets, as a base file or a replayed
+// command gives them, and into the results of base operations, as a peer sends them. The
+// first byte picks the set (bits 0-1 and 3-7; 15 for the results) and the road (bit 2): the
 // stored form read from the rest, or a command (an index, then named values: name, kind,
 // value) applied by index. Either the set takes the values and its stored form reads back
-// to itself, or the read or command is refused with an error and the set is unchanged.
+// to itself, or the read or command is refused with an error and the set is unchanged. A
+// result read from the rest is a base result whose own bytes read back to themselves.
 #include <cstdint>
 #include <cstdlib>
 #include <algorithm>
@@ -11,6 +13,9 @@
 #include <vector>
 
 #include "base/parametres/ParametresEssai_test.h"
+#include "base/parametres/ResultatBaseQV.h"
+#include "base/planning/BaseXiQV.h"
+#include "core/serialisation/BinaryFormatter.h"
 
 namespace {
 
@@ -62,23 +67,69 @@ std::vector<std::string> NomsDe() {
   return L;
 }
 
-constexpr int KNombreEnsembles = 12;
+constexpr int KNombreEnsembles = 15;
+constexpr int KResultats = 15;
 
-TParametresBase& Ensemble(TBaseParametresEssai& B, uint8_t AOctet, std::vector<std::string>& ANoms) {
-  switch (((AOctet & 3) | ((AOctet >> 3) << 2)) % KNombreEnsembles) {
-    case 0: ANoms = NomsDe<TypeValeursConfiguration>(); return *B.FConfiguration;
-    case 1: ANoms = NomsDe<TypeValeursTemps>(); return *B.FTemps;
-    case 2: ANoms = NomsDe<TypeValeursLibelleHeure>(); return *B.FLibelleHeure;
-    case 4: ANoms = NomsDe<TypeValeursSite>(); return *B.FSite;
-    case 5: ANoms = NomsDe<TypeValeursDemiPension>(); return *B.FDemiPension;
-    case 6: ANoms = NomsDe<TypeValeursNotation>(); return *B.FNotation;
-    case 7: ANoms = NomsDe<TypeValeursProprietes>(); return *B.FProprietes;
-    case 8: ANoms = NomsDe<TypeValeursCompetences>(); return *B.FCompetences;
-    case 9: ANoms = NomsDe<TypeValeursModificationTraduction>(); return *B.FModificationTraduction;
-    case 10: ANoms = NomsDe<TypeValeursStatutProfesseur>(); return *B.FStatutProfesseur;
-    case 11: ANoms = NomsDe<TypeValeursIndispoParDefaut>(); return *B.FIndispoParDefaut;
-    default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FLibelleSequence;
+using TBasePropre = std::unique_ptr<TBaseXiQV, TLibererObjet>;
+
+// A planning base with its transaction object, whose sets take part in its transactions.
+TBasePropre CreerBase() {
+  TBasePropre L(Creer<TBaseXiQV>(0, nullptr, nullptr, TypeComposantsBaseQV{}));
+  TSetupBaseXi::AffecterTransactionBase(*L, InterfaceDe<IBaseTrans>(Creer<TBaseTransMemoire>(L.get())));
+  for (int32_t I = 0; I < L->NombreParametres(); ++I) L->Parametres(I)->SetBaseTrans(L->TransactionBase().Get());
+  return L;
+}
+
+int ChoixEnsemble(uint8_t AOctet) { return ((AOctet & 3) | ((AOctet >> 3) << 2)) % (KNombreEnsembles + 1); }
+
+TParametresBase& Ensemble(TBaseXiQV& B, uint8_t AOctet, std::vector<std::string>& ANoms) {
+  switch (ChoixEnsemble(AOctet)) {
+    case 0: ANoms = NomsDe<TypeValeursConfiguration>(); return *B.FParametresConfiguration;
+    case 1: ANoms = NomsDe<TypeValeursTemps>(); return *B.FParametresTemps;
+    case 2: ANoms = NomsDe<TypeValeursLibelleHeure>(); return *B.FParametresLibelleHeure;
+    case 4: ANoms = NomsDe<TypeValeursSite>(); return *B.FParametresSite;
+    case 5: ANoms = NomsDe<TypeValeursDemiPension>(); return *B.FParametresDemiPension;
+    case 6: ANoms = NomsDe<TypeValeursNotation>(); return *B.FParametresNotation;
+    case 7: ANoms = NomsDe<TypeValeursProprietes>(); return *B.FParametresProprietes;
+    case 8: ANoms = NomsDe<TypeValeursCompetences>(); return *B.FParametresCompetences;
+    case 9: ANoms = NomsDe<TypeValeursModificationTraduction>(); return *B.FParametresModificationTraduction;
+    case 10: ANoms = NomsDe<TypeValeursStatutProfesseur>(); return *B.FParametresStatutProfesseur;
+    case 11: ANoms = NomsDe<TypeValeursIndispoParDefaut>(); return *B.FParametresIndispoParDefaut;
+    case 12: ANoms = NomsDe<TypeValeursArchivage>(); return *B.FParametresArchivage;
+    case 13: ANoms = NomsDe<TypeValeursSauvegarde>(); return *B.FParametresSauvegarde;
+    case 14: ANoms = NomsDe<TypeValeursSauvegarde>(); return *B.FParametresSauvegardeMonoposte;
+    default: ANoms = NomsDe<TypeValeursLibelleSequence>(); return *B.FParametresLibelleSequence;
   }
+}
+
+// The bytes of a result as the remote-invocation layer writes it.
+std::string OctetsResultat(IResultat* AResultat) {
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>());
+  F->EcrireInterface(AResultat, TFSTout::Instance());
+  return static_cast<TFluxMemoire&>(F->GetStream()).EnChaine();
+}
+
+TRef<IResultat> LireResultat(std::string_view AOctets) {
+  TFluxMemoire LFlux(AOctets);
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  return Interroger<IResultat>(F->LireInterface(TFSTout::Instance(), &TResultatBase::ClasseStatique()));
+}
+
+// A result read from outside bytes: nothing, a refusal, or a base result that says its
+// message and whose own bytes read back to themselves.
+void LireResultatExterieur(std::string_view AOctets) {
+  DeclarerResultatsBaseQV();
+  TRef<IResultat> R;
+  try {
+    R = LireResultat(AOctets);
+  } catch (const Exception&) {
+    return;
+  }
+  if (!R) return;
+  (void)R->GetMessage();
+  (void)R->EstUneAnnulation();
+  const std::string LOctets = OctetsResultat(R.Get());
+  if (OctetsResultat(LireResultat(LOctets).Get()) != LOctets) std::abort();
 }
 
 TDictionnaireParametres Commande(TLecteur& ALecteur, const std::vector<std::string>& ANoms) {
@@ -105,7 +156,11 @@ TDictionnaireParametres Commande(TLecteur& ALecteur, const std::vector<std::stri
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   TLecteur LLecteur(AData, ATaille);
   const uint8_t LChoix = LLecteur.Octet();
-  auto LBase = CreerBaseParametres();
+  if (ChoixEnsemble(LChoix) == KResultats) {
+    LireResultatExterieur(std::string_view(reinterpret_cast<const char*>(AData), ATaille).substr(std::min<size_t>(1, ATaille)));
+    return 0;
+  }
+  auto LBase = CreerBase();
   std::vector<std::string> LNoms;
   TParametresBase& S = Ensemble(*LBase, LChoix, LNoms);
   const std::vector<uint8_t> LAvant = Octets(S, true);
@@ -121,7 +176,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
     return 0;
   }
   // What the set holds reads back to itself.
-  auto LAutre = CreerBaseParametres();
+  auto LAutre = CreerBase();
   TParametresBase& C = Ensemble(*LAutre, LChoix, LNoms);
   Lire(C, Octets(S));
   if (Octets(C) != Octets(S)) std::abort();

@@ -320,16 +320,6 @@ TEST(ParametresDecrits, InterfacesDeLectureEtDEcriture) {
 namespace qv {
 namespace {
 
-// Python's struct reads each set's stored bytes in the order of the sets' tables.
-std::vector<std::string> DecoderAvecPython(TParametresBase& AParametres, const std::string& AFormat) {
-  const std::vector<uint8_t> L = Octets(AParametres);
-  const std::string LScript = std::string(std::getenv("QV_SOURCE_DIR")) + "/base/parametres/DecodageParametres_test.py";
-  std::istringstream LSortie(test::EnTexte(test::ExecuterOutil("python3 " + LScript + " '" + AFormat + "'", TypeOctets(L.begin(), L.end()))));
-  std::vector<std::string> LLignes;
-  for (std::string S; std::getline(LSortie, S);) LLignes.push_back(S);
-  return LLignes;
-}
-
 TEST(ParametresDecrits, FormesStockeesSelonPython) {
   auto LBase = CreerBaseParametres();
   TParametresConfiguration& C = *LBase->FConfiguration;

@@ -3,7 +3,9 @@
 // the bytes of a set's stored and rollback forms.
 #pragma once
 
+#include <cstdlib>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "base/parametres/ParametresStatutProfesseur.h"
 #include "base/parametres/ParametresTemps.h"
 #include "core/base/Flux.h"
+#include "core/crypto/OutilExterne_test.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 
@@ -71,8 +74,8 @@ public:
   }
 };
 
-// The product's parameter sets, each given the sets it reads (the grid's first, in the
-// order the planning base creates them).
+// The product's parameter sets of this library, each given the sets it reads, in the order
+// the planning base creates them.
 class TBaseParametresEssai : public TBaseXi {
   QV_CLASSE(TBaseParametresEssai, TBaseXi)
   TBaseParametresEssai() : TBaseXi(0) {}
@@ -91,17 +94,17 @@ class TBaseParametresEssai : public TBaseXi {
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
-    EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
-    EnregistrerParametres(FLibelleHeure = Creer<TParametresLibelleHeure>(FTemps));
-    EnregistrerParametres(FLibelleSequence = Creer<TParametresLibelleSequence>(FTemps));
-    EnregistrerParametres(FDemiPension = Creer<TParametresDemiPension>(FLibelleHeure, FTemps));
-    EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
+    EnregistrerParametres(FCompetences = Creer<TParametresCompetences>(FConfiguration));
+    EnregistrerParametres(FIndispoParDefaut = Creer<TParametresIndispoParDefaut>());
+    EnregistrerParametres(FModificationTraduction = Creer<TParametresModificationTraduction>());
     EnregistrerParametres(FNotation = Creer<TParametresNotation>());
     EnregistrerParametres(FProprietes = Creer<TParametresProprietes>());
-    EnregistrerParametres(FCompetences = Creer<TParametresCompetences>(FConfiguration));
-    EnregistrerParametres(FModificationTraduction = Creer<TParametresModificationTraduction>());
     EnregistrerParametres(FStatutProfesseur = Creer<TParametresStatutProfesseur>());
-    EnregistrerParametres(FIndispoParDefaut = Creer<TParametresIndispoParDefaut>());
+    EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
+    EnregistrerParametres(FLibelleHeure = Creer<TParametresLibelleHeure>(FTemps));
+    EnregistrerParametres(FDemiPension = Creer<TParametresDemiPension>(FLibelleHeure, FTemps));
+    EnregistrerParametres(FLibelleSequence = Creer<TParametresLibelleSequence>(FTemps));
+    EnregistrerParametres(FSite = Creer<TParametresSite>(FTemps));
   }
   void CreerTables() override {}
 };
@@ -140,6 +143,18 @@ inline void Lire(TParametresBase& AParametres, const std::vector<uint8_t>& AOcte
   TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(AOctets.data()), AOctets.size()));
   std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
   ARollback ? AParametres.DeserialiserRollback(*F) : AParametres.DeserialiserPersistance(*F);
+}
+
+// Python's struct reads a set's stored bytes in the order of the set's table (the format
+// letters of DecodageParametres_test.py); one line per value.
+inline std::vector<std::string> DecoderAvecPython(TParametresBase& AParametres, const std::string& AFormat) {
+  const std::vector<uint8_t> L = Octets(AParametres);
+  const std::string LScript = std::string(std::getenv("QV_SOURCE_DIR")) + "/base/parametres/DecodageParametres_test.py";
+  std::istringstream LSortie(
+      test::EnTexte(test::ExecuterOutil("python3 " + LScript + " '" + AFormat + "'", TypeOctets(L.begin(), L.end()))));
+  std::vector<std::string> LLignes;
+  for (std::string S; std::getline(LSortie, S);) LLignes.push_back(S);
+  return LLignes;
 }
 
 }  // namespace qv::essai_parametres

@@ -4,8 +4,9 @@
 #include "core/base/Chaines.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/DictionnaireExtensions.h"
-#include "users/base/BaseXiUTI.h"
+#include "users/base/GestionBaseUtilisateurs.h"
 #include "users/base/TableUTI_Utilisateur.h"
+#include "users/login/Qui.h"
 
 QV_TABLE_QV_INSTANCE(qv::TypeCopieUtilisateur)
 
@@ -18,7 +19,7 @@ TXiCopieUtilisateur_Base::TXiCopieUtilisateur_Base() {
                  IndexNonUnique<T>({"IdentOriginal"}), IndexNonUnique<T>({"NoCopieGroupe"})});
 }
 
-TXiCopieUtilisateur::TXiCopieUtilisateur(TRef<IProprietaireSession> AProprietaireSession)
+TXiCopieUtilisateur::TXiCopieUtilisateur(TRef<IAccesseurLectureSessionCourante> AProprietaireSession)
     : FProprietaireSession(std::move(AProprietaireSession)) {}
 
 void TXiCopieUtilisateur::InitialiserArticle(T& ARecord) const {
@@ -30,9 +31,10 @@ TXiUtilisateur& TXiCopieUtilisateur::TableUtilisateurs() const {
   TRef<IGestionBaseUtilisateurs> LGestion;
   auto* LExtensions = dynamic_cast<TDictionnaireExtensions*>(ObjetAssocie());
   if (LExtensions) LExtensions->TryGet(LGestion);
-  TBaseXiUTI* LBase = LGestion ? LGestion->BaseUtilisateurs() : nullptr;
-  if (!LBase || !LBase->Utilisateurs()) throw Exception("Base utilisateurs non assignée");
-  return *LBase->Utilisateurs();
+  TBaseXi* LBase = LGestion ? LGestion->BaseUtilisateurs() : nullptr;
+  TXiUtilisateur* LUtilisateurs = LBase ? LBase->Table<TXiUtilisateur>() : nullptr;
+  if (!LUtilisateurs) throw Exception("Base utilisateurs non assignée");
+  return *LUtilisateurs;
 }
 
 uint32_t TXiCopieUtilisateur::ChercherParNoOriginal(uint32_t ANoOriginal) const {
@@ -59,7 +61,8 @@ std::vector<uint32_t> TXiCopieUtilisateur::ListeParCopieGroupe(uint32_t ANoCopie
 uint32_t TXiCopieUtilisateur::CopieUtilisateurConnecte() const {
   if (!FProprietaireSession) return 0;
   TRef<ISessionUtilisateur> LSession = FProprietaireSession->SessionCourante();
-  TQui* LQui = LSession ? LSession->Qui() : nullptr;
+  TRef<IQuiSessionUtilisateur> LAppelant = LSession ? Interroger<IQuiSessionUtilisateur>(LSession.Get()) : nullptr;
+  TQui* LQui = LAppelant ? LAppelant->Qui() : nullptr;
   uint32_t LNumero = 0;
   // Any identity other than a users-base user acts as the users table's current user.
   if (EstQuiApplication(LQui) || !EstQuiUTI(LQui, LNumero)) LNumero = TableUtilisateurs().UtilisateurCourant();

@@ -10,7 +10,7 @@
 #include "base/tables/TableQV.h"
 #include "core/base/vocabulary/Cours.h"
 #include "core/base/vocabulary/Http.h"
-#include "users/login/Qui.h"
+#include "users/login/BaseXiAvecSession.h"
 
 namespace qv {
 
@@ -37,7 +37,7 @@ class TXiCopieUtilisateur_Base : public TXiTableQV<TypeCopieUtilisateur> {
 class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base {
   QV_CLASSE(TXiCopieUtilisateur, TXiCopieUtilisateur_Base)
   // Without a session owner the table knows no connected user.
-  explicit TXiCopieUtilisateur(TRef<IProprietaireSession> AProprietaireSession = nullptr);
+  explicit TXiCopieUtilisateur(TRef<IAccesseurLectureSessionCourante> AProprietaireSession = nullptr);
 
   void InitialiserArticle(TypeCopieUtilisateur& ARecord) const override;
 
@@ -58,7 +58,7 @@ class TXiCopieUtilisateur : public TXiCopieUtilisateur_Base {
   std::string NomAffiche(uint32_t ANumero) const;
 
 private:
-  TRef<IProprietaireSession> FProprietaireSession;
+  TRef<IAccesseurLectureSessionCourante> FProprietaireSession;
 };
 
 // The copy of the connected user, or 0 when the table is not given.

@@ -30,7 +30,9 @@
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
+#include "users/base/GestionBaseUtilisateurs.h"
 #include "users/base/TableUTI_Utilisateur.h"
+#include "users/login/BaseXiAvecSession.h"
 #include "users/login/Qui.h"
 
 namespace qv::essai_tables {
@@ -42,8 +44,10 @@ enum TypeTableEssai : uint8_t {
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
-// The caller of the current session, as the test sets it; no session at all when asked.
-class TProprietaireSessionEssai : public TAvecInterfaces<TObjetInterfacable, IProprietaireSession, ISessionUtilisateur> {
+// The session current on the base and its caller, as the test sets them; no session at all
+// when asked.
+class TProprietaireSessionEssai
+    : public TAvecInterfaces<TObjetInterfacable, IAccesseurLectureSessionCourante, ISessionUtilisateur, IQuiSessionUtilisateur> {
 public:
   TProprietaireSessionEssai() : TAvecInterfaces(true) {}
   std::unique_ptr<TQui, TLibererObjet> FQui{Creer<TQuiApplication>()};
@@ -60,14 +64,14 @@ public:
   TGestionBaseUtilisateursEssai() : TAvecInterfaces(true) {}
   std::unique_ptr<TBaseXiUTI, TLibererObjet> FBase{Creer<TBaseXiUTI>()};
   bool FAssignee = true;
-  TBaseXiUTI* BaseUtilisateurs() override { return FAssignee ? FBase.get() : nullptr; }
+  TBaseXi* BaseUtilisateurs() override { return FAssignee ? FBase.get() : nullptr; }
 };
 
 // The tables asked for and those they point to, created in the planning base's order.
-class TBaseTablesEssai : public TBaseXi {
-  QV_CLASSE(TBaseTablesEssai, TBaseXi)
-  TBaseTablesEssai(TypeTablesEssai ATables, TRef<IProprietaireSession> AProprietaire)
-      : TBaseXi(0), FTables(Fermeture(std::move(ATables))), FProprietaire(std::move(AProprietaire)) {}
+class TBaseTablesEssai : public TBaseXiAvecSession {
+  QV_CLASSE(TBaseTablesEssai, TBaseXiAvecSession)
+  TBaseTablesEssai(TypeTablesEssai ATables, TRef<IAccesseurLectureSessionCourante> AProprietaire)
+      : TBaseXiAvecSession(0, AProprietaire, nullptr), FTables(Fermeture(std::move(ATables))) {}
 
   TParametresConfiguration* FConfiguration = nullptr;
   TXiCopieGroupeUtilisateur* FCopiesGroupe = nullptr;
@@ -87,7 +91,7 @@ class TBaseTablesEssai : public TBaseXi {
   void CreerParametres() override { EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>()); }
   void CreerTables() override {
     Enregistrer(teCopieGroupeUtilisateur, FCopiesGroupe);
-    Enregistrer(teCopieUtilisateur, FCopies, FProprietaire);
+    Enregistrer(teCopieUtilisateur, FCopies, AccesseurSessionCourante());
     Enregistrer(teCalendrier, FCalendriers, FCopies);
     Enregistrer(teCursus, FCursus, FCopies);
     Enregistrer(teAnneeHistorique, FAnnees);
@@ -130,13 +134,12 @@ private:
   }
 
   TypeTablesEssai FTables;
-  TRef<IProprietaireSession> FProprietaire;
 };
 
 // A base with its transaction object, its users base and its session owner.
 struct TEnvironnementEssai {
   TProprietaireSessionEssai* FSession = Creer<TProprietaireSessionEssai>();
-  TRef<IProprietaireSession> FRefSession = InterfaceDe<IProprietaireSession>(FSession);
+  TRef<IAccesseurLectureSessionCourante> FRefSession = InterfaceDe<IAccesseurLectureSessionCourante>(FSession);
   TGestionBaseUtilisateursEssai* FUtilisateursBase = Creer<TGestionBaseUtilisateursEssai>();
   TRef<IGestionBaseUtilisateurs> FRefUtilisateursBase = InterfaceDe<IGestionBaseUtilisateurs>(FUtilisateursBase);
   std::unique_ptr<TBaseTablesEssai, TLibererObjet> FBase;

@@ -158,7 +158,7 @@ QV_RESULTAT_MESSAGE(TResultatBaseAjouterAuParticipantConseilTableauPartielle, TR
 QV_RESULTAT_MESSAGE(TResultatBaseEnleverAuParticipantConseilTableauPartielle, TResultatOperationTableau,
                     "Erreur lors de la suppression des indisponibilités participants conseil");
 
-#undef QV_RESULTAT_MESSAGE
+
 
 QV_EXCEPTION_ZUD(EExceptionValeurObligatoire, EExceptionSerialisableAvecTitre);
 QV_EXCEPTION_ZUD(EExceptionDoublon, EExceptionSerialisableAvecTitre);

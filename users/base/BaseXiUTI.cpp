@@ -4,7 +4,7 @@
 
 namespace qv {
 
-TBaseXiUTI::TBaseXiUTI() : TBaseXi(0) {}
+TBaseXiUTI::TBaseXiUTI() : TBaseXiAvecSession(0, nullptr, nullptr) {}
 
 void TBaseXiUTI::CreerTables() { EnregistrerTable(FUtilisateurs = Creer<TXiUtilisateur>()); }
 

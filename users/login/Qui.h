@@ -1,6 +1,5 @@
 // Who is calling: the identity of a session's caller (the application itself, a user of the
-// users base, or a kind the products define), the session that carries it, and the session
-// owner through which a base asks for the current session.
+// users base, or a kind the products define), as the session that carries it answers it.
 #pragma once
 
 #include <cstdint>
@@ -33,16 +32,11 @@ bool EstQuiApplication(const TQui* AQui);
 // True only for a TQuiUTI itself, not for the identities derived from it.
 bool EstQuiUTI(const TQui* AQui, uint32_t& ANumeroUtilisateur);
 
-// A session on a base; its caller identity lives as long as the session.
-struct ISessionUtilisateur : IInterface {
+// Asked of a session (ISessionUtilisateur) for its caller's identity, which lives as long as
+// the session.
+struct IQuiSessionUtilisateur : IInterface {
   QV_INTERFACE("{3F1C9D2A-6B57-4E0C-8D11-2A9B7C4E5F60}");
   virtual TQui* Qui() = 0;
-};
-
-// Answers the session the current call runs in; nil outside any session.
-struct IProprietaireSession : IInterface {
-  QV_INTERFACE("{8C2E4A71-0D3B-4F95-B6A8-51E7C9D03B2F}");
-  virtual TRef<ISessionUtilisateur> SessionCourante() = 0;
 };
 
 }  // namespace qv

@@ -41,7 +41,19 @@ class Lecteur:
         return [f"{indent}{classe} {message}"] + enfants
 
 
+def resultat_seul(octets, formats):
+    """One serialised result: its tree, then the fields its class adds (struct letters)."""
+    l = Lecteur(octets)
+    print("\n".join(l.resultat()))
+    for f in formats:
+        print(l.brut(f))
+    print("fin" if l.p == len(l.o) else f"reste {len(l.o) - l.p}")
+
+
 def main():
+    if sys.argv[1] == "--resultat":
+        resultat_seul(sys.stdin.buffer.read(), sys.argv[2] if len(sys.argv) > 2 else "")
+        return
     l = Lecteur(open(sys.argv[1], "rb").read())
     print(l.brut("?"), l.brut("b"), l.brut("h"), l.brut("i"), l.brut("q"))
     print(l.brut("B"), l.brut("H"), l.brut("I"), l.brut("Q"))
