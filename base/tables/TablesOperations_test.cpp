@@ -314,6 +314,25 @@ TEST(Familles, CFAEtRangs) {
   EXPECT_EQ(T.NombreParGenre(static_cast<TypeGenreFamilles>(40)), 0);
 }
 
+// The shared kinds of rules, asked at the time of the question.
+TEST(ReglesArticle, GenresPartages) {
+  TEnvironnementEssai E({teCalendrier});
+  TXiCopieUtilisateur& LCopies = *E.Base().FCopies;
+  const uint32_t LPointee = E.Copie(0, "A");
+  const uint32_t LLibre = E.Copie(0, "B");
+  E.Base().FCalendriers->Ajouter({0, "K", false, LPointee});
+  uint32_t LProtege = 0;
+  const TRegleArticle LNonReference = TRegleArticle::NonReference();
+  const TRegleArticle LProtection = TRegleArticle::ArticleProtege([&] { return LProtege; });
+  EXPECT_FALSE(LNonReference.Permet(LCopies, LPointee));
+  EXPECT_TRUE(LNonReference.Permet(LCopies, LLibre));
+  EXPECT_TRUE(LProtection.Permet(LCopies, LLibre)) << "nothing protected";
+  LProtege = LLibre;
+  EXPECT_FALSE(LProtection.Permet(LCopies, LLibre));
+  EXPECT_TRUE(LProtection.Permet(LCopies, LPointee));
+  EXPECT_TRUE(TRegleArticle::Toujours().Permet(LCopies, LPointee));
+}
+
 // Nested transactions ------------------------------------------------------------------------
 
 // What a rollback must give back: every article, every index's order, the ident counters.
