@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include <boost/describe/enum.hpp>
+
 #include "core/base/Ensemble.h"
 #include "model/domains/Duree.h"
 #include "model/domains/Note.h"
@@ -18,6 +20,10 @@ enum TypeGenreFamilles : uint8_t {
   GF_Entreprises, GF_Contacts, GF_PeriodesNotation, GF_PanneauLumineux, GF_CalendriersNotation, GF_Calendriers,
   GF_TypologiesCours, GF_Appariteurs, GF_Stage, GF_Alternance, GF_Utilisateurs, GF_GroupeUtilisateurs,
 };
+BOOST_DESCRIBE_ENUM(TypeGenreFamilles, GF_Matieres, GF_Professeurs, GF_Classes, GF_Groupes, GF_Eleves, GF_Salles,
+                    GF_Cursus, GF_Modules, GF_Cours, GF_Entreprises, GF_Contacts, GF_PeriodesNotation, GF_PanneauLumineux,
+                    GF_CalendriersNotation, GF_Calendriers, GF_TypologiesCours, GF_Appariteurs, GF_Stage, GF_Alternance,
+                    GF_Utilisateurs, GF_GroupeUtilisateurs)
 using TypeGenresFamilles = TEnsemble<TypeGenreFamilles, GF_GroupeUtilisateurs>;
 static_assert(sizeof(TypeGenresFamilles) == 4);
 

@@ -152,6 +152,12 @@ public:
   std::vector<uint32_t> NumerosDeCle(const T& ACle, int32_t AN = 0) { return TIndexComparaison_::NumerosDeCle(&ACle, AN); }
   uint32_t NumeroDeCle(const T& ACle, int32_t AN = 0) { return TIndexComparaison_::NumeroDeCle(&ACle, AN); }
   int32_t NombreDeCle(const T& ACle, int32_t AN = 0) { return TIndexComparaison_::NombreDeCle(&ACle, AN); }
+  // The first matching article's record is copied into the key.
+  uint32_t NumeroEtArticleDeCle(T& ACle, int32_t AN = 0) {
+    const uint32_t L = TIndexComparaison_::NumeroDeCle(&ACle, AN);
+    if (L != 0) ACle = *static_cast<const T*>(ContenuArticle(FXi->ArticleDeNumero(L, mlException)));
+    return L;
+  }
 };
 
 // Operations of a table on its indexes.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -269,6 +270,26 @@ public:
   TIndexComparaison<T>* CreerIndex(bool AUnique, const std::vector<std::string>& AChamps,
                                    const std::string& AFiltre = "") {
     return Creer<TIndexComparaison<T>>(this, ComparateurChamps(AChamps), FiltreChampBooleen(*this, AFiltre, AUnique));
+  }
+  // The table's routine tells, record by record, whether and how an article is indexed.
+  using TProcModeIndex = std::function<TypeModeIndexation(const T& ARecord)>;
+  TIndexComparaison<T>* CreerIndex(const std::vector<std::string>& AChamps, TProcModeIndex AModeIndex) {
+    return Creer<TIndexComparaison<T>>(this, ComparateurChamps(AChamps), EnvelopperModeIndex(std::move(AModeIndex)));
+  }
+  // The order is the routine's (-1, 0 or 1); no field takes part, so lookups compare whole keys.
+  using TProcComparaison = std::function<int32_t(const T& A, const T& B)>;
+  TIndexComparaison<T>* CreerIndex(bool AUnique, TProcComparaison AComparaison) {
+    return Creer<TIndexComparaison<T>>(this, std::vector<const TInfoChamp*>{}, EnvelopperComparateur(std::move(AComparaison)),
+                                       nullptr, ProcModeIndex(AUnique));
+  }
+  static TypeModeIndex EnvelopperModeIndex(TProcModeIndex AModeIndex) {
+    return {[F = std::move(AModeIndex)](const void* A) { return F(*static_cast<const T*>(A)); }, modeNonUnique, nullptr};
+  }
+  static TComparateurContenu_ EnvelopperComparateur(TProcComparaison AComparaison) {
+    return [F = std::move(AComparaison)](const void* A, const void* B, int32_t) {
+      const int32_t C = F(*static_cast<const T*>(A), *static_cast<const T*>(B));
+      return C < 0 ? -1 : (C > 0 ? 1 : 0);
+    };
   }
   uint32_t Ajouter(const T& ARecord) { return TXiClientServeur_::Ajouter(&ARecord); }
   bool Modifier(uint32_t ANumero, const T& ARecord) { return TXiClientServeur_::Modifier(ANumero, &ARecord); }

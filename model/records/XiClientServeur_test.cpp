@@ -407,3 +407,44 @@ TEST(XiClientServeurChiffrement, ChainesAvecLeChiffreurDeLaBase) {
 
 }  // namespace
 }  // namespace qv
+
+namespace qv {
+namespace {
+using namespace essai_cs;
+
+// A unique key that may be empty: rooms without a name stay out of the index.
+TEST(XiClientServeurIndex, IndexSelonUneRoutineDeMode) {
+  std::unique_ptr<TTableSalles, TLibererObjet> T(Creer<TTableSalles>());
+  TIndexComparaison<TypeSalle>* I =
+      T->CreerIndex({"Nom"}, [](const TypeSalle& S) { return S.Nom.empty() ? modeNonIndexe : modeUnique; });
+  const uint32_t A = T->Ajouter(TypeSalle{0, ""});
+  const uint32_t B = T->Ajouter(TypeSalle{0, ""});
+  const uint32_t C = T->Ajouter(TypeSalle{0, "C"});
+  EXPECT_NE(A, B);
+  EXPECT_THROW(T->Ajouter(TypeSalle{0, "C"}), EExceptionCreationImpossible);
+  EXPECT_EQ(I->Numeros(), std::vector<uint32_t>{C});
+  EXPECT_THROW(T->Modifier(A, TypeSalle{T->GetArticle(A).Ident, "C"}), EExceptionModificationImpossible);
+  EXPECT_EQ(T->GetArticle(A).Nom, "");
+  T->Modifier(B, TypeSalle{T->GetArticle(B).Ident, "B"});
+  EXPECT_EQ(I->NumeroDeCle(TypeSalle{0, "B"}), B);
+}
+
+// The order is the routine's alone: here the length of the name, then nothing else.
+TEST(XiClientServeurIndex, IndexSelonUneRoutineDeComparaison) {
+  std::unique_ptr<TTableSalles, TLibererObjet> T(Creer<TTableSalles>());
+  TIndexComparaison<TypeSalle>* I = T->CreerIndex(true, [](const TypeSalle& A, const TypeSalle& B) {
+    return static_cast<int32_t>(A.Nom.size()) - static_cast<int32_t>(B.Nom.size());
+  });
+  EXPECT_TRUE(I->ChampsCles().empty());
+  const uint32_t LLong = T->Ajouter(TypeSalle{0, "Amphi"});
+  const uint32_t LCourt = T->Ajouter(TypeSalle{0, "B2"});
+  EXPECT_THROW(T->Ajouter(TypeSalle{0, "C3"}), EExceptionCreationImpossible) << "same length: an equal key";
+  EXPECT_EQ(I->Numeros(), (std::vector<uint32_t>{LCourt, LLong}));
+  EXPECT_EQ(I->NumeroDeCle(TypeSalle{0, "xyzzy"}), LLong);
+  TypeSalle LCle{0, "zz"};
+  EXPECT_EQ(I->NumeroEtArticleDeCle(LCle), LCourt);
+  EXPECT_EQ(LCle.Nom, "B2");
+}
+
+}  // namespace
+}  // namespace qv

@@ -26,6 +26,14 @@ QV_ENUMERATION(TypeHttpVariable, TypeHttpCategorie, TypeHttpCardinal, TypeHttpBo
 QV_ENUMERATION(TypeHttpAffichageEDT, HttpAffichageEDT_EnGrille, HttpAffichageEDT_EnListe, HttpAffichageEDT_EnPlanning,
                HttpAffichageEDT_EnPlanningGeneral)
 
+// The publication spaces of the web front and their 16-bit set (bit n for ordinal n).
+QV_ENUMERATION(TypeEspacePublie, EP_Enseignant, EP_Parent, EP_Entreprise, EP_KRT, EP_PanneauLumineux, EP_Etudiant,
+               EP_Invite, EP_Secretariat, EP_Appariteur)
+using TypeEnsembleEspacePublie = TEnsembleDe<TypeEspacePublie>;
+static_assert(sizeof(TypeEnsembleEspacePublie) == 2);
+// Whether a user reaches the web space.
+QV_ENUMERATION(TypeEspacePointWeb, AccesEspaceZud, PasAccesEspaceZud)
+
 // Web-space users and inputs.
 QV_ENUMERATION(TypeUtilisateurInternet, UtilisateurInternet_Aucun, UtilisateurInternet_Professeur, UtilisateurInternet_Eleve,
                UtilisateurInternet_PersonnelAdministratif, UtilisateurInternet_PersonnelTechnique,

@@ -1,0 +1,284 @@
+// The table-of-cases harness of the product tables: a small planning base that creates only
+// the tables under test and the tables they point to, with the configuration set, a users
+// base reached through the base's extensions and a session whose caller the test chooses;
+// and the rows every table gives (defaults, unique indexes, references, rules, absent keys),
+// checked the same way for all.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/tables/TableQV_AnneeHistorique.h"
+#include "base/tables/TableQV_Calendrier.h"
+#include "base/tables/TableQV_CalendrierNotation.h"
+#include "base/tables/TableQV_CopieGroupeUtilisateur.h"
+#include "base/tables/TableQV_CopieUtilisateur.h"
+#include "base/tables/TableQV_Cursus.h"
+#include "base/tables/TableQV_Famille.h"
+#include "base/tables/TableQV_LibelleMatiereCursus.h"
+#include "base/tables/TableQV_Matiere.h"
+#include "base/tables/TableQV_MatiereCursus.h"
+#include "base/tables/TableQV_ModeleLibelleMatiereCursus.h"
+#include "base/tables/TableQV_Module.h"
+#include "base/tables/TableQV_PeriodeNotation.h"
+#include "model/records/BaseXi.h"
+#include "model/records/TransactionBaseMemoire.h"
+#include "users/base/BaseXiUTI.h"
+#include "users/base/GestionBaseUtilisateurs.h"
+#include "users/base/TableUTI_Utilisateur.h"
+#include "users/login/BaseXiAvecSession.h"
+#include "users/login/Qui.h"
+
+namespace qv::essai_tables {
+
+enum TypeTableEssai : uint8_t {
+  teCopieGroupeUtilisateur, teCopieUtilisateur, teCalendrier, teCursus, teAnneeHistorique, teCalendrierNotation,
+  tePeriodeNotation, teMatiere, teModule, teLibelleMatiereCursus, teModeleLibelleMatiereCursus, teMatiereCursus,
+  teFamille,
+};
+using TypeTablesEssai = std::set<TypeTableEssai>;
+
+// The session current on the base and its caller, as the test sets them; no session at all
+// when asked.
+class TProprietaireSessionEssai
+    : public TAvecInterfaces<TObjetInterfacable, IAccesseurLectureSessionCourante, ISessionUtilisateur, IQuiSessionUtilisateur> {
+public:
+  TProprietaireSessionEssai() : TAvecInterfaces(true) {}
+  std::unique_ptr<TQui, TLibererObjet> FQui{Creer<TQuiApplication>()};
+  bool FAvecSession = true;
+  TRef<ISessionUtilisateur> SessionCourante() override {
+    return FAvecSession ? TRef<ISessionUtilisateur>(static_cast<ISessionUtilisateur*>(this)) : nullptr;
+  }
+  TQui* Qui() override { return FQui.get(); }
+  void Appelant(TQui* AQui) { FQui.reset(AQui); }
+};
+
+class TGestionBaseUtilisateursEssai : public TAvecInterfaces<TObjetInterfacable, IGestionBaseUtilisateurs> {
+public:
+  TGestionBaseUtilisateursEssai() : TAvecInterfaces(true) {}
+  std::unique_ptr<TBaseXiUTI, TLibererObjet> FBase{Creer<TBaseXiUTI>()};
+  bool FAssignee = true;
+  TBaseXi* BaseUtilisateurs() override { return FAssignee ? FBase.get() : nullptr; }
+};
+
+// The tables asked for and those they point to, created in the planning base's order.
+class TBaseTablesEssai : public TBaseXiAvecSession {
+  QV_CLASSE(TBaseTablesEssai, TBaseXiAvecSession)
+  TBaseTablesEssai(TypeTablesEssai ATables, TRef<IAccesseurLectureSessionCourante> AProprietaire)
+      : TBaseXiAvecSession(0, AProprietaire, nullptr), FTables(Fermeture(std::move(ATables))) {}
+
+  TParametresConfiguration* FConfiguration = nullptr;
+  TXiCopieGroupeUtilisateur* FCopiesGroupe = nullptr;
+  TXiCopieUtilisateur* FCopies = nullptr;
+  TXiCalendrier* FCalendriers = nullptr;
+  TXiCursus* FCursus = nullptr;
+  TXiAnneeHistorique* FAnnees = nullptr;
+  TXiCalendrierNotation* FCalendriersNotation = nullptr;
+  TXiPeriodeNotation* FPeriodes = nullptr;
+  TXiMatiere* FMatieres = nullptr;
+  TXiModule* FModules = nullptr;
+  TXiLibelleMatiereCursus* FLibelles = nullptr;
+  TXiModeleLibelleMatiereCursus* FModelesLibelle = nullptr;
+  TXiMatiereCursus* FMatieresCursus = nullptr;
+  TXiFamille* FFamilles = nullptr;
+
+  void CreerParametres() override { EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>()); }
+  void CreerTables() override {
+    Enregistrer(teCopieGroupeUtilisateur, FCopiesGroupe);
+    Enregistrer(teCopieUtilisateur, FCopies, AccesseurSessionCourante());
+    Enregistrer(teCalendrier, FCalendriers, FCopies);
+    Enregistrer(teCursus, FCursus, FCopies);
+    Enregistrer(teAnneeHistorique, FAnnees);
+    Enregistrer(teCalendrierNotation, FCalendriersNotation, FAnnees, FCopies);
+    Enregistrer(tePeriodeNotation, FPeriodes, FCalendriersNotation, FCopies);
+    Enregistrer(teMatiere, FMatieres, FCopies);
+    Enregistrer(teModule, FModules, FCopies);
+    Enregistrer(teLibelleMatiereCursus, FLibelles);
+    Enregistrer(teModeleLibelleMatiereCursus, FModelesLibelle);
+    Enregistrer(teMatiereCursus, FMatieresCursus, FCursus, FLibelles, FMatieres, FModules);
+    Enregistrer(teFamille, FFamilles, FConfiguration, FCopies);
+  }
+  void AssocierGenresEtTables() override {
+    if (FCursus) AssocGenres().Associer(ApportCursus, FCursus);
+    if (FModules) AssocGenres().Associer(ApportModule, FModules);
+  }
+
+  static TypeTablesEssai Fermeture(TypeTablesEssai ATables) {
+    static const std::vector<std::pair<TypeTableEssai, TypeTablesEssai>> KCibles = {
+        {teCalendrier, {teCopieUtilisateur}},
+        {teCursus, {teCopieUtilisateur}},
+        {teCalendrierNotation, {teAnneeHistorique, teCopieUtilisateur}},
+        {tePeriodeNotation, {teCalendrierNotation, teAnneeHistorique, teCopieUtilisateur}},
+        {teMatiere, {teCopieUtilisateur}},
+        {teModule, {teCopieUtilisateur}},
+        {teMatiereCursus, {teCursus, teLibelleMatiereCursus, teMatiere, teModule, teCopieUtilisateur}},
+        {teFamille, {teCopieUtilisateur}},
+    };
+    TypeTablesEssai L = ATables;
+    for (const auto& [T, C] : KCibles)
+      if (ATables.contains(T)) L.insert(C.begin(), C.end());
+    return L;
+  }
+
+private:
+  template <class X, class... A>
+  void Enregistrer(TypeTableEssai ATable, X*& AChamp, A&&... AArguments) {
+    if (!FTables.contains(ATable)) return;
+    EnregistrerTable(AChamp = Creer<X>(std::forward<A>(AArguments)...));
+  }
+
+  TypeTablesEssai FTables;
+};
+
+// A base with its transaction object, its users base and its session owner.
+struct TEnvironnementEssai {
+  TProprietaireSessionEssai* FSession = Creer<TProprietaireSessionEssai>();
+  TRef<IAccesseurLectureSessionCourante> FRefSession = InterfaceDe<IAccesseurLectureSessionCourante>(FSession);
+  TGestionBaseUtilisateursEssai* FUtilisateursBase = Creer<TGestionBaseUtilisateursEssai>();
+  TRef<IGestionBaseUtilisateurs> FRefUtilisateursBase = InterfaceDe<IGestionBaseUtilisateurs>(FUtilisateursBase);
+  std::unique_ptr<TBaseTablesEssai, TLibererObjet> FBase;
+
+  explicit TEnvironnementEssai(TypeTablesEssai ATables, bool AAvecProprietaire = true)
+      : FBase(Creer<TBaseTablesEssai>(std::move(ATables), AAvecProprietaire ? FRefSession : nullptr)) {
+    TSetupBaseXi::AffecterTransactionBase(*FBase, InterfaceDe<IBaseTrans>(Creer<TBaseTransMemoire>(FBase.get())));
+    FBase->Extensions().AjouterExtension(IGestionBaseUtilisateurs::IID, EnInterface(FUtilisateursBase));
+  }
+  TBaseTablesEssai& Base() const { return *FBase; }
+  TXiUtilisateur& Utilisateurs() const { return *FUtilisateursBase->FBase->Utilisateurs(); }
+
+  // A user of the users base and its copy in the planning base.
+  uint32_t Utilisateur(const std::string& ANom, const std::string& APrenom, const std::string& ACivilite) {
+    return Utilisateurs().Ajouter(TypeUtilisateur{0, ANom, APrenom, ACivilite});
+  }
+  uint32_t Copie(uint32_t ANoOriginal, const std::string& ANom, const std::string& APrenom = {}) {
+    TypeCopieUtilisateur L;
+    FBase->FCopies->InitialiserArticle(L);
+    L.NoOriginal = ANoOriginal;
+    L.Nom = ANom;
+    L.Prenom = APrenom;
+    return FBase->FCopies->Ajouter(L);
+  }
+  // A users-base user who calls from the session, and the copy of that user.
+  uint32_t ConnecterUtilisateur() {
+    const uint32_t LUtilisateur = Utilisateur("Martin", "Anne", "Mme");
+    FSession->Appelant(Creer<TQuiUTI>(LUtilisateur));
+    return Copie(LUtilisateur, "Martin", "Anne");
+  }
+};
+
+// The rows of one table. Exemple(E, I) gives valid records whose keys differ for I = 1, 2,
+// creating the articles they point to.
+template <class X>
+struct TCasTable {
+  using T = typename X::TypeEnregistrement;
+  struct TCasUnique {
+    std::string Nom;
+    std::function<void(T& ARecord, const T& AAutre)> CopierCle;  // ARecord gets AAutre's key
+  };
+  struct TCasReference {
+    std::string Champ;
+    bool NullAutorise;
+    std::function<void(T& ARecord, uint32_t ANumero)> Affecter;
+    std::function<uint32_t(TEnvironnementEssai& E)> CreerCible;  // a new article of the target
+    std::function<TXiClientServeur_*(TEnvironnementEssai& E)> Cible;
+  };
+
+  TypeTablesEssai Tables;
+  std::function<X*(TEnvironnementEssai& E)> Table;
+  std::function<T(TEnvironnementEssai& E, int AI)> Exemple;
+  std::function<void(TEnvironnementEssai& E, const T& ADefaut)> Defauts;
+  std::vector<TCasUnique> Uniques;
+  std::vector<TCasReference> References;
+  std::function<void(TEnvironnementEssai& E, X& ATable)> Regles;
+  std::function<void(X& ATable)> ClesAbsentes;
+};
+
+template <class X>
+void VerifierDefauts(const TCasTable<X>& ACas) {
+  TEnvironnementEssai E(ACas.Tables);
+  typename X::TypeEnregistrement L;
+  ACas.Table(E)->InitialiserArticle(L);
+  ACas.Defauts(E, L);
+}
+
+template <class X>
+void VerifierUniques(const TCasTable<X>& ACas) {
+  for (const auto& U : ACas.Uniques) {
+    SCOPED_TRACE("index " + U.Nom);
+    TEnvironnementEssai E(ACas.Tables);
+    X& LTable = *ACas.Table(E);
+    const uint32_t A = LTable.Ajouter(ACas.Exemple(E, 1));
+    const uint32_t B = LTable.Ajouter(ACas.Exemple(E, 2));
+    auto LDoublon = ACas.Exemple(E, 2);
+    U.CopierCle(LDoublon, LTable.GetArticle(A));
+    const uint32_t LCompteur = LTable.CompteurIdent();
+    EXPECT_THROW(LTable.Ajouter(LDoublon), EExceptionCreationImpossible);
+    EXPECT_EQ(LTable.CompteurIdent(), LCompteur);
+    EXPECT_EQ(LTable.NombreArticles(), 2u);
+
+    const auto LAvant = LTable.GetArticle(B);
+    auto LModifie = LAvant;
+    U.CopierCle(LModifie, LTable.GetArticle(A));
+    EXPECT_THROW(LTable.Modifier(B, LModifie), EExceptionModificationImpossible);
+    EXPECT_TRUE(LTable.GetArticle(B) == LAvant);
+  }
+}
+
+template <class X>
+void VerifierReferences(const TCasTable<X>& ACas) {
+  for (const auto& R : ACas.References) {
+    SCOPED_TRACE("reference " + R.Champ);
+    TEnvironnementEssai E(ACas.Tables);
+    X& LTable = *ACas.Table(E);
+    auto LNul = ACas.Exemple(E, 1);
+    R.Affecter(LNul, 0);
+    if (R.NullAutorise)
+      EXPECT_NE(LTable.Ajouter(LNul), 0u);
+    else
+      EXPECT_THROW(LTable.Ajouter(LNul), EExceptionReferencementInvalide);
+
+    auto LAbsent = ACas.Exemple(E, 2);
+    R.Affecter(LAbsent, 999);
+    EXPECT_THROW(LTable.Ajouter(LAbsent), EExceptionReferencementInvalide);
+
+    const uint32_t LCible = R.CreerCible(E);
+    auto LPointe = ACas.Exemple(E, 2);
+    R.Affecter(LPointe, LCible);
+    const uint32_t N = LTable.Ajouter(LPointe);
+    TXiClientServeur_& LTableCible = *R.Cible(E);
+    const uint32_t LNombreCibles = LTableCible.NombreArticles();
+    const uint32_t LNombre = LTable.NombreArticles();
+    EXPECT_THROW(LTableCible.Supprimer(std::vector<uint32_t>{LCible}), EExceptionReferencementArticleSurSuppression);
+    EXPECT_EQ(LTableCible.NombreArticles(), LNombreCibles);
+    EXPECT_EQ(LTable.NombreArticles(), LNombre);
+    EXPECT_TRUE(LTable.Existe(N));
+  }
+}
+
+template <class X>
+void VerifierTable(const TCasTable<X>& ACas) {
+  {
+    SCOPED_TRACE("defaults");
+    VerifierDefauts(ACas);
+  }
+  VerifierUniques(ACas);
+  VerifierReferences(ACas);
+  {
+    SCOPED_TRACE("rules");
+    TEnvironnementEssai E(ACas.Tables);
+    ACas.Regles(E, *ACas.Table(E));
+  }
+  {
+    SCOPED_TRACE("absent keys");
+    TEnvironnementEssai E(ACas.Tables);
+    ACas.ClesAbsentes(*ACas.Table(E));
+  }
+}
+
+}  // namespace qv::essai_tables
