@@ -91,6 +91,14 @@ std::string TCustomCodage::GetRandomString(int32_t ANombreCaracteres, bool ASans
   return LResultat;
 }
 
+int32_t TCustomCodage::NombreCaracteresDistincts(TypesPwdChar AClasses) {
+  std::string LTous;
+  for (TypePwdChar C : KClasses)
+    if (AClasses.Contient(C)) LTous += KAlphabetsGeneration[C];
+  std::sort(LTous.begin(), LTous.end());
+  return static_cast<int32_t>(std::unique(LTous.begin(), LTous.end()) - LTous.begin());
+}
+
 bool TCustomCodage::VerifierString(std::string_view AString, int32_t ANbCaracteresMin, bool ASansRepetition,
                                    TypesPwdChar AObligatoires, const std::vector<std::string>& AChainesInterdites,
                                    const TypeOccurences& AOccurencesMin, TypesPwdChar& AErrTypesManquants,
