@@ -137,8 +137,10 @@ bool TCustomCodage::VerifierString(std::string_view AString, int32_t ANbCaracter
 
 void GenererIdentifiantsServiceLogin(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) {
   const TypesPwdChar LToutes = TypesPwdChar::Tout();
-  ALogin.AffecterValeur(TCustomCodage::GetRandomString(15, true, LToutes, LToutes));
-  AMotDePasse.AffecterValeur(TCustomCodage::GetRandomString(7, true, LToutes, LToutes));
+  const TTexteSecret LLogin(TCustomCodage::GetRandomString(15, true, LToutes, LToutes));
+  const TTexteSecret LMotDePasse(TCustomCodage::GetRandomString(7, true, LToutes, LToutes));
+  ALogin.AffecterValeur(LLogin.Texte());
+  AMotDePasse.AffecterValeur(LMotDePasse.Texte());
 }
 
 }  // namespace qv
