@@ -31,7 +31,7 @@ BENCHMARK(BM_ComparerTextesLocaleClairs);
 
 constexpr size_t KTailleClaire = size_t{64} << 20;
 
-// 64 MiB that deflate to about a thousandth of their size.
+// 64 MiB that deflate to about a two-hundredth of their size (the run prints the ratio).
 const std::vector<uint8_t>& Compresse() {
   static const std::vector<uint8_t> L = [] {
     std::vector<uint8_t> LDonnees(KTailleClaire);
