@@ -63,4 +63,26 @@ private:
   std::array<uint8_t, Taille> FOctets{};
 };
 
+// A set kept in a 32-bit number by settings and stored forms: bit n for the value of
+// ordinal n; reading keeps only the bits of the enumeration's values.
+template <class TSet>
+struct TMethodesSetOf {
+  static uint32_t EnsembleEnCardinal(const TSet& AEnsemble) {
+    uint32_t LResultat = 0;
+    for (size_t I = 0; I < TSet::NbValeurs && I < 32; ++I)
+      if (AEnsemble.Contient(static_cast<decltype(DerniereValeurDe(AEnsemble))>(I))) LResultat |= 1u << I;
+    return LResultat;
+  }
+  static TSet CardinalEnEnsemble(uint32_t AValeur) {
+    TSet LResultat;
+    for (size_t I = 0; I < TSet::NbValeurs && I < 32; ++I)
+      if (AValeur & (1u << I)) LResultat.Inclure(static_cast<decltype(DerniereValeurDe(LResultat))>(I));
+    return LResultat;
+  }
+
+private:
+  template <class E, E D>
+  static E DerniereValeurDe(const TEnsemble<E, D>&);
+};
+
 }  // namespace qv

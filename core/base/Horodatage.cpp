@@ -38,6 +38,27 @@ TypeHorodatage HorodatageUtc(int64_t AMillisecondesUnix) {
 
 TypeHorodatage MaintenantUtc() { return HorodatageUtc(MillisecondesUnix()); }
 
+namespace {
+std::optional<TDateTime>& MaintenantFixe() {
+  static std::optional<TDateTime> L;
+  return L;
+}
+}  // namespace
+
+void FixerMaintenant(std::optional<TDateTime> AMaintenant) { MaintenantFixe() = AMaintenant; }
+
+TDateTime Maintenant() {
+  if (MaintenantFixe()) return *MaintenantFixe();
+  const int64_t LMs = MillisecondesUnix();
+  const std::time_t LSecondes = static_cast<std::time_t>(LMs / 1000);
+  std::tm LTm{};
+  localtime_r(&LSecondes, &LTm);
+  // The local wall time read as if it were UTC gives the day count of the local date.
+  const int64_t LLocalUnix = static_cast<int64_t>(timegm(&LTm));
+  constexpr double KJoursJusqua1970 = 25569.0;
+  return KJoursJusqua1970 + (static_cast<double>(LLocalUnix) + static_cast<double>(LMs % 1000) / 1000.0) / 86400.0;
+}
+
 TypeHorodatage MaintenantLocal() {
   const int64_t LMs = MillisecondesUnix();
   const std::time_t LSecondes = static_cast<std::time_t>(LMs / 1000);

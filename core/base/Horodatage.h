@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace qv {
 
@@ -21,5 +22,11 @@ TypeHorodatage MaintenantLocal();
 TypeHorodatage MaintenantUtc();
 // AMillisecondesUnix: milliseconds since 1970-01-01 UTC.
 TypeHorodatage HorodatageUtc(int64_t AMillisecondesUnix);
+
+using TDateTime = double;
+// The current local time as a TDateTime (days since 1899-12-30): the process's one clock,
+// which tests fix (nullopt gives the system's time back).
+TDateTime Maintenant();
+void FixerMaintenant(std::optional<TDateTime> AMaintenant);
 
 }  // namespace qv

@@ -1,5 +1,7 @@
 #include "core/crypto/ChiffrementXor16.h"
 
+#include <openssl/crypto.h>
+
 #include <cstring>
 
 #include "core/base/Aleatoire.h"
@@ -56,10 +58,16 @@ bool EssayerDechiffrerOctetsXor16(const TypeOctets& AValeur, TypeOctets& AResult
     return false;
   TypeOctets LClair(AValeur.begin() + KTailleCle, AValeur.end());
   ChiffrerXor16(LClair.data(), LClair.data(), static_cast<int32_t>(LClair.size()), AValeur.data(), KTailleCle);
+  // Unscrambled bytes may be a secret: wiped when they are refused.
+  auto LRefuser = [&] {
+    OPENSSL_cleanse(LClair.data(), LClair.size());
+    return false;
+  };
   const uint8_t N = LClair.back();
-  if (N < 1 || N > KTailleBloc) return false;
+  if (N < 1 || N > KTailleBloc) return LRefuser();
   for (size_t I = LClair.size() - N; I < LClair.size(); ++I)
-    if (LClair[I] != N) return false;
+    if (LClair[I] != N) return LRefuser();
+  OPENSSL_cleanse(LClair.data() + LClair.size() - N, N);
   LClair.resize(LClair.size() - N);
   AResultat = std::move(LClair);
   return true;
@@ -71,12 +79,18 @@ TypeOctets DechiffrerOctetsXor16(const TypeOctets& AValeur) {
   return LResultat;
 }
 
-TypeOctets ChiffrerChaineXor16(std::string_view AChaine) { return ChiffrerOctetsXor16(TypeOctets(AChaine.begin(), AChaine.end())); }
+TypeOctets ChiffrerChaineXor16(std::string_view AChaine) {
+  TypeOctets LClair(AChaine.begin(), AChaine.end());
+  TypeOctets LResultat = ChiffrerOctetsXor16(LClair);
+  OPENSSL_cleanse(LClair.data(), LClair.size());
+  return LResultat;
+}
 
 bool EssayerDechiffrerChaineXor16(const TypeOctets& AValeur, std::string& AChaine) {
   TypeOctets LOctets;
   const bool LSucces = EssayerDechiffrerOctetsXor16(AValeur, LOctets);
   AChaine.assign(LOctets.begin(), LOctets.end());
+  OPENSSL_cleanse(LOctets.data(), LOctets.size());
   return LSucces;
 }
 

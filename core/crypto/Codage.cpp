@@ -91,6 +91,14 @@ std::string TCustomCodage::GetRandomString(int32_t ANombreCaracteres, bool ASans
   return LResultat;
 }
 
+int32_t TCustomCodage::NombreCaracteresDistincts(TypesPwdChar AClasses) {
+  std::string LTous;
+  for (TypePwdChar C : KClasses)
+    if (AClasses.Contient(C)) LTous += KAlphabetsGeneration[C];
+  std::sort(LTous.begin(), LTous.end());
+  return static_cast<int32_t>(std::unique(LTous.begin(), LTous.end()) - LTous.begin());
+}
+
 bool TCustomCodage::VerifierString(std::string_view AString, int32_t ANbCaracteresMin, bool ASansRepetition,
                                    TypesPwdChar AObligatoires, const std::vector<std::string>& AChainesInterdites,
                                    const TypeOccurences& AOccurencesMin, TypesPwdChar& AErrTypesManquants,
@@ -129,8 +137,10 @@ bool TCustomCodage::VerifierString(std::string_view AString, int32_t ANbCaracter
 
 void GenererIdentifiantsServiceLogin(TypeLoginChiffre& ALogin, TypeMotDePasseChiffre& AMotDePasse) {
   const TypesPwdChar LToutes = TypesPwdChar::Tout();
-  ALogin.AffecterValeur(TCustomCodage::GetRandomString(15, true, LToutes, LToutes));
-  AMotDePasse.AffecterValeur(TCustomCodage::GetRandomString(7, true, LToutes, LToutes));
+  const TTexteSecret LLogin(TCustomCodage::GetRandomString(15, true, LToutes, LToutes));
+  const TTexteSecret LMotDePasse(TCustomCodage::GetRandomString(7, true, LToutes, LToutes));
+  ALogin.AffecterValeur(LLogin.Texte());
+  AMotDePasse.AffecterValeur(LMotDePasse.Texte());
 }
 
 }  // namespace qv

@@ -35,6 +35,9 @@ public:
     return GetRandomString(ANombreCaracteres, ASansRepetition, APossibles, AObligatoires, KOccurencesSansLimite);
   }
 
+  // How many different characters the generator can draw from the classes together.
+  static int32_t NombreCaracteresDistincts(TypesPwdChar AClasses);
+
   // True when AString breaks none of the rules; each out value reports one kind of
   // failure. A class whose count exceeds a non-negative value of AOccurencesMin is also
   // reported in AErrTypesManquants.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/base/Exceptions.h"
+#include "platform/RemplacementFichier.h"
 
 namespace qv {
 
@@ -251,6 +252,32 @@ bool DechiffrerRsaInterne(const TypeOctets& AChiffre, const uint32_t* AExposant,
   if (LSeparateur == LBloc.end() || LSeparateur - LBloc.begin() < 10) return false;
   AMessage.assign(LSeparateur + 1, LBloc.end());
   return true;
+}
+
+TypeCleRsaInterne ChargerCleRsaInterne(const std::string& ANomFichier) {
+  if (ANomFichier.empty()) throw Exception("Clé RSA interne invalide : aucun fichier");
+  return ChargerCle(ANomFichier);
+}
+
+void GenererFichierCleRsaInterne(const std::string& ANomFichier) {
+  EVP_PKEY* LCle = EVP_RSA_gen(2048);
+  if (!LCle) {
+    ERR_clear_error();
+    throw Exception("Impossible de générer une clé RSA");
+  }
+  BIO* LBio = BIO_new(BIO_s_mem());
+  const bool LEcrite = LBio && PEM_write_bio_PrivateKey(LBio, LCle, nullptr, nullptr, 0, nullptr, nullptr) == 1;
+  EVP_PKEY_free(LCle);
+  char* LDonnees = nullptr;
+  const long LTaille = LEcrite ? BIO_get_mem_data(LBio, &LDonnees) : 0;
+  platform::TRemplacementFichier LFichier(ANomFichier);
+  const bool LOk = LEcrite && LTaille > 0 && LFichier.EstOuvert() && LFichier.Ecrire(LDonnees, static_cast<size_t>(LTaille)) &&
+                   LFichier.Valider(0600, false);
+  const int LErreur = errno;
+  if (LDonnees) OPENSSL_cleanse(LDonnees, static_cast<size_t>(LTaille));
+  BIO_free(LBio);
+  ERR_clear_error();
+  if (!LOk) throw Exception("Impossible d'écrire la clé RSA : " + ANomFichier + " (" + std::to_string(LErreur) + ")");
 }
 
 void DefinirFichierCleRsaInterne(const std::string& ANomFichier) {

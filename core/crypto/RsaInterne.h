@@ -38,6 +38,12 @@ struct TypeCleRsaInterne {
   TypeEntierRsa2048 ExposantPrive{};
 };
 
+// The RSA-2048 private key of a PEM file; raises when it cannot be read or is not one.
+TypeCleRsaInterne ChargerCleRsaInterne(const std::string& ANomFichier);
+// A new RSA-2048 private key (PKCS#8 PEM) in a new file of mode 0600; an existing file is
+// never replaced (raises).
+void GenererFichierCleRsaInterne(const std::string& ANomFichier);
+
 // Setting: a PEM file holding the RSA-2048 private key; empty for the built-in pair.
 void DefinirFichierCleRsaInterne(const std::string& ANomFichier);
 // The key of the setting, read once per change of the setting; a file that cannot be read

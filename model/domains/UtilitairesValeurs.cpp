@@ -163,26 +163,6 @@ std::string EntierAvecSeparateurMilliers(int64_t AValeur) {
   return AValeur < 0 ? "-" + LTexte : LTexte;
 }
 
-namespace {
-std::optional<TDateTime>& MaintenantFixe() {
-  static std::optional<TDateTime> L;
-  return L;
-}
-}  // namespace
-
-void FixerMaintenant(std::optional<TDateTime> AMaintenant) { MaintenantFixe() = AMaintenant; }
-
-TDateTime Maintenant() {
-  if (MaintenantFixe()) return *MaintenantFixe();
-  const auto LMaintenant = std::chrono::system_clock::now();
-  const std::time_t T = std::chrono::system_clock::to_time_t(LMaintenant);
-  std::tm LLocal{};
-  localtime_r(&T, &LLocal);
-  const auto LMs = std::chrono::duration_cast<std::chrono::milliseconds>(LMaintenant.time_since_epoch()).count() % 1000;
-  return EncoderDate(LLocal.tm_year + 1900, LLocal.tm_mon + 1, LLocal.tm_mday) +
-         ((LLocal.tm_hour * 60 + LLocal.tm_min) * 60 + LLocal.tm_sec + LMs / 1000.0) / 86400.0;
-}
-
 std::string NomFichierHorodate(std::string_view ANomFichier, int AGenre, TDateTime AMaintenant) {
   const size_t LPoint = ANomFichier.rfind('.');
   const size_t LBarre = ANomFichier.find_last_of("/\\");

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "core/base/Horodatage.h"
 #include "model/domains/Calendrier.h"
 
 namespace qv {
@@ -87,10 +88,6 @@ std::string NomFichierHorodate(std::string_view ANomFichier, int AGenre, TDateTi
 std::string NomFichierHorodate(std::string_view ANomFichier, int AGenre);
 bool LireNomFichierHorodate(std::string_view ANomFichier, int AGenre, std::string& ABase, std::string& AHorodatage, TDateTime& ADate);
 
-// The current local time as a TDateTime: the process's one clock, which tests fix (nullopt
-// gives the system's time back).
-TDateTime Maintenant();
-void FixerMaintenant(std::optional<TDateTime> AMaintenant);
 
 bool EstMembreAdministrateurs();
 bool ProcessusExiste(pid_t AProcessus);
