@@ -107,7 +107,7 @@ void TApplicationVexor::Initialize() {
 void TApplicationVexor::Finaliser() {
   TRef<IGestionGlobaleEvenements> LEvenements;
   if (FDictionnaireExtensions.TryGet(LEvenements))
-    LEvenements->GestionnaireInvocateursMultiples().GetInvocateur<TNotifFermetureApplication>().Invoquer();
+    LEvenements->GetGestionnaire().Invocateur<TNotifFermetureApplication>()();
   SupprimerExtension(IGestionGlobaleEvenements::IID);
   SupprimerExtension(IGestionIcu::IID);
   SupprimerExtension(IDossierSpecial::IID);
@@ -156,7 +156,7 @@ TRef<IGestionGlobaleEvenements> TApplicationVexor::GestionGlobaleEvenements() co
 }
 
 TGestionnaireInvocateursMultiples& TApplicationVexor::GestionnaireInvocateursMultiples() const {
-  return GestionGlobaleEvenements()->GestionnaireInvocateursMultiples();
+  return GestionGlobaleEvenements()->GetGestionnaire();
 }
 
 TApplicationVexorVcl::TApplicationVexorVcl(TRef<IInformationApplication> AInformationApplication,
