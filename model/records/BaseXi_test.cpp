@@ -212,7 +212,6 @@ TEST_F(BaseXi, ServicesDeLInterlocuteur) {
   EXPECT_EQ(TDeclEssaiBaseXi::Vu, &LGestCS);
   TSetupBaseXi::AffecterInterlocuteur(B, nullptr, nullptr);
   EXPECT_FALSE(B.TryGetService(IInterlocuteur::IID, LService));
-  LInterlocuteur->FListe.Vider();
 }
 
 TEST_F(BaseXi, SansObjetDeTransaction) {
