@@ -113,7 +113,7 @@ void TApplicationVexor::Finaliser() {
   SupprimerExtension(IListePersistanceParametresApplicatif::IID);
   TRef<IGestionGlobaleEvenements> LEvenements;
   if (FDictionnaireExtensions.TryGet(LEvenements))
-    LEvenements->GestionnaireInvocateursMultiples().GetInvocateur<TNotifFermetureApplication>().Invoquer();
+    LEvenements->GetGestionnaire().Invocateur<TNotifFermetureApplication>()();
   SupprimerExtension(IGestionGlobaleEvenements::IID);
   SupprimerExtension(IGestionIcu::IID);
   SupprimerExtension(IDossierSpecial::IID);
@@ -162,7 +162,7 @@ TRef<IGestionGlobaleEvenements> TApplicationVexor::GestionGlobaleEvenements() co
 }
 
 TGestionnaireInvocateursMultiples& TApplicationVexor::GestionnaireInvocateursMultiples() const {
-  return GestionGlobaleEvenements()->GestionnaireInvocateursMultiples();
+  return GestionGlobaleEvenements()->GetGestionnaire();
 }
 
 TApplicationVexorVcl::TApplicationVexorVcl(TRef<IInformationApplication> AInformationApplication,

@@ -156,7 +156,7 @@ TEST_F(ApplicationVexor, LaFermetureEstAnnonceeUneFoisPendantLaFinalisation) {
   auto* A = Creer<TApplicationEssai>(Information(), nullptr, true);
   TAbonneFermeture LAbonne;
   A->Initialize();
-  A->GestionnaireInvocateursMultiples().GetInvocateur<TNotifFermetureApplication>().Abonner(
+  A->GestionnaireInvocateursMultiples().GetInvocateur<TNotifFermetureApplication>()->Abonner(
       {TypeMethode<void()>::De<&TAbonneFermeture::SurFermeture>(&LAbonne)});
   EXPECT_EQ(LAbonne.Appels, 0);
   A->Finaliser();

@@ -2,18 +2,20 @@
 
 namespace qv {
 
-void DeclarerProxyNotification(TDeclProxyNotification* ADeclaration) {
-  std::unique_ptr<TObjet, TLibererObjet> LDetenue(ADeclaration);
-  if (!ADeclaration->Proxy() || !ADeclaration->GestInvocateursCS())
-    throw EArgumentInvalide("Déclaration de proxy de notification incomplète");
-  const TGUID LId = ADeclaration->Proxy()->GetInfoServiceInvocable()->GetGuidService();
-  ADeclaration->GestInvocateursCS()->ProxiesNotification()[LId] = std::move(LDetenue);
+void TDeclProxyNotification::AfterConstruction() {
+  TObjet::AfterConstruction();
+  std::unique_ptr<TObjet, TLibererObjet> LSoi(this);
+  DefinirProxies();
 }
 
-TDeclProxyNotification* ProxyNotificationDeclare(TGestionnaireInvocateursMultiplesCS& AGestionnaire, const TGUID& AIdInterface) {
-  const auto& L = AGestionnaire.ProxiesNotification();
-  const auto It = L.find(AIdInterface);
-  return It == L.end() ? nullptr : static_cast<TDeclProxyNotification*>(It->second.get());
+void TDeclProxyNotification::DeclarerProxy(TRef<IProxyServiceInvocable> AProxy) {
+  if (!AProxy || !FGestInvocateursCS) throw EArgumentInvalide("Déclaration de proxy de notification incomplète");
+  if (!FInvocateurService) {
+    FGestInvocateursCS->ListeProxies().AjouterProxy(std::move(AProxy));
+    return;
+  }
+  AProxy->SetInvocateur(FInvocateurService);
+  FGestInvocateursCS->AjouterProxy(std::move(AProxy), apiInvocateurDelencheProxy);
 }
 
 }  // namespace qv

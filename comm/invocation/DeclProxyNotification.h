@@ -1,29 +1,16 @@
-// The declaration of a notification proxy: which invoker delivers a notification interface
-// on which client/server invoker manager, and the proxy that describes the interface.
+// The declaration of a notification interface by server code: a one-shot object whose
+// DefinirProxies builds the interface's generic proxy and declares it, so that every
+// multicast of the interface on the client/server manager also goes out through the
+// notification invoker. The object frees itself once its construction is over.
 #pragma once
 
 #include <cstdint>
 
 #include "comm/invocation/GestionnaireInvocateursMultiplesCS.h"
 #include "comm/invocation/Interlocuteur.h"
-#include "comm/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "core/base/Objet.h"
-#include "core/serialisation/ContexteSerialisation.h"
-#include "core/serialisation/Formatter.h"
 
 namespace qv {
-
-// The invoker of the methods of one notification interface.
-struct IInvocateurService : IInterface {
-  QV_INTERFACE("{9D41A6C3-27E5-4B0F-8C1D-6E3F5A2B7C90}");
-  // The value the invoker was created with; its meaning belongs to the proxies.
-  virtual uint32_t Valeur() = 0;
-  // The call is delivered later and answers nothing.
-  virtual bool SansReponse() = 0;
-  virtual TRef<IContexteSerialisation> ContexteSerialisation() = 0;
-  virtual void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                        int32_t AOptions) = 0;
-};
 
 // Makes the invokers of the callbacks of one client.
 struct IFabriqueInvocateursInterlocuteurs : IInterface {
@@ -37,22 +24,20 @@ class TDeclProxyNotification : public TObjet {
 public:
   TDeclProxyNotification(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS, TRef<IInvocateurService> AInvocateurService)
       : FGestInvocateursCS(AGestInvocateursCS), FInvocateurService(std::move(AInvocateurService)) {}
+  // Runs DefinirProxies, then frees the object: Creer<TMaDeclaration>(…) and forget it.
+  void AfterConstruction() override;
 
+protected:
+  virtual void DefinirProxies() = 0;
+  // AProxy gets the notification invoker and is tied to the manager's multicast of its
+  // interface. Without an invoker the proxy is only registered (peers may still fetch it):
+  // there is nowhere to send the calls.
+  void DeclarerProxy(TRef<IProxyServiceInvocable> AProxy);
   TGestionnaireInvocateursMultiplesCS* GestInvocateursCS() const { return FGestInvocateursCS; }
-  const TRef<IInvocateurService>& InvocateurService() const { return FInvocateurService; }
-  const TRef<TProxyGeneriqueServiceInvocable>& Proxy() const { return FProxy; }
-  void SetProxy(TRef<TProxyGeneriqueServiceInvocable> AProxy) { FProxy = std::move(AProxy); }
 
 private:
   TGestionnaireInvocateursMultiplesCS* FGestInvocateursCS;  // not owned
   TRef<IInvocateurService> FInvocateurService;
-  TRef<TProxyGeneriqueServiceInvocable> FProxy;
 };
-
-// Hands ADeclaration, which must have a proxy, to its manager, which owns it from then on;
-// a second declaration of the same interface replaces the first.
-void DeclarerProxyNotification(TDeclProxyNotification* ADeclaration);
-// Nil when nothing was declared for that interface.
-TDeclProxyNotification* ProxyNotificationDeclare(TGestionnaireInvocateursMultiplesCS& AGestionnaire, const TGUID& AIdInterface);
 
 }  // namespace qv

@@ -18,16 +18,16 @@ class TLiaisonNotificationsLocale {
 public:
   // Raises EProxyNonRecense_GraveNePasIgnorer when I has no declared proxy on AServeur.
   TLiaisonNotificationsLocale(TGestionnaireInvocateursMultiplesCS& AServeur, TRef<I> AAppelantClient) : FServeur(AServeur) {
-    TDeclProxyNotification* LDecl = ProxyNotificationDeclare(AServeur, I::IID);
+    const TRef<IAvecInfoServiceInvocable> LDecl = Interroger<IAvecInfoServiceInvocable>(AServeur.ListeProxies().GetProxy(I::IID));
     if (!LDecl) LeverProxyNonRecense(I::IID);
-    TRef<IInfoServiceInvocable> LInfo = LDecl->Proxy()->GetInfoServiceInvocable();
+    TRef<IInfoServiceInvocable> LInfo = LDecl->GetInfoServiceInvocable();
     FStub = std::make_unique<TStubServiceInvocable<I>>(std::move(AAppelantClient), LInfo);
     FProxy = CreerProxyServiceInvocable<I>(LInfo, [this](int32_t AIndice, uint32_t AOptions, const TypeOctets& ARequete) {
       return Transporter(AIndice, AOptions, ARequete);
     });
-    FServeur.GetInvocateurInterface<I>().Abonner(FProxy.Get());
+    FServeur.GetInvocateur<I>()->Abonner(FProxy);
   }
-  ~TLiaisonNotificationsLocale() { FServeur.GetInvocateurInterface<I>().Desabonner(FProxy.Get()); }
+  ~TLiaisonNotificationsLocale() { FServeur.GetInvocateur<I>()->Desabonner(FProxy); }
   TLiaisonNotificationsLocale(const TLiaisonNotificationsLocale&) = delete;
   TLiaisonNotificationsLocale& operator=(const TLiaisonNotificationsLocale&) = delete;
 

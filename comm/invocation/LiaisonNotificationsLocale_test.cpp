@@ -20,18 +20,23 @@ public:
   std::vector<std::pair<TypeOctets, TGUID>> FRecus;
 };
 
-struct TServeurEssai {
-  TGestionnaireInvocateursMultiplesCS FGest{geiAbandonner};
-  TServeurEssai() {
+class TDeclEssai : public TDeclProxyNotification {
+public:
+  using TDeclProxyNotification::TDeclProxyNotification;
+
+protected:
+  void DefinirProxies() override {
     TRef<IInfoServiceInvocable> LInfo = TInfoServiceInvocableAuto::CreerDepuisInterface<INotificationEssai>();
     LInfo->ChercherMethode("SurMessage")->AutorisationsSpeciales = 0x40100;
-    auto* L = Creer<TDeclProxyNotification>(&FGest, nullptr);
-    L->SetProxy(TRef<TProxyGeneriqueServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
-    DeclarerProxyNotification(L);
+    DeclarerProxy(TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
   }
+};
+
+struct TServeurEssai {
+  TGestionnaireInvocateursMultiplesCS FGest;
+  TServeurEssai() { Creer<TDeclEssai>(&FGest, nullptr); }
   void Envoyer(const TypeOctets& AOctets, const TGUID& ASource) {
-    FGest.GetInvocateurInterface<INotificationEssai>().Invoquer(&INotificationEssai::SurMessage, std::span<const uint8_t>(AOctets),
-                                                                 ASource);
+    FGest.Invocateur<INotificationEssai>()->SurMessage(std::span<const uint8_t>(AOctets), ASource);
   }
 };
 
@@ -44,7 +49,7 @@ TEST(LiaisonNotificationsLocale, LAppelTraverseEnOctetsVersChaqueClient) {
   TRef<INotificationEssai> LA(A), LB(B);
   {
     TLiaisonNotificationsLocale<INotificationEssai> LVersA(S.FGest, LA), LVersB(S.FGest, LB);
-    EXPECT_EQ(S.FGest.GetInvocateurInterface<INotificationEssai>().NombreAbonnes(), 2u);
+    EXPECT_EQ(S.FGest.GetInvocateur<INotificationEssai>()->NombreAbonnes(), 2);
     S.Envoyer({1, 2, 3}, KSource);
     S.Envoyer({}, TGUID{});
     // The request: the open array as a count then its bytes, then the GUID.
@@ -59,7 +64,7 @@ TEST(LiaisonNotificationsLocale, LAppelTraverseEnOctetsVersChaqueClient) {
       EXPECT_NE(E.Message().find("message refusé"), std::string::npos);
     }
   }
-  EXPECT_EQ(S.FGest.GetInvocateurInterface<INotificationEssai>().NombreAbonnes(), 0u);
+  EXPECT_EQ(S.FGest.GetInvocateur<INotificationEssai>()->NombreAbonnes(), 0);
   S.Envoyer({4}, KSource);  // nobody listens any more
   const std::vector<std::pair<TypeOctets, TGUID>> LAttendu = {{{1, 2, 3}, KSource}, {{}, TGUID{}}};
   EXPECT_EQ(A->FRecus, LAttendu);
@@ -67,12 +72,11 @@ TEST(LiaisonNotificationsLocale, LAppelTraverseEnOctetsVersChaqueClient) {
 }
 
 TEST(LiaisonNotificationsLocale, SansProxyDeclarePasDeLiaison) {
-  TGestionnaireInvocateursMultiplesCS LGest(geiAbandonner);
+  TGestionnaireInvocateursMultiplesCS LGest;
   TRef<INotificationEssai> L(Creer<TRecepteurEssai>());
   EXPECT_THROW(TLiaisonNotificationsLocale<INotificationEssai>(LGest, L), EProxyNonRecense_GraveNePasIgnorer);
-  auto* LIncomplete = Creer<TDeclProxyNotification>(&LGest, nullptr);
-  EXPECT_THROW(DeclarerProxyNotification(LIncomplete), EArgumentInvalide);
-  EXPECT_EQ(ProxyNotificationDeclare(LGest, INotificationEssai::IID), nullptr);
+  EXPECT_THROW(Creer<TDeclEssai>(nullptr, nullptr), EArgumentInvalide);
+  EXPECT_FALSE(LGest.ListeProxies().ProxyRecense(INotificationEssai::IID));
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
+#include <string>
 #include <vector>
 
 #include "core/base/Exceptions.h"
@@ -14,8 +16,13 @@
 
 namespace qv {
 
+// The journal of the calls a server runs for its peers.
 struct IJournalInvocationsServices : IInterface {
-  QV_INTERFACE("{7D41B0C6-1E2F-4A53-9B86-C0D9E8F7A615}");
+  QV_INTERFACE("{7812A69C-CBA2-4EAC-B44F-EE8B3F307E04}");
+  virtual void JournaliserInvocation(const std::string& ANomService, const std::string& ANomMethode) = 0;
+  virtual void JournaliserException(const std::exception& E, const TGUID& AGuidService, int32_t AIndiceMethode,
+                                    int32_t AAutorisations) = 0;
+  virtual void JournaliserInformation(const std::string& AInformation) = 0;
 };
 
 struct ITransactionBackendServices : IInterface {

@@ -1,8 +1,39 @@
 #include "core/serialisation/ServiceInvocable.h"
 
+#include <unordered_map>
+
 #include "core/serialisation/BinaryFormatter.h"
 
 namespace qv {
+
+void LeverProxyNonRecense(const TGUID& AGuid) {
+  const std::string LTexte = AGuid.EnChaine();
+  throw EProxyNonRecense_GraveNePasIgnorer(Formater("Service non recensé %s", {LTexte}));
+}
+
+namespace {
+// Filled before main by the declarations, read afterwards: no lock.
+std::unordered_map<TGUID, const TFormesCompileesServiceInvocable*, HachageGuid>& FormesParGuid() {
+  static std::unordered_map<TGUID, const TFormesCompileesServiceInvocable*, HachageGuid> L;
+  return L;
+}
+}  // namespace
+
+void RecenserServiceInvocable(const TGUID& AGuid, const TFormesCompileesServiceInvocable& AFormes) {
+  FormesParGuid().try_emplace(AGuid, &AFormes);
+}
+
+const TFormesCompileesServiceInvocable* FormesCompileesServiceInvocable(const TGUID& AGuid) {
+  const auto& L = FormesParGuid();
+  const auto It = L.find(AGuid);
+  return It == L.end() ? nullptr : It->second;
+}
+
+const TFormesCompileesServiceInvocable& FormesCompileesObligatoires(const TGUID& AGuid) {
+  const TFormesCompileesServiceInvocable* L = FormesCompileesServiceInvocable(AGuid);
+  if (!L) LeverProxyNonRecense(AGuid);
+  return *L;
+}
 
 TRef<IInfoServiceInvocable> TInfoServiceInvocableAuto::Creer(const TGUID& AGuid, const char* ANom,
                                                              const std::vector<TDescriptionMethode>& AMethodes) {

@@ -1,7 +1,8 @@
 // Invocable service interfaces declared once, from which come their description, the
-// client-side proxy (each method lays its arguments in a call frame and hands it to a
-// channel) and the server-side stub (a frame rebuilt from the request calls the
-// implementation). Everything is made by templates at build time:
+// client-side concentrator (each method lays its arguments in a call frame and hands it to
+// a channel), the server-side stub (a frame rebuilt from the request calls the
+// implementation) and the multicast class (each call captured once, replayed on every
+// subscriber). Everything is made by templates at build time and registered by GUID:
 //   QV_INTERFACE_INVOCABLE(IServiceCours, "{…}",
 //     (int32_t, Compter, (const std::string&, ANom)),
 //     (void, Vider));
@@ -230,14 +231,22 @@ uint64_t Invoquer(R (I::*AMethode)(P...), I* AImpl, void* AFrame, TInfoMethodeSe
 }
 }  // namespace detail
 
-// Base of the generated proxies: a frame per call, handed to the channel.
-class TProxyServiceInvocable : public TAvecInterfaces<TObjetInterfacable, IAvecInfoServiceInvocable> {
+// Raised for a service GUID that no proxy serves or that the build does not know.
+QV_DECLARER_EXCEPTION(EProxyNonRecense_GraveNePasIgnorer, Exception);
+// Raises EProxyNonRecense_GraveNePasIgnorer "Service non recensé %s" with the GUID's text.
+[[noreturn]] void LeverProxyNonRecense(const TGUID& AGuid);
+
+// Base of the generated client concentrators: a frame per call, handed to the channel.
+class TConcentrateurServiceInvocable : public TAvecInterfaces<TObjetInterfacable, IAvecInfoServiceInvocable> {
 public:
-  TProxyServiceInvocable() : TAvecInterfaces(true) {}
-  void Initialiser(TRef<IInfoServiceInvocable> AInfo, TCanalAppels ACanal, TypeClasseFormatSerialisation AFormat) {
+  TConcentrateurServiceInvocable() : TAvecInterfaces(true) {}
+  // AContexte, when given, is asked for the serialisation context of each call.
+  void Initialiser(TRef<IInfoServiceInvocable> AInfo, TCanalAppels ACanal, TypeClasseFormatSerialisation AFormat,
+                   std::function<TRef<IContexteSerialisation>()> AContexte = {}) {
     FInfo = std::move(AInfo);
     FCanal = std::move(ACanal);
     FFormat = AFormat;
+    FContexte = std::move(AContexte);
   }
   TRef<IInfoServiceInvocable> GetInfoServiceInvocable() override { return FInfo; }
 
@@ -249,10 +258,11 @@ private:
   TRef<IInfoServiceInvocable> FInfo;
   TCanalAppels FCanal;
   TypeClasseFormatSerialisation FFormat = nullptr;
+  std::function<TRef<IContexteSerialisation>()> FContexte;
 };
 
 template <class R, class... P>
-R TProxyServiceInvocable::Appeler(int32_t AIndice, P... AArguments) {
+R TConcentrateurServiceInvocable::Appeler(int32_t AIndice, P... AArguments) {
   TInfoMethodeServiceInvocable& M = FInfo->GetMethode(AIndice);
   std::vector<uint8_t> LFrame(static_cast<size_t>(M.TaillePile + 24), 0);
   constexpr int32_t B = std::is_void_v<R> ? 0 : 1;
@@ -260,17 +270,37 @@ R TProxyServiceInvocable::Appeler(int32_t AIndice, P... AArguments) {
   [&]<size_t... K>(std::index_sequence<K...>) {
     (detail::Placer(M.GetParametre(B + static_cast<int32_t>(K)), LFrame.data(), std::get<K>(LFormes)), ...);
   }(std::index_sequence_for<P...>{});
+  TRef<IContexteSerialisation> LContexte = FContexte ? FContexte() : nullptr;
   if constexpr (std::is_void_v<R>) {
-    AppelerDepuisFrame(*FInfo, AIndice, LFrame.data(), FCanal, FFormat);
+    AppelerDepuisFrame(*FInfo, AIndice, LFrame.data(), FCanal, FFormat, std::move(LContexte));
   } else {
     using V = std::remove_cvref_t<R>;
     V LResultat{};
     if (!M.ResultatParRegistre()) M.GetParametre(0).SetAdresseValeur(LFrame.data(), &LResultat);
-    AppelerDepuisFrame(*FInfo, AIndice, LFrame.data(), FCanal, FFormat);
+    AppelerDepuisFrame(*FInfo, AIndice, LFrame.data(), FCanal, FFormat, std::move(LContexte));
     if (M.ResultatParRegistre()) std::memcpy(static_cast<void*>(&LResultat), LFrame.data(), sizeof(V));
     return LResultat;
   }
 }
+
+namespace detail {
+// Method AIndiceMethode (3 and above) of AImpl called with a frame: one routine per method
+// of I, made at build time from the declaration D.
+template <class I>
+uint64_t AppelerMethodeInterface(I* AImpl, int32_t AIndiceMethode, void* AFrame, TInfoMethodeServiceInvocable& AMethode) {
+  using D = std::remove_pointer_t<decltype(DescriptionServiceInvocable(static_cast<I*>(nullptr)))>;
+  using TInvocation = uint64_t (*)(I*, void*, TInfoMethodeServiceInvocable&);
+  constexpr size_t N = std::tuple_size_v<decltype(D::Pointeurs)>;
+  static const auto LTable = []<size_t... K>(std::index_sequence<K...>) {
+    return std::array<TInvocation, N>{+[](I* A, void* F, TInfoMethodeServiceInvocable& M) {
+      return detail::Invoquer(std::get<K>(D::Pointeurs), A, F, M);
+    }...};
+  }(std::make_index_sequence<N>{});
+  if (AIndiceMethode < 3 || static_cast<size_t>(AIndiceMethode - 3) >= N)
+    throw ERangeError(Formater("Méthode %d inexistante", {AIndiceMethode}));
+  return LTable[static_cast<size_t>(AIndiceMethode - 3)](AImpl, AFrame, AMethode);
+}
+}  // namespace detail
 
 // Server side: the implementation of I called from requests.
 template <class I>
@@ -286,24 +316,13 @@ public:
       throw ERangeError(Formater("Méthode %d inexistante", {AIndiceMethode}));
     OptionsAppelServi(*FInfo, AIndiceMethode, AOptions);
     TInfoMethodeServiceInvocable& M = FInfo->GetMethode(AIndiceMethode);
-    using D = std::remove_pointer_t<decltype(DescriptionServiceInvocable(static_cast<I*>(nullptr)))>;
     return ServirDepuisOctets(
         *FInfo, AIndiceMethode, ARequete,
-        [&](void* AFrame) { return Table<D>()[static_cast<size_t>(AIndiceMethode - 3)](FImplementation.Get(), AFrame, M); }, AFormat,
+        [&](void* AFrame) { return detail::AppelerMethodeInterface<I>(FImplementation.Get(), AIndiceMethode, AFrame, M); }, AFormat,
         std::move(AContexte));
   }
 
 private:
-  using TInvocation = uint64_t (*)(I*, void*, TInfoMethodeServiceInvocable&);
-  template <class D>
-  static const auto& Table() {
-    static const auto LTable = []<size_t... K>(std::index_sequence<K...>) {
-      return std::array<TInvocation, sizeof...(K)>{
-          +[](I* AImpl, void* AFrame, TInfoMethodeServiceInvocable& AM) { return detail::Invoquer(std::get<K>(D::Pointeurs), AImpl, AFrame, AM); }...};
-    }(std::make_index_sequence<std::tuple_size_v<decltype(D::Pointeurs)>>{});
-    return LTable;
-  }
-
   TRef<I> FImplementation;
   TRef<IInfoServiceInvocable> FInfo;
 };
@@ -318,6 +337,101 @@ TRef<I> CreerProxyServiceInvocable(TRef<IInfoServiceInvocable> AInfo, TCanalAppe
   L->Initialiser(std::move(AInfo), std::move(ACanal), AFormat);
   return LRef;
 }
+
+// ---- Multicast
+
+// Receives the calls of a generated multicast class: ARejouer replays the call on one
+// subscriber (the interface pointer it was subscribed as) with the caller's arguments,
+// which stay alive for the whole call.
+class IDiffuseurAppels {
+public:
+  using TRejouer = void (*)(IInterface* AAbonne, void* AArguments);
+  virtual void Diffuser(int32_t AIndiceMethode, TRejouer ARejouer, void* AArguments) = 0;
+
+protected:
+  ~IDiffuseurAppels() = default;
+};
+
+namespace detail {
+template <class C, class R, class... P>
+C ClasseMethode(R (C::*)(P...));
+template <class C, class R, class... P>
+R ResultatMethode(R (C::*)(P...));
+}  // namespace detail
+
+// Base of the generated multicast classes: each method captures its arguments once and
+// hands them to the diffuser with the routine that replays them; the result of a multicast
+// call is the type's empty value.
+class TConcentrateurInvocateurMultiple : public TObjetInterfacable {
+public:
+  TConcentrateurInvocateurMultiple() : TObjetInterfacable(false) {}
+  void SetDiffuseur(IDiffuseurAppels* ADiffuseur) { FDiffuseur = ADiffuseur; }
+
+protected:
+  template <auto Methode, class... A>
+  auto Diffuser(int32_t AIndiceMethode, A&... AArguments) {
+    using TArguments = std::tuple<A&...>;
+    TArguments LArguments(AArguments...);
+    if (FDiffuseur) FDiffuseur->Diffuser(AIndiceMethode, &Rejouer<Methode, TArguments>, &LArguments);
+    using R = decltype(detail::ResultatMethode(Methode));
+    if constexpr (!std::is_void_v<R>) return std::remove_cvref_t<R>{};
+  }
+
+private:
+  template <auto Methode, class TArguments>
+  static void Rejouer(IInterface* AAbonne, void* AArguments) {
+    using I = decltype(detail::ClasseMethode(Methode));
+    auto* LAbonne = static_cast<I*>(AAbonne);
+    std::apply([LAbonne](auto&... A) { (LAbonne->*Methode)(A...); }, *static_cast<TArguments*>(AArguments));
+  }
+
+  IDiffuseurAppels* FDiffuseur = nullptr;
+};
+
+// ---- Compiled forms by GUID
+
+// What the build made of one invocable interface: its description, its client concentrator,
+// the call of its methods on an implementation and its multicast class. Registered at start
+// by the declaration, so that a proxy read from a stream or a multicast known only by its
+// description finds them.
+struct TFormesCompileesServiceInvocable {
+  TRef<IInfoServiceInvocable> (*CreerInfo)() = nullptr;
+  // A concentrator implementing the interface, not yet initialised; it frees itself.
+  TConcentrateurServiceInvocable* (*CreerConcentrateur)() = nullptr;
+  // AInterface: the implementation as the interface (as its QueryInterface gave it).
+  uint64_t (*Appeler)(void* AInterface, int32_t AIndiceMethode, void* AFrame, TInfoMethodeServiceInvocable& AMethode) = nullptr;
+  // Owned by the caller; its IInterface is the interface.
+  TConcentrateurInvocateurMultiple* (*CreerMultiple)() = nullptr;
+  // The concentrator's pointer as the interface, as subscribers and callers see it.
+  IInterface* (*EnInterface)(TObjetInterfacable* AConcentrateur) = nullptr;
+};
+
+// The first registration of a GUID stays.
+void RecenserServiceInvocable(const TGUID& AGuid, const TFormesCompileesServiceInvocable& AFormes);
+// Nil for an interface not compiled in.
+const TFormesCompileesServiceInvocable* FormesCompileesServiceInvocable(const TGUID& AGuid);
+// Raises "Service non recensé %s" for an interface not compiled in.
+const TFormesCompileesServiceInvocable& FormesCompileesObligatoires(const TGUID& AGuid);
+
+namespace detail {
+template <class I>
+const TFormesCompileesServiceInvocable& FormesCompilees() {
+  using TProxy = std::remove_pointer_t<decltype(ProxyServiceInvocable(static_cast<I*>(nullptr)))>;
+  using TMultiple = std::remove_pointer_t<decltype(MultipleServiceInvocable(static_cast<I*>(nullptr)))>;
+  static const TFormesCompileesServiceInvocable LFormes{
+      +[] { return TInfoServiceInvocableAuto::CreerDepuisInterface<I>(); },
+      +[]() -> TConcentrateurServiceInvocable* { return Creer<TProxy>(); },
+      +[](void* A, int32_t N, void* F, TInfoMethodeServiceInvocable& M) { return AppelerMethodeInterface<I>(static_cast<I*>(A), N, F, M); },
+      +[]() -> TConcentrateurInvocateurMultiple* { return Creer<TMultiple>(); },
+      +[](TObjetInterfacable* C) -> IInterface* { return static_cast<I*>(static_cast<TMultiple*>(C)); }};
+  return LFormes;
+}
+template <class I>
+bool Recenser() {
+  if (!(I::IID == TGUID{})) RecenserServiceInvocable(I::IID, FormesCompilees<I>());
+  return true;
+}
+}  // namespace detail
 
 }  // namespace qv
 
@@ -347,6 +461,12 @@ TRef<I> CreerProxyServiceInvocable(TRef<IInfoServiceInvocable> AInfo, TCanalAppe
                                                                              BOOST_PP_COMMA_IF(BOOST_PP_GREATER(BOOST_PP_SEQ_SIZE(QV_II_PARAMS(M)), 1)) \
                                                                                  QV_II_POUR_PARAMS(R, QV_II_PARAM_NOM, M)); \
   }
+#define QV_II_MULTIPLE(R, I, M)                                                                                      \
+  QV_II_RESULTAT(M) QV_II_NOM(M)(QV_II_POUR_PARAMS(R, QV_II_PARAM_DECL, M)) override {                                  \
+    return Diffuser<&I::QV_II_NOM(M)>(FIndices::QV_II_NOM(M)                                                            \
+                                          BOOST_PP_COMMA_IF(BOOST_PP_GREATER(BOOST_PP_SEQ_SIZE(QV_II_PARAMS(M)), 1)) \
+                                              QV_II_POUR_PARAMS(R, QV_II_PARAM_NOM, M));                               \
+  }
 #define QV_II_INDICE(R, D, I, M) QV_II_NOM(M) = I + 3,
 #define QV_II_POINTEUR(R, NOM, M) , std::make_tuple(&NOM::QV_II_NOM(M))
 #define QV_II_DESCRIPTION(R, NOM, M) \
@@ -365,13 +485,22 @@ TRef<I> CreerProxyServiceInvocable(TRef<IInfoServiceInvocable> AInfo, TCanalAppe
       return {BOOST_PP_SEQ_FOR_EACH(QV_II_DESCRIPTION, NOM, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))};                 \
     }                                                                                                                \
   };                                                                                                                 \
-  class NOM##_Proxy final : public ::qv::TAvecInterfaces<::qv::TProxyServiceInvocable, NOM> {                       \
-    struct FIndices {                                                                                                \
-      enum : int32_t { BOOST_PP_SEQ_FOR_EACH_I(QV_II_INDICE, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) };            \
-    };                                                                                                               \
+  struct NOM##_Indices {                                                                                             \
+    enum : int32_t { BOOST_PP_SEQ_FOR_EACH_I(QV_II_INDICE, ~, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)) };              \
+  };                                                                                                                 \
+  class NOM##_Proxy final : public ::qv::TAvecInterfaces<::qv::TConcentrateurServiceInvocable, NOM> {                \
+    using FIndices = NOM##_Indices;                                                                                  \
                                                                                                                      \
   public:                                                                                                            \
     BOOST_PP_SEQ_FOR_EACH(QV_II_PROXY, NOM, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                                   \
   };                                                                                                                 \
+  class NOM##_Multiple final : public ::qv::TAvecInterfaces<::qv::TConcentrateurInvocateurMultiple, NOM> {           \
+    using FIndices = NOM##_Indices;                                                                                  \
+                                                                                                                     \
+  public:                                                                                                            \
+    BOOST_PP_SEQ_FOR_EACH(QV_II_MULTIPLE, NOM, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__))                                \
+  };                                                                                                                 \
   [[maybe_unused]] NOM##_Description* DescriptionServiceInvocable(NOM*);                                             \
-  [[maybe_unused]] NOM##_Proxy* ProxyServiceInvocable(NOM*)
+  [[maybe_unused]] NOM##_Proxy* ProxyServiceInvocable(NOM*);                                                         \
+  [[maybe_unused]] NOM##_Multiple* MultipleServiceInvocable(NOM*);                                                   \
+  [[maybe_unused]] inline const bool NOM##_Recense = ::qv::detail::Recenser<NOM>()

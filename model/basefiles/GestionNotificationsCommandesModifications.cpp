@@ -8,6 +8,22 @@
 
 namespace qv {
 
+namespace {
+
+class TRelaisNotificationsCommandes : public TAvecInterfaces<TObjetInterfacable, INotifieurCSCommandesModifications> {
+public:
+  explicit TRelaisNotificationsCommandes(TRef<IReferenceIndirecte<TGestionNotificationsCommandesModifications>> ACible)
+      : TAvecInterfaces(true), FCible(std::move(ACible)) {}
+  void SurNotificationCommandes(std::span<const uint8_t> AFluxCommandes, const TGUID& AIdProxiesSource) override {
+    if (TGestionNotificationsCommandesModifications* L = FCible->GetReference()) L->SurNotificationCommandes(AFluxCommandes, AIdProxiesSource);
+  }
+
+private:
+  TRef<IReferenceIndirecte<TGestionNotificationsCommandesModifications>> FCible;
+};
+
+}  // namespace
+
 TGestionNotificationsCommandesModifications::TGestionNotificationsCommandesModifications(TZurUrizTrans& AZurUriz)
     : TAvecInterfaces(false), FZurUriz(AZurUriz), FBaseXi(AZurUriz.BaseXi()) {
   if (!FBaseXi || !FBaseXi->GestInvocateursCS())
@@ -15,11 +31,14 @@ TGestionNotificationsCommandesModifications::TGestionNotificationsCommandesModif
   FGestInvocateursCS = FBaseXi->GestInvocateursCS();
   FContexte = InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, &AZurUriz));
   FBaseXi->EnregistrerObjet(std::type_index(typeid(TGestionNotificationsCommandesModifications)), this, true);
-  FGestInvocateursCS->GetInvocateurInterface<INotifieurCSCommandesModifications>().Abonner(this);
+  FReference = TReferenceIndirecte<TGestionNotificationsCommandesModifications>::Creer(this);
+  FRelais = InterfaceDe<INotifieurCSCommandesModifications>(Creer<TRelaisNotificationsCommandes>(FReference));
+  FGestInvocateursCS->GetInvocateur<INotifieurCSCommandesModifications>()->Abonner(FRelais);
 }
 
 TGestionNotificationsCommandesModifications::~TGestionNotificationsCommandesModifications() {
-  FGestInvocateursCS->GetInvocateurInterface<INotifieurCSCommandesModifications>().Desabonner(this);
+  FReference->SetReference(nullptr);
+  FGestInvocateursCS->GetInvocateur<INotifieurCSCommandesModifications>()->Desabonner(FRelais);
 }
 
 void TGestionNotificationsCommandesModifications::VerifierFlux(std::span<const uint8_t> AFluxCommandes) {

@@ -6,6 +6,7 @@
 
 #include <span>
 
+#include "comm/invocation/ReferenceIndirecte.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "model/basefiles/ZurUrizTrans.h"
 #include "model/records/NotifieurCSCommandesModifications.h"
@@ -30,6 +31,10 @@ private:
   TBaseXi* FBaseXi;
   TGestionnaireInvocateursMultiplesCS* FGestInvocateursCS;  // not owned
   TRef<IContexteSerialisation> FContexte;
+  // The multicast holds the relay, which reaches this object only while it lives: the base
+  // of tables frees this object whatever the subscriptions.
+  TRef<IReferenceIndirecte<TGestionNotificationsCommandesModifications>> FReference;
+  TRef<INotifieurCSCommandesModifications> FRelais;
 };
 
 }  // namespace qv

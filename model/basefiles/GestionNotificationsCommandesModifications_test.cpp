@@ -108,7 +108,7 @@ public:
 
 TEST_F(DiffusionCommandes, LEmetteurSeReconnaitASesProxies) {
   TRef<TAbonneExecutionEssai> LAbonne(Creer<TAbonneExecutionEssai>());
-  C.FGest.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Abonner(LAbonne.Get());
+  C.FGest.GetInvocateur<IAbonneExecutionCommandesSurClient>()->Abonner(LAbonne.Get());
   const TGUID KProxies = TGUID::De("{77777777-0000-0000-0000-000000000007}");
   struct Cas {
     TGUID Propres, Source;
@@ -124,14 +124,14 @@ TEST_F(DiffusionCommandes, LEmetteurSeReconnaitASesProxies) {
     EXPECT_EQ(LAbonne->FRecus, X.Attendu);
   }
   EXPECT_EQ(C.FCopie.Contenu(), S.FCopie.Contenu());
-  C.FGest.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Desabonner(LAbonne.Get());
+  C.FGest.GetInvocateur<IAbonneExecutionCommandesSurClient>()->Desabonner(LAbonne.Get());
 }
 
 TEST_F(DiffusionCommandes, LaReceptionSeDesabonneEnPartant) {
-  auto& LInvocateur = C.FGest.GetInvocateurInterface<INotifieurCSCommandesModifications>();
-  EXPECT_EQ(LInvocateur.NombreAbonnes(), 1u);
+  const auto LInvocateur = C.FGest.GetInvocateur<INotifieurCSCommandesModifications>();
+  EXPECT_EQ(LInvocateur->NombreAbonnes(), 1);
   C.FCopie.FTables->DeEnregistrerObjet(std::type_index(typeid(TGestionNotificationsCommandesModifications)), true);
-  EXPECT_EQ(LInvocateur.NombreAbonnes(), 0u);
+  EXPECT_EQ(LInvocateur->NombreAbonnes(), 0);
 }
 
 }  // namespace

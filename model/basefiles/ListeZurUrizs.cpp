@@ -154,7 +154,7 @@ TAbonneurEvenementListeZurUriz::~TAbonneurEvenementListeZurUriz() {
   for (TZurUriz* L : FSuivies) {
     if (FListeZurUrizs->NumeroDeZurUriz(L) < 0) continue;
     L->Desabonner(this);
-    if (FFctSessionTravail) L->Invocateurs().GetInvocateur<TSessionDeTravailChangeEvent>().Desabonner(FFctSessionTravail);
+    if (FFctSessionTravail) L->Invocateurs().GetInvocateur<TSessionDeTravailChangeEvent>()->Desabonner(FFctSessionTravail);
   }
 }
 
@@ -164,7 +164,7 @@ void TAbonneurEvenementListeZurUriz::SurEvenementListe(TPublisher& /*ASender*/, 
   if (!LCellule || !LCellule->ZurUriz || AEvenement.empty()) return;
   TZurUriz& LBase = *LCellule->ZurUriz;
   if (!Suit(LBase.NumeroBase())) return;
-  auto& LSessions = LBase.Invocateurs().GetInvocateur<TSessionDeTravailChangeEvent>();
+  const auto LSessions = LBase.Invocateurs().GetInvocateur<TSessionDeTravailChangeEvent>();
   // A path that names no list event is none of ours.
   const int32_t LEvenement = InfoType<TypeEvenementListeBase>().OrdinalDeNom(AEvenement.front());
   if (LEvenement < 0) return;
@@ -172,11 +172,11 @@ void TAbonneurEvenementListeZurUriz::SurEvenementListe(TPublisher& /*ASender*/, 
     case ELB_AjoutCreation:
     case ELB_AjoutManuel:
       if (FFctEvenementZurUriz) LBase.Abonner(this, FFctEvenementZurUriz);
-      if (FFctSessionTravail) LSessions.Abonner(FFctSessionTravail);
+      if (FFctSessionTravail) LSessions->Abonner(FFctSessionTravail);
       FSuivies.push_back(&LBase);
       break;
     case ELB_Suppression:
-      if (FFctSessionTravail) LSessions.Desabonner(FFctSessionTravail);
+      if (FFctSessionTravail) LSessions->Desabonner(FFctSessionTravail);
       std::erase(FSuivies, &LBase);
       break;
   }

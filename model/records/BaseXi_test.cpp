@@ -63,6 +63,16 @@ public:
   bool EstDistant() override { return false; }
 };
 
+// Notes the manager it was declared on, then goes.
+class TDeclEssaiBaseXi : public TDeclProxyNotifBaseXi {
+public:
+  using TDeclProxyNotifBaseXi::TDeclProxyNotifBaseXi;
+  static inline TGestionnaireInvocateursMultiplesCS* Vu = nullptr;
+
+protected:
+  void DefinirProxies() override { Vu = GestInvocateursCS(); }
+};
+
 class BaseXi : public ::testing::Test {
 protected:
   std::unique_ptr<TBaseComplete, TLibererObjet> FBase{Creer<TBaseComplete>()};
@@ -191,13 +201,17 @@ TEST_F(BaseXi, ServicesDeLInterlocuteur) {
   TGestionnaireInvocateursMultiplesCS LGestCS(geiAbandonner);
   TSetupBaseXi::AffecterInterlocuteur(B, InterfaceDe<IInterlocuteur>(LInterlocuteur), &LGestCS);
   EXPECT_FALSE(B.TryGetService(LGuid, LService));
-  TRef<IInterface> LProxy = EnInterface(Creer<TInterlocuteurEssai>());
-  LInterlocuteur->FListe.Ajouter(LGuid, LProxy);
-  EXPECT_EQ(B.GetService(LGuid), LProxy);
-  TDeclProxyNotifBaseXi LDecl(&B, nullptr);
-  EXPECT_EQ(LDecl.GestInvocateursCS(), &LGestCS);
+  // A service found by its proxy: the implementation as the interface asked.
+  TRef<IInterface> LImplementation = EnInterface(Creer<TInterlocuteurEssai>());
+  auto* LProxy = Creer<TProxyServiceLocal>(IInterlocuteur::IID);
+  LProxy->SetImplementation(LImplementation);
+  LInterlocuteur->FListe.AjouterProxy(TRef<IProxyServiceInvocable>(LProxy));
+  EXPECT_EQ(B.GetService(IInterlocuteur::IID).Get(), static_cast<IInterface*>(Interroger<IInterlocuteur>(LImplementation).Get()));
+  TDeclEssaiBaseXi::Vu = nullptr;
+  Creer<TDeclEssaiBaseXi>(&B, nullptr);
+  EXPECT_EQ(TDeclEssaiBaseXi::Vu, &LGestCS);
   TSetupBaseXi::AffecterInterlocuteur(B, nullptr, nullptr);
-  EXPECT_FALSE(B.TryGetService(LGuid, LService));
+  EXPECT_FALSE(B.TryGetService(IInterlocuteur::IID, LService));
 }
 
 TEST_F(BaseXi, SansObjetDeTransaction) {

@@ -11,7 +11,7 @@ void Annoncer(TypeAbonnesExecutionCommandes* AAbonnes, void (IAbonneExecutionCom
               bool AEstEmetteur) {
   if (!AAbonnes) return;
   try {
-    AAbonnes->GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Invoquer(AMethode, AEstEmetteur);
+    (AAbonnes->Invocateur<IAbonneExecutionCommandesSurClient>().Get()->*AMethode)(AEstEmetteur);
   } catch (const std::exception&) {
   }
 }

@@ -39,13 +39,13 @@ TEST_F(LectureEcritureCommandes, AbonnesPrevenusAvantEtApresMemeEnPanne) {
   TRef<TAbonneEssai> LAbonne(Creer<TAbonneEssai>()), LSuivant(Creer<TAbonneEssai>());
   LAbonne->FLever = true;
   // Whatever the manager's mode, a failing subscriber does not stop the play.
-  for (TypeModeGestionnaireInvocateurs LMode : {geiIgnorer, geiAbandonner}) {
+  for (TypeGestionExceptionInvocationMultiple LMode : {geiPoursuivre, geiAbandonner}) {
     LAbonne->FAppels.clear();
     TGestionnaireInvocateursMultiples LAbonnes(LMode);
-    auto& LInvocateur = LAbonnes.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>();
-    EXPECT_TRUE(LInvocateur.Abonner(LAbonne.Get()));
-    EXPECT_FALSE(LInvocateur.Abonner(LAbonne.Get()));
-    LInvocateur.Abonner(LSuivant.Get());
+    const auto LInvocateur = LAbonnes.GetInvocateur<IAbonneExecutionCommandesSurClient>();
+    EXPECT_TRUE(LInvocateur->Abonner(LAbonne.Get()));
+    EXPECT_FALSE(LInvocateur->Abonner(LAbonne.Get()));
+    LInvocateur->Abonner(LSuivant.Get());
     R().LireCommandes({}, &LAbonnes, true);
     EXPECT_EQ(LAbonne->FAppels, (std::vector<std::string>{"avant émetteur", "après émetteur"}));
   }
@@ -53,8 +53,8 @@ TEST_F(LectureEcritureCommandes, AbonnesPrevenusAvantEtApresMemeEnPanne) {
   // before the play keeps it from that one call only.
   EXPECT_EQ(LSuivant->FAppels, (std::vector<std::string>{"avant émetteur", "après émetteur", "après émetteur"}));
   LAbonne->FAppels.clear();
-  TGestionnaireInvocateursMultiples LAbonnes(geiIgnorer);
-  LAbonnes.GetInvocateurInterface<IAbonneExecutionCommandesSurClient>().Abonner(LAbonne.Get());
+  TGestionnaireInvocateursMultiples LAbonnes(geiPoursuivre);
+  LAbonnes.GetInvocateur<IAbonneExecutionCommandesSurClient>()->Abonner(LAbonne.Get());
   R().LireCommandes(Parametre(5), &LAbonnes, false);
   EXPECT_EQ(LAbonne->FAppels, (std::vector<std::string>{"avant reçu", "après reçu"}));
   EXPECT_EQ(B.FParametres->FOrdre, std::vector<int32_t>{5});

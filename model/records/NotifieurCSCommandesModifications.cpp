@@ -8,8 +8,7 @@ class TAppelantNotifieurCS : public TAvecInterfaces<TObjetInterfacable, INotifie
 public:
   explicit TAppelantNotifieurCS(TGestionnaireInvocateursMultiplesCS& AGest) : TAvecInterfaces(true), FGest(AGest) {}
   void SurNotificationCommandes(std::span<const uint8_t> AFluxCommandes, const TGUID& AIdProxiesSource) override {
-    FGest.GetInvocateurInterface<INotifieurCSCommandesModifications>().Invoquer(
-        &INotifieurCSCommandesModifications::SurNotificationCommandes, AFluxCommandes, AIdProxiesSource);
+    FGest.Invocateur<INotifieurCSCommandesModifications>()->SurNotificationCommandes(AFluxCommandes, AIdProxiesSource);
   }
 
 private:
@@ -21,7 +20,7 @@ private:
 void TNotifiantCommandesModificationsNotificationsCS::DiffuserCommandes(TypeCommandesSerialisees& ACommandes,
                                                                         const TGUID& AIdProxiesSource) {
   if (!FGestInvocateursCS) throw Exception("INotifieurCSCommandesModifications absent dans la base !!");
-  auto& LInvocateur = FGestInvocateursCS->GetInvocateurInterface<INotifieurCSCommandesModifications>();
+  const TRef<INotifieurCSCommandesModifications> LInvocateur = FGestInvocateursCS->Invocateur<INotifieurCSCommandesModifications>();
   size_t LTotal = 0;
   for (const TypeCommandeSerialisee& C : ACommandes)
     if (C.Actions.Contient(ACS_DiffusionClient)) LTotal += C.Flux.size();
@@ -31,16 +30,17 @@ void TNotifiantCommandesModificationsNotificationsCS::DiffuserCommandes(TypeComm
     if (C.Actions.Contient(ACS_DiffusionClient)) LFlux.insert(LFlux.end(), C.Flux.begin(), C.Flux.end());
     TypeOctets().swap(C.Flux);
   }
-  LInvocateur.Invoquer(&INotifieurCSCommandesModifications::SurNotificationCommandes, std::span<const uint8_t>(LFlux),
-                       AIdProxiesSource);
+  LInvocateur->SurNotificationCommandes(std::span<const uint8_t>(LFlux), AIdProxiesSource);
 }
 
-void DefinirProxies(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS) {
+void TImplNotifieurCSCommandesModification::DefinirProxies() {
   TRef<IInfoServiceInvocable> LInfo = TInfoServiceInvocableAuto::CreerDepuisInterface<INotifieurCSCommandesModifications>();
   LInfo->ChercherMethode("SurNotificationCommandes")->AutorisationsSpeciales = KAutorisationsNotificationCommandes;
-  auto* LDeclaration = Creer<TImplNotifieurCSCommandesModification>(&AGestInvocateursCS);
-  LDeclaration->SetProxy(TRef<TProxyGeneriqueServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
-  DeclarerProxyNotification(LDeclaration);
+  DeclarerProxy(TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
+}
+
+void DefinirProxies(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS, TRef<IInvocateurService> AInvocateurService) {
+  Creer<TImplNotifieurCSCommandesModification>(&AGestInvocateursCS, std::move(AInvocateurService));
 }
 
 TRef<INotifieurCSCommandesModifications> AppelantNotifieurCSCommandesModifications(

@@ -37,12 +37,15 @@ private:
 
 class TImplNotifieurCSCommandesModification : public TDeclProxyNotification {
 public:
-  explicit TImplNotifieurCSCommandesModification(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS)
-      : TDeclProxyNotification(AGestInvocateursCS, nullptr) {}
+  using TDeclProxyNotification::TDeclProxyNotification;
+
+protected:
+  void DefinirProxies() override;
 };
 
-// Declares the proxy of INotifieurCSCommandesModifications on AGestInvocateursCS.
-void DefinirProxies(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS);
+// Declares the proxy of INotifieurCSCommandesModifications on AGestInvocateursCS; the calls
+// go out through AInvocateurService (nil: the proxy is only registered).
+void DefinirProxies(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS, TRef<IInvocateurService> AInvocateurService = nullptr);
 
 // The calling interface of the multicast of INotifieurCSCommandesModifications on
 // AGestInvocateursCS, which must outlive it: what a client side hands the received calls to.

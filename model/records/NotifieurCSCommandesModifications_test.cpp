@@ -29,7 +29,7 @@ TypeCommandeSerialisee Commande(TypeOctets AFlux, TypeActionsCommandeSerialisee 
 TEST(NotifiantCommandesModifications, DiffuseLesCommandesPourClientsEnUnFlux) {
   TGestionnaireInvocateursMultiplesCS LGest(geiAbandonner);
   TRef<TRecepteurFlux> LRecepteur(Creer<TRecepteurFlux>());
-  LGest.GetInvocateurInterface<INotifieurCSCommandesModifications>().Abonner(LRecepteur.Get());
+  LGest.GetInvocateur<INotifieurCSCommandesModifications>()->Abonner(LRecepteur.Get());
   TRef<INotifiantCommandesModifications> LNotifiant =
       InterfaceDe<INotifiantCommandesModifications>(Creer<TNotifiantCommandesModificationsNotificationsCS>(&LGest));
   const TypeActionsCommandeSerialisee LTout{ACS_EcritureDansFichier, ACS_DiffusionClient};
@@ -49,7 +49,7 @@ TEST(NotifiantCommandesModifications, DiffuseLesCommandesPourClientsEnUnFlux) {
   LNotifiant->DiffuserCommandes(LFichierSeul, TGUID{});
   ASSERT_EQ(LRecepteur->FFlux.size(), 2u);
   EXPECT_TRUE(LRecepteur->FFlux[1].empty());
-  LGest.GetInvocateurInterface<INotifieurCSCommandesModifications>().Desabonner(LRecepteur.Get());
+  LGest.GetInvocateur<INotifieurCSCommandesModifications>()->Desabonner(LRecepteur.Get());
 }
 
 TEST(NotifiantCommandesModifications, SansGestionnaireLaDiffusionEstRefusee) {
@@ -68,14 +68,14 @@ TEST(NotifiantCommandesModifications, SansGestionnaireLaDiffusionEstRefusee) {
 TEST(NotifiantCommandesModifications, LeProxyDeclarePorteLeFluxAuClient) {
   TGestionnaireInvocateursMultiplesCS LServeur(geiAbandonner), LClient(geiAbandonner);
   DefinirProxies(LServeur);
-  TDeclProxyNotification* LDecl = ProxyNotificationDeclare(LServeur, INotifieurCSCommandesModifications::IID);
-  ASSERT_NE(dynamic_cast<TImplNotifieurCSCommandesModification*>(LDecl), nullptr);
-  EXPECT_EQ(LDecl->Proxy()->Valeur(), -1);
-  TRef<IInfoServiceInvocable> LInfo = LDecl->Proxy()->GetInfoServiceInvocable();
+  TRef<IProxyServiceInvocable> LDecl = LServeur.ListeProxies().GetProxy(INotifieurCSCommandesModifications::IID);
+  EXPECT_EQ(LDecl->GetTypesDeClient(), -1);
+  EXPECT_TRUE(LDecl->GetAsynchronePossible());
+  TRef<IInfoServiceInvocable> LInfo = Interroger<IAvecInfoServiceInvocable>(LDecl)->GetInfoServiceInvocable();
   EXPECT_EQ(LInfo->ChercherMethode("SurNotificationCommandes")->AutorisationsSpeciales, 0x40100u);
 
   TRef<TRecepteurFlux> LRecepteur(Creer<TRecepteurFlux>());
-  LClient.GetInvocateurInterface<INotifieurCSCommandesModifications>().Abonner(LRecepteur.Get());
+  LClient.GetInvocateur<INotifieurCSCommandesModifications>()->Abonner(LRecepteur.Get());
   TLiaisonNotificationsLocale<INotifieurCSCommandesModifications> LLiaison(LServeur,
                                                                           AppelantNotifieurCSCommandesModifications(LClient));
   TRef<INotifiantCommandesModifications> LNotifiant =
@@ -84,7 +84,7 @@ TEST(NotifiantCommandesModifications, LeProxyDeclarePorteLeFluxAuClient) {
   LNotifiant->DiffuserCommandes(LCommandes, KSource);
   EXPECT_EQ(LRecepteur->FFlux, std::vector<TypeOctets>{(TypeOctets{9, 8, 7})});
   EXPECT_EQ(LRecepteur->FSources, std::vector<TGUID>{KSource});
-  LClient.GetInvocateurInterface<INotifieurCSCommandesModifications>().Desabonner(LRecepteur.Get());
+  LClient.GetInvocateur<INotifieurCSCommandesModifications>()->Desabonner(LRecepteur.Get());
 }
 
 // The notifier in force of a copy, which records what it delivers.

@@ -28,7 +28,7 @@ void TZudSessionDeTravail::Terminer() {
 }
 
 void TZudSessionDeTravail::Annoncer() {
-  if (FGestionnaire) FGestionnaire->GetInvocateur<TSessionDeTravailChangeEvent>().Invoquer(static_cast<ISessionDeTravail*>(this));
+  if (FGestionnaire) FGestionnaire->Invocateur<TSessionDeTravailChangeEvent>()(static_cast<ISessionDeTravail*>(this));
 }
 
 }  // namespace qv

@@ -14,9 +14,9 @@ struct TAbonneSession {
 
 TEST(SessionDeTravail, UnEvenementParChangementEtRienEnTransactionLocale) {
   std::unique_ptr<TBaseEssai, TLibererObjet> LBase = CreerBaseEssai();
-  TGestionnaireInvocateursMultiples LGestionnaire(geiIgnorer);
+  TGestionnaireInvocateursMultiples LGestionnaire(geiPoursuivre);
   TAbonneSession LAbonne;
-  LGestionnaire.GetInvocateur<TSessionDeTravailChangeEvent>().Abonner(
+  LGestionnaire.GetInvocateur<TSessionDeTravailChangeEvent>()->Abonner(
       TSessionDeTravailChangeEvent::De<&TAbonneSession::SurChangement>(&LAbonne));
   TRef<ISessionDeTravail> S = InterfaceDe<ISessionDeTravail>(Creer<TZudSessionDeTravail>(LBase.get(), &LGestionnaire, nullptr));
   {

@@ -19,8 +19,7 @@ void TTransactionBaseMemoire::Demarrer() {
 }
 
 void TTransactionBaseMemoire::Notifier(TypeEvenementTransaction AEvenement) {
-  FBase->GetGestionnaireInvocateurs().GetInvocateur<TEvenementTransaction>().Invoquer(
-      static_cast<ITransactionBase*>(this), AEvenement);
+  FBase->GetGestionnaireInvocateurs().Invocateur<TEvenementTransaction>()(static_cast<ITransactionBase*>(this), AEvenement);
 }
 
 void TTransactionBaseMemoire::VerifierOuverte() const {

@@ -148,7 +148,7 @@ TEST_F(TransactionBaseMemoire, UnNiveauTerminéNeTermineRienDAutre) {
 TEST_F(TransactionBaseMemoire, EvenementsInfosEtTraitements) {
   TEcouteBase LEcoute;
   std::vector<std::string> LJournal;
-  B().GestionnaireInvocateursTransactions()->GetInvocateur<TEvenementTransaction>().Abonner(LEcoute.Transaction());
+  B().GestionnaireInvocateursTransactions()->GetInvocateur<TEvenementTransaction>()->Abonner(LEcoute.Transaction());
   TRef<ITransactionBase> LExterne = B().DebuterTransaction(false);
   TRef<ITransactionBase> LInterne = B().DebuterTransaction(false);
   TInfosTransactionSupplementaire* const LInfos[] = {Creer<TInfosEssai>("a", &LJournal), Creer<TInfosEssai>("a", &LJournal),
@@ -221,7 +221,7 @@ TEST_F(TransactionBaseMemoire, UnDebutRefuseNeLaissePasDeNiveauOuvert) {
       if (E == evtTransactionDebut) throw Exception("refus");
     }
   } LRefus;
-  B().GestionnaireInvocateursTransactions()->GetInvocateur<TEvenementTransaction>().Abonner(
+  B().GestionnaireInvocateursTransactions()->GetInvocateur<TEvenementTransaction>()->Abonner(
       TEvenementTransaction::De<&TRefus::Sur>(&LRefus));
   EXPECT_THROW(B().DebuterTransaction(false), Exception);
   EXPECT_EQ(Trans().GetTransactionCourante(), nullptr);

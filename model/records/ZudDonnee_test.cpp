@@ -236,13 +236,13 @@ TEST(ZudXi, EnvoiPartielCompteCeQuiEstEcrit) {
 }
 
 TEST(ZudXi, DelegueDonneLesIdentsEtCommenceLaSession) {
-  TGestionnaireInvocateursMultiples LGestionnaire(geiIgnorer);
+  TGestionnaireInvocateursMultiples LGestionnaire(geiPoursuivre);
   int32_t LChangements = 0;
   struct TAbonne {
     int32_t& N;
     void Sur(ISessionDeTravail*) { ++N; }
   } LAbonne{LChangements};
-  LGestionnaire.GetInvocateur<TSessionDeTravailChangeEvent>().Abonner(TSessionDeTravailChangeEvent::De<&TAbonne::Sur>(&LAbonne));
+  LGestionnaire.GetInvocateur<TSessionDeTravailChangeEvent>()->Abonner(TSessionDeTravailChangeEvent::De<&TAbonne::Sur>(&LAbonne));
   TRef<ISessionDeTravail> LSession = InterfaceDe<ISessionDeTravail>(Creer<TZudSessionDeTravail>(nullptr, &LGestionnaire, nullptr));
   TBaseEssai A;
   std::unique_ptr<TXiCSEssai, TLibererObjet> LXi(Creer<TXiCSEssai>());

@@ -1,0 +1,126 @@
+// The answer of a proxy request read on the client side: proxies with their descriptions and
+// serialisers, and the annex-data manager, as a peer may send them. The first byte picks the
+// answer: the bytes that follow as they are, or a genuine answer with some of its bytes
+// replaced, or cut and continued with them. Every answer is read or refused with an error,
+// without crash or leak; the proxies read are registered and their stubs called.
+#include <cstdint>
+#include <cstring>
+
+#include "comm/invocation/ListeProxiesServicesInvocables.h"
+#include "comm/invocation/SerialisateurParametreTickCountRel.h"
+#include "core/serialisation/GestionDonneesAnnexes.h"
+
+namespace qv {
+
+QV_INTERFACE_INVOCABLE(ICibleFuzz, "{3D6A9F12-5B84-4E07-A1C3-8F2E7D0B9C45}",
+                       (int64_t, Planifier, (int64_t, AEcheance), (const std::string&, ANom)),
+                       (void, Lister, (TSortie<std::vector<int32_t>>&, ANumeros)));
+QV_INTERFACE_INVOCABLE(INotifFuzz, "{B81E4C07-2A95-4F3D-9E68-0C7A5D1F2B34}", (void, SurEvenement, (int32_t, AGenre)));
+QV_INTERFACE_INVOCABLE(IGestionProxiesFuzz, "{E5C20B79-8D14-4A6F-B3E0-71F9A2C6D583}",
+                       (void, RecupererProxies, (uint32_t, ATypeDeClient), (TSortie<TRef<IProxyServiceInvocable>>&, AProxy),
+                        (TSortie<TRef<IGestionDonneesAnnexes>>&, AGestion),
+                        (TSortie<TRef<IProxyServiceInvocable>>&, AProxyNotif)));
+
+namespace {
+
+class TGestionProxiesFuzz : public TAvecInterfaces<TObjetInterfacable, IGestionProxiesFuzz> {
+public:
+  TGestionProxiesFuzz() : TAvecInterfaces(true) {}
+  void RecupererProxies(uint32_t, TSortie<TRef<IProxyServiceInvocable>>& AProxy, TSortie<TRef<IGestionDonneesAnnexes>>& AGestion,
+                        TSortie<TRef<IProxyServiceInvocable>>& AProxyNotif) override {
+    TRef<IInfoServiceInvocable> LInfo = TInfoServiceInvocableAuto::CreerDepuisInterface<ICibleFuzz>();
+    TInfoMethodeServiceInvocable* M = LInfo->ChercherMethode("Planifier");
+    M->DefinirSerialisateurParametre(M->Parametres.GetCheminParametre("AEcheance"),
+                                     TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreTickCountRel>(gctRelatifAMaintenant, 1000)));
+    AProxy.Valeur = TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, 8196, false));
+    AGestion.Valeur = TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesComposee>(TypeGestionsDonneesAnnexes{
+        TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesPreferencesLinguistiques>())}));
+    AProxyNotif.Valeur = TRef<IProxyServiceInvocable>(
+        Creer<TProxyGeneriqueServiceInvocable>(TInfoServiceInvocableAuto::CreerDepuisInterface<INotifFuzz>(), -1, true));
+  }
+};
+
+// Answers every call of a client stub with the same bytes.
+class TInvocateurFuzz : public TAvecInterfaces<TObjetInterfacable, IInvocateurService> {
+public:
+  explicit TInvocateurFuzz(TypeOctets AReponse) : TAvecInterfaces(true), FReponse(std::move(AReponse)) {}
+  uint32_t Valeur() override { return 0; }
+  bool SansReponse() override { return false; }
+  TRef<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
+  void Invoquer(TypeOctets& AResultat, const TGUID&, int32_t, const TypeOctets&, int32_t) override { AResultat = FReponse; }
+
+private:
+  TypeOctets FReponse;
+};
+
+const TypeOctets& ReponseAuthentique() {
+  static const TypeOctets L = [] {
+    TRef<IGestionProxiesFuzz> LService(Creer<TGestionProxiesFuzz>());
+    TStubServiceInvocable<IGestionProxiesFuzz> LStub(LService, TInfoServiceInvocableAuto::CreerDepuisInterface<IGestionProxiesFuzz>());
+    return LStub.Servir(3, 0, TypeOctets{32, 0, 0, 0}, TFSTout::Instance());
+  }();
+  return L;
+}
+
+TypeOctets Reponse(const uint8_t* AData, size_t ATaille) {
+  const TypeOctets& A = ReponseAuthentique();
+  switch (AData[0] % 3) {
+    case 0: return TypeOctets(AData + 1, AData + ATaille);
+    case 1: {
+      TypeOctets L = A;
+      for (size_t I = 1; I + 2 < ATaille; I += 3) L[(static_cast<size_t>(AData[I]) << 8 | AData[I + 1]) % L.size()] = AData[I + 2];
+      return L;
+    }
+    default: {
+      const size_t LCoupe = ATaille > 2 ? (static_cast<size_t>(AData[1]) << 8 | AData[2]) % (A.size() + 1) : A.size();
+      TypeOctets L(A.begin(), A.begin() + static_cast<std::ptrdiff_t>(LCoupe));
+      if (ATaille > 3) L.insert(L.end(), AData + 3, AData + ATaille);
+      return L;
+    }
+  }
+}
+
+void Exploiter(const TRef<IProxyServiceInvocable>& AProxy, const TRef<IInvocateurService>& AInvocateur) {
+  if (!AProxy) return;
+  TListeProxiesServicesInvocables LListe;
+  AProxy->SetInvocateur(AInvocateur);
+  LListe.AjouterProxy(AProxy);
+  (void)LListe.TableauProxies(-1);
+  TRef<IInterface> LService;
+  if (!LListe.TryGetServiceDeGuid(ICibleFuzz::IID, LService)) return;
+  ICibleFuzz* LCible = static_cast<ICibleFuzz*>(LService.Get());
+  try {
+    LCible->Planifier(1000, "x");
+  } catch (const std::exception&) {
+  }
+  try {
+    TSortie<std::vector<int32_t>> LNumeros;
+    LCible->Lister(LNumeros);
+  } catch (const std::exception&) {
+  }
+  LListe.Vider();
+  AProxy->SetInvocateur(nullptr);
+}
+
+}  // namespace
+}  // namespace qv
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
+  using namespace qv;
+  if (ATaille == 0) return 0;
+  const TypeOctets LReponse = Reponse(AData, ATaille);
+  TRef<IInvocateurService> LInvocateur(Creer<TInvocateurFuzz>(LReponse));
+  TRef<IGestionProxiesFuzz> LClient = CreerProxyServiceInvocable<IGestionProxiesFuzz>(
+      TInfoServiceInvocableAuto::CreerDepuisInterface<IGestionProxiesFuzz>(),
+      [&LReponse](int32_t, uint32_t, const TypeOctets&) { return LReponse; });
+  TSortie<TRef<IProxyServiceInvocable>> LProxy, LProxyNotif;
+  TSortie<TRef<IGestionDonneesAnnexes>> LGestion;
+  try {
+    LClient->RecupererProxies(32, LProxy, LGestion, LProxyNotif);
+  } catch (const std::exception&) {
+    return 0;
+  }
+  Exploiter(LProxy.Valeur, LInvocateur);
+  Exploiter(LProxyNotif.Valeur, LInvocateur);
+  return 0;
+}
