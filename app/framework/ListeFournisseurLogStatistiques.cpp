@@ -11,12 +11,15 @@ namespace qv {
 
 namespace fs = std::filesystem;
 
-void DeclarerProxyNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS) {
+void TNotifCPFournisseurLogStatistiques::DefinirProxies() {
   TRef<IInfoServiceInvocable> LInfo =
       TInfoServiceInvocableAuto::CreerDepuisInterface<INotifCSFournisseurLogStatistiques>();
-  auto* LDeclaration = Creer<TNotifCPFournisseurLogStatistiques>(&AGestInvocateursCS);
-  LDeclaration->SetProxy(TRef<TProxyGeneriqueServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
-  DeclarerProxyNotification(LDeclaration);
+  DeclarerProxy(TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
+}
+
+void DeclarerProxyNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS,
+                                                    TRef<IInvocateurService> AInvocateurService) {
+  Creer<TNotifCPFournisseurLogStatistiques>(&AGestInvocateursCS, std::move(AInvocateurService));
 }
 
 TListeFournisseurLogStatistiques::TListeFournisseurLogStatistiques(

@@ -26,12 +26,16 @@ QV_INTERFACE_INVOCABLE(INotifCSFournisseurLogStatistiques, "{C6D833E5-5F1E-42E1-
 
 class TNotifCPFournisseurLogStatistiques : public TDeclProxyNotification {
 public:
-  explicit TNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS)
-      : TDeclProxyNotification(AGestInvocateursCS, nullptr) {}
+  using TDeclProxyNotification::TDeclProxyNotification;
+
+protected:
+  void DefinirProxies() override;
 };
 
-// Declares the notification's proxy (no value, asynchronous) on the server's manager.
-void DeclarerProxyNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS);
+// Declares the notification's proxy (no value, asynchronous) on the server's manager; the
+// calls go out through AInvocateurService (nil: the proxy is only registered).
+void DeclarerProxyNotifCPFournisseurLogStatistiques(TGestionnaireInvocateursMultiplesCS& AGestInvocateursCS,
+                                                    TRef<IInvocateurService> AInvocateurService = nullptr);
 
 class TListeFournisseurLogStatistiques : public TAvecInterfaces<TObjetInterfacable, IListeFournisseurLogStatistiques> {
 public:

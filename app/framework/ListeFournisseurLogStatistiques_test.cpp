@@ -131,10 +131,14 @@ TEST_F(LogStatistiques, OnlyTodayTransfersNothingAndAFailureIsJournalledWithoutS
 TEST(NotifCPFournisseurLogStatistiques, TheProxyIsDeclaredOnTheManager) {
   TGestionnaireInvocateursMultiplesCS LServeur(geiAbandonner);
   DeclarerProxyNotifCPFournisseurLogStatistiques(LServeur);
-  TDeclProxyNotification* L = ProxyNotificationDeclare(LServeur, INotifCSFournisseurLogStatistiques::IID);
-  ASSERT_NE(dynamic_cast<TNotifCPFournisseurLogStatistiques*>(L), nullptr);
-  EXPECT_EQ(L->Proxy()->Valeur(), -1);
-  EXPECT_NE(L->Proxy()->GetInfoServiceInvocable()->ChercherMethode("TransfererLogHierVers"), nullptr);
+  const TypeTableauProxies LProxies = LServeur.TableauProxies(-1);
+  ASSERT_EQ(LProxies.size(), 1u);
+  EXPECT_EQ(LProxies[0]->GetGuidService(), INotifCSFournisseurLogStatistiques::IID);
+  EXPECT_EQ(LProxies[0]->GetTypesDeClient(), -1);
+  EXPECT_TRUE(LProxies[0]->GetAsynchronePossible());
+  auto* LGenerique = dynamic_cast<TProxyGeneriqueServiceInvocable*>(LProxies[0].Get());
+  ASSERT_NE(LGenerique, nullptr);
+  EXPECT_NE(LGenerique->GetInfoServiceInvocable()->ChercherMethode("TransfererLogHierVers"), nullptr);
 }
 
 }  // namespace
