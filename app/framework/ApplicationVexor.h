@@ -73,6 +73,9 @@ private:
 // Programs that run the main loop: Executer starts the program (Demarrer), turns the loop
 // until the quit, lets the main-loop services run once more and stops (Arreter) in every
 // case. A start that raises EAbort ends silently; other failures go to the simple messages.
+// The end of the session reaches the program as a stop signal (see the stop handlers), and
+// dates are always written with explicit patterns: no system message or desktop date format
+// is followed here.
 class TApplicationVexorVcl : public TApplicationVexor {
 public:
   TApplicationVexorVcl(TRef<IInformationApplication> AInformationApplication, TRef<IContexteExecution> AContexteExecution,

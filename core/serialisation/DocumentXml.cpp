@@ -8,6 +8,7 @@
 #include "core/base/Encodage.h"
 #include "core/base/Exceptions.h"
 #include "core/base/Formater.h"
+#include "core/serialisation/SchemaXml.h"
 
 namespace qv {
 namespace {
@@ -98,20 +99,95 @@ TDocumentXml::TDocumentXml(const std::string& ANomRacine) {
 
 TDocumentXml::~TDocumentXml() { xmlFreeDoc(FDocument); }
 
-std::unique_ptr<TDocumentXml> TDocumentXml::Charger(std::string_view AOctets) {
+namespace {
+
+// An entity declared in a document type would be expanded whenever the text is read: a few
+// nested ones are enough to exhaust the memory.
+bool DeclareEntites(const xmlDtd* ADtd) {
+  for (const xmlNode* N = ADtd ? ADtd->children : nullptr; N; N = N->next)
+    if (N->type == XML_ENTITY_DECL) return true;
+  return false;
+}
+
+struct TAnalyse {
+  std::optional<TErreurChargementXml> PremiereErreur;
+};
+
+// The first error is the cause; the later ones follow from it.
+void NoterPremiereErreur(void* AContexte, xmlError* AErreur) {
+  auto* LAnalyse = static_cast<TAnalyse*>(static_cast<xmlParserCtxtPtr>(AContexte)->_private);
+  if (!AErreur || AErreur->level < XML_ERR_ERROR || LAnalyse->PremiereErreur) return;
+  TErreurChargementXml& E = LAnalyse->PremiereErreur.emplace();
+  E.Code = AErreur->code;
+  E.Raison = AErreur->message ? AErreur->message : "";
+  while (!E.Raison.empty() && static_cast<unsigned char>(E.Raison.back()) <= ' ') E.Raison.pop_back();
+}
+
+// The tree of AOctets, or nullptr with the reason in AErreur. No network, no external subset
+// or entity is read, nothing is substituted; the library reports nothing on its own.
+xmlDocPtr Analyser(std::string_view AOctets, bool AInterdireDtd, TErreurChargementXml& AErreur) {
   InitialiserBibliotheque();
-  if (AOctets.size() > static_cast<size_t>(INT32_MAX)) throw Exception("XML mal formé");
-  // No network, no DTD loading, no entity substitution; errors are ours to report.
-  const int LOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-  xmlDocPtr LDocument =
-      xmlReadMemory(AOctets.data(), static_cast<int>(AOctets.size()), nullptr, nullptr, LOptions);
-  // Our documents never declare a document type: one that does is refused before any of its
-  // entities can be used.
-  if (!LDocument || LDocument->intSubset || LDocument->extSubset || !xmlDocGetRootElement(LDocument)) {
-    xmlFreeDoc(LDocument);
-    throw Exception("XML mal formé");
+  if (AOctets.size() > static_cast<size_t>(INT32_MAX)) {
+    AErreur = {XML_ERR_DOCUMENT_END, "document trop grand"};
+    return nullptr;
   }
+  const int LOptions = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
+  xmlParserCtxtPtr LContexte = xmlNewParserCtxt();
+  if (!LContexte) throw std::bad_alloc();
+  TAnalyse LAnalyse;
+  LContexte->_private = &LAnalyse;
+  LContexte->sax->serror = NoterPremiereErreur;
+  xmlDocPtr LDocument = xmlCtxtReadMemory(LContexte, AOctets.data(), static_cast<int>(AOctets.size()), nullptr, nullptr,
+                                          LOptions);
+  if (!LDocument || !xmlDocGetRootElement(LDocument)) {
+    AErreur = LAnalyse.PremiereErreur.value_or(TErreurChargementXml{XML_ERR_DOCUMENT_EMPTY, "document vide"});
+  } else if (AInterdireDtd && (LDocument->intSubset || LDocument->extSubset)) {
+    AErreur = {XML_ERR_NO_DTD, "déclaration de type de document interdite"};
+  } else if (DeclareEntites(LDocument->intSubset) || DeclareEntites(LDocument->extSubset)) {
+    AErreur = {XML_ERR_ENTITY_PROCESSING, "déclaration d'entités interdite"};
+  } else {
+    xmlFreeParserCtxt(LContexte);
+    return LDocument;
+  }
+  xmlFreeDoc(LDocument);
+  xmlFreeParserCtxt(LContexte);
+  return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<TDocumentXml> TDocumentXml::Charger(std::string_view AOctets) {
+  TErreurChargementXml LErreur;
+  xmlDocPtr LDocument = Analyser(AOctets, true, LErreur);
+  if (!LDocument) throw Exception("XML mal formé");
   return std::unique_ptr<TDocumentXml>(new TDocumentXml(LDocument));
+}
+
+std::optional<TErreurChargementXml> TDocumentXml::Lire(std::string_view AOctets) {
+  TErreurChargementXml LErreur;
+  xmlDocPtr LDocument = Analyser(AOctets, FInterdireDtd, LErreur);
+  if (!LDocument) return LErreur;
+  if (!FSchemas.empty()) {
+    std::optional<TErreurChargementXml> LNonConforme;
+    try {
+      LNonConforme = ValiderSelonSchemas(LDocument, FSchemas);
+    } catch (...) {
+      xmlFreeDoc(LDocument);
+      throw;
+    }
+    if (LNonConforme) {
+      xmlFreeDoc(LDocument);
+      return LNonConforme;
+    }
+  }
+  xmlFreeDoc(FDocument);
+  FDocument = LDocument;
+  return std::nullopt;
+}
+
+TListeSchemasXml TDocumentXml::EchangerSchemas(TListeSchemasXml ASchemas) {
+  std::swap(FSchemas, ASchemas);
+  return ASchemas;
 }
 
 TElementXml TDocumentXml::Racine() const { return TElementXml(xmlDocGetRootElement(FDocument)); }

@@ -1,9 +1,12 @@
 // A small XML document object model over the XML library, for the XML forms of objects and
 // the XML formatter's reader. Parsing never touches the network, loads no external entity
-// and refuses document type declarations; every text written is checked to be XML.
+// and refuses document type declarations unless the document's owner allows them; every
+// text written is checked to be XML.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +15,17 @@ struct _xmlNode;
 struct _xmlDoc;
 
 namespace qv {
+
+class TSchemaXml;
+// Schemas by target namespace ("" for a schema without one).
+using TListeSchemasXml = std::map<std::string, std::shared_ptr<const TSchemaXml>>;
+
+// Why bytes could not become the document: the parser's or the schema validator's code and
+// reason.
+struct TErreurChargementXml {
+  int Code = 0;
+  std::string Raison;
+};
 
 // An element of a document, viewed: the document owns it.
 class TElementXml {
@@ -46,14 +60,31 @@ public:
 
   // Raises "XML mal formé" for bytes that are not a well-formed document of ours.
   static std::unique_ptr<TDocumentXml> Charger(std::string_view AOctets);
+  // Replaces the content by the document AOctets hold, under this document's settings below:
+  // nothing when loaded; otherwise the first error, and the content stays as it was.
+  std::optional<TErreurChargementXml> Lire(std::string_view AOctets);
   TElementXml Racine() const;
   // The document in UTF-8 with its XML declaration.
   std::string EnTexte() const;
   _xmlDoc* Document() const { return FDocument; }
 
+  // True by default. A trusted caller may allow a document type declaration; even then no
+  // external subset or entity is ever read, and a declaration of entities is refused.
+  bool InterdireDtd() const { return FInterdireDtd; }
+  void SetInterdireDtd(bool AValeur) { FInterdireDtd = AValeur; }
+  // For the document() function of a transformation; false by default.
+  bool AutoriserFonctionDocument() const { return FAutoriserFonctionDocument; }
+  void SetAutoriserFonctionDocument(bool AValeur) { FAutoriserFonctionDocument = AValeur; }
+  // With schemas, Lire refuses a document that does not conform to them.
+  const TListeSchemasXml& Schemas() const { return FSchemas; }
+  TListeSchemasXml EchangerSchemas(TListeSchemasXml ASchemas);
+
 private:
   explicit TDocumentXml(_xmlDoc* ADocument) : FDocument(ADocument) {}
   _xmlDoc* FDocument;
+  bool FInterdireDtd = true;
+  bool FAutoriserFonctionDocument = false;
+  TListeSchemasXml FSchemas;
 };
 
 // Raises when ANom is not an XML name.

@@ -10,23 +10,14 @@
 #include "core/base/Exceptions.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/Resultat.h"
+#include "core/serialisation/SchemaXml.h"
 
 namespace qv {
 
-class TSchemaXml {
-public:
-  TSchemaXml(xmlSchemaPtr ASchema, std::unique_ptr<TDocumentXml> ADocument)
-      : FSchema(ASchema), FDocument(std::move(ADocument)) {}
-  ~TSchemaXml() { xmlSchemaFree(FSchema); }
-  TSchemaXml(const TSchemaXml&) = delete;
-  TSchemaXml& operator=(const TSchemaXml&) = delete;
-  xmlSchemaPtr Schema() const { return FSchema; }
+TSchemaXml::TSchemaXml(xmlSchemaPtr ASchema, std::unique_ptr<TDocumentXml> ADocument)
+    : FSchema(ASchema), FDocument(std::move(ADocument)) {}
 
-private:
-  xmlSchemaPtr FSchema;
-  // The compiled schema may point into its source document, which stays ours.
-  std::unique_ptr<TDocumentXml> FDocument;
-};
+TSchemaXml::~TSchemaXml() { xmlSchemaFree(FSchema); }
 
 namespace {
 
@@ -83,24 +74,43 @@ TListeSchemasXml TExtensionsMsxml::ConstruireListeSchemas(const std::vector<std:
   return LListe;
 }
 
-TRef<IErreur> TExtensionsMsxml::ValiderDocument(const TDocumentXml& ADocument, const TListeSchemasXml& ASchemas) {
-  xmlNode* LRacine = xmlDocGetRootElement(ADocument.Document());
+std::optional<TErreurChargementXml> ValiderSelonSchemas(xmlDocPtr ADocument, const TListeSchemasXml& ASchemas) {
+  xmlNode* LRacine = xmlDocGetRootElement(ADocument);
   const std::string LEspace = LRacine && LRacine->ns ? reinterpret_cast<const char*>(LRacine->ns->href) : "";
-  TPremiereErreur LErreur;
   const auto LSchema = ASchemas.find(LEspace);
-  if (LSchema == ASchemas.end()) {
-    LErreur.Code = XML_SCHEMAV_CVC_ELT_1;
-    LErreur.Message = "aucun schéma pour l'espace de noms « " + LEspace + " » de l'élément racine";
-  } else {
-    xmlSchemaValidCtxtPtr LContexte = xmlSchemaNewValidCtxt(LSchema->second->Schema());
-    xmlSchemaSetValidStructuredErrors(LContexte, NoterErreur, &LErreur);
-    const int LResultat = xmlSchemaValidateDoc(LContexte, ADocument.Document());
-    xmlSchemaFreeValidCtxt(LContexte);
-    if (LResultat == 0) return nullptr;
-    if (LErreur.Message.empty()) LErreur = {LResultat, "erreur interne de validation"};
-  }
+  if (LSchema == ASchemas.end())
+    return TErreurChargementXml{XML_SCHEMAV_CVC_ELT_1,
+                                "aucun schéma pour l'espace de noms « " + LEspace + " » de l'élément racine"};
+  TPremiereErreur LErreur;
+  xmlSchemaValidCtxtPtr LContexte = xmlSchemaNewValidCtxt(LSchema->second->Schema());
+  if (!LContexte) throw std::bad_alloc();
+  xmlSchemaSetValidStructuredErrors(LContexte, NoterErreur, &LErreur);
+  const int LResultat = xmlSchemaValidateDoc(LContexte, ADocument);
+  xmlSchemaFreeValidCtxt(LContexte);
+  if (LResultat == 0) return std::nullopt;
+  if (LErreur.Message.empty()) return TErreurChargementXml{LResultat, "erreur interne de validation"};
+  return TErreurChargementXml{LErreur.Code, LErreur.Message};
+}
+
+void TExtensionsMsxml::SetProhibitDTD(TDocumentXml& ADocument, bool AValeur) { ADocument.SetInterdireDtd(AValeur); }
+
+void TExtensionsMsxml::SetAllowDocumentFunction(TDocumentXml& ADocument, bool AValeur) {
+  ADocument.SetAutoriserFonctionDocument(AValeur);
+}
+
+TListeSchemasXml TExtensionsMsxml::AffecterSchemas(TDocumentXml& ADocument, const TListeSchemasXml& ASchemas) {
+  return ADocument.EchangerSchemas(ASchemas);
+}
+
+TRef<IErreur> TExtensionsMsxml::ValiderDocument(const TDocumentXml& ADocument, const TListeSchemasXml& ASchemas) {
+  // Read back from its bytes, as any peer would receive it, into a document that validates.
+  TDocumentXml LCopie("ROOT");
+  LCopie.SetInterdireDtd(ADocument.InterdireDtd());
+  AffecterSchemas(LCopie, ASchemas);
+  const std::optional<TErreurChargementXml> LErreur = LCopie.Lire(ADocument.EnTexte());
+  if (!LErreur) return nullptr;
   return InterfaceDe<IErreur>(Creer<TErreur>(Formater("Le document n'est pas conforme aux schémas XML (0x%0:.8x) : %1:s",
-                                                      {static_cast<uint32_t>(LErreur.Code), LErreur.Message})));
+                                                      {static_cast<uint32_t>(LErreur->Code), LErreur->Raison})));
 }
 
 std::string TExtensionsMsxml::SelectionnerTexte(const TDocumentXml& ADocument, const std::string& AEspacesDeNoms,

@@ -1,7 +1,7 @@
 // What the settings and start-up checks ask of the XML layer beyond the document model:
 // schema collections (one schema per target namespace) and validation against them, and
-// XPath selections with declared namespace prefixes. Documents never load a DTD or anything
-// from the network.
+// XPath selections with declared namespace prefixes, and the settings of a document that
+// govern its loading. Documents never load a DTD or anything from the network.
 #pragma once
 
 #include <map>
@@ -15,13 +15,14 @@
 namespace qv {
 
 struct IErreur;
-class TSchemaXml;
-
-// Schemas by target namespace ("" for a schema without one).
-using TListeSchemasXml = std::map<std::string, std::shared_ptr<const TSchemaXml>>;
-
 class TExtensionsMsxml {
 public:
+  // False lets the document's next reading accept a document type declaration (still without
+  // any external subset or entity); documents refuse one by default.
+  static void SetProhibitDTD(TDocumentXml& ADocument, bool AValeur);
+  static void SetAllowDocumentFunction(TDocumentXml& ADocument, bool AValeur);
+  // Attaches the schemas, which the document's readings then enforce; returns those it had.
+  static TListeSchemasXml AffecterSchemas(TDocumentXml& ADocument, const TListeSchemasXml& ASchemas);
   // Each text an XML schema; raises "Schéma XML invalide." for one that cannot be read or
   // compiled, or that would load another schema from a file or the network.
   static TListeSchemasXml ConstruireListeSchemas(const std::vector<std::string>& ASchemas);

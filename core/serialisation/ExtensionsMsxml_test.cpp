@@ -47,6 +47,12 @@ TEST(ExtensionsMsxml, LaValidationConcordeAvecXmllint) {
       LXmllint = false;
     }
     EXPECT_EQ(LErreur.Get() == nullptr, LXmllint);
+    // A document with the schemas attached takes only what conforms, and keeps its content
+    // otherwise.
+    TDocumentXml LDocument("ROOT");
+    EXPECT_TRUE(TExtensionsMsxml::AffecterSchemas(LDocument, LSchemas).empty());
+    EXPECT_EQ(!LDocument.Lire(LTexte), LXmllint);
+    EXPECT_EQ(LDocument.Racine().Nom(), LXmllint ? "reglages" : "ROOT");
     if (LErreur) {
       EXPECT_EQ(LErreur->GetMessage().rfind("Le document n'est pas conforme aux schémas XML (0x0000", 0), 0u)
           << LErreur->GetMessage();
@@ -54,6 +60,74 @@ TEST(ExtensionsMsxml, LaValidationConcordeAvecXmllint) {
   }
   // A document of a namespace without schema does not conform.
   EXPECT_TRUE(TExtensionsMsxml::ValiderDocument(*TDocumentXml::Charger("<a xmlns='urn:autre'/>"), LSchemas));
+}
+
+TEST(ExtensionsMsxml, AffecterSchemasRendLaCollectionPrecedente) {
+  const TListeSchemasXml LPremiere = TExtensionsMsxml::ConstruireListeSchemas({KSchemaSansEspace});
+  TDocumentXml D("ROOT");
+  TExtensionsMsxml::AffecterSchemas(D, LPremiere);
+  const TListeSchemasXml LAvant = TExtensionsMsxml::AffecterSchemas(D, TExtensionsMsxml::ConstruireListeSchemas({KSchemaReglages}));
+  ASSERT_EQ(LAvant.size(), 1u);
+  EXPECT_EQ(LAvant.at("").get(), LPremiere.at("").get());
+  EXPECT_TRUE(D.Lire("<ROOT>x</ROOT>"));  // its schema is no longer attached
+  TExtensionsMsxml::AffecterSchemas(D, {});
+  EXPECT_FALSE(D.Lire("<ROOT>x</ROOT>"));
+}
+
+// Documents refuse a document type unless their owner allows one; even then nothing outside
+// the bytes is read and no entity can be declared.
+TEST(ExtensionsMsxml, DeclarationDeTypeSelonLeReglage) {
+  test::TDossierTemporaireEssai D;
+  const std::string LDtd = "file://" + (D / "externe.dtd").string();
+  { std::ofstream(D / "externe.dtd") << R"(<!ATTLIST a b CDATA "secret"><!ENTITY e "lu">)"; }
+  struct {
+    std::string Texte;
+    bool AccepteSiInterdite, AccepteSiPermise;
+  } const Cas[] = {
+      {"<a/>", true, true},
+      {"<!DOCTYPE a><a/>", false, true},
+      {"<!DOCTYPE a [<!ELEMENT a EMPTY><!ATTLIST a c CDATA #IMPLIED>]><a/>", false, true},
+      {"<!DOCTYPE a SYSTEM '" + LDtd + "'><a/>", false, true},
+      {"<!DOCTYPE a SYSTEM 'http://127.0.0.1:9/a.dtd'><a/>", false, true},
+      {"<!DOCTYPE a [<!ENTITY e 'x'>]><a>&e;</a>", false, false},
+      {"<!DOCTYPE a [<!ENTITY e SYSTEM '" + LDtd + "'>]><a/>", false, false},
+      {"<!DOCTYPE a [<!ENTITY % p SYSTEM '" + LDtd + "'> %p;]><a>&e;</a>", false, false},
+      {"<!DOCTYPE a [<!ENTITY a0 'xxxxxxxxxx'><!ENTITY a1 '&a0;&a0;&a0;&a0;&a0;&a0;&a0;&a0;&a0;&a0;'>"
+       "<!ENTITY a2 '&a1;&a1;&a1;&a1;&a1;&a1;&a1;&a1;&a1;&a1;'><!ENTITY a3 '&a2;&a2;&a2;&a2;&a2;&a2;&a2;&a2;&a2;&a2;'>"
+       "<!ENTITY a4 '&a3;&a3;&a3;&a3;&a3;&a3;&a3;&a3;&a3;&a3;'><!ENTITY a5 '&a4;&a4;&a4;&a4;&a4;&a4;&a4;&a4;&a4;&a4;'>"
+       "<!ENTITY a6 '&a5;&a5;&a5;&a5;&a5;&a5;&a5;&a5;&a5;&a5;'><!ENTITY a7 '&a6;&a6;&a6;&a6;&a6;&a6;&a6;&a6;&a6;&a6;'>"
+       "]><a>&a7;</a>",
+       false, false},
+  };
+  for (const auto& C : Cas) {
+    for (const bool LInterdite : {true, false}) {
+      SCOPED_TRACE(C.Texte + (LInterdite ? " (interdite)" : " (permise)"));
+      TDocumentXml LDocument("ROOT");
+      EXPECT_TRUE(LDocument.InterdireDtd());
+      TExtensionsMsxml::SetProhibitDTD(LDocument, LInterdite);
+      const auto LErreur = LDocument.Lire(C.Texte);
+      EXPECT_EQ(!LErreur, LInterdite ? C.AccepteSiInterdite : C.AccepteSiPermise);
+      if (LErreur) {
+        EXPECT_NE(LErreur->Code, 0);
+        EXPECT_FALSE(LErreur->Raison.empty());
+        EXPECT_EQ(LDocument.Racine().Nom(), "ROOT");
+      } else {
+        EXPECT_EQ(LDocument.Racine().Nom(), "a");
+        EXPECT_EQ(LDocument.Racine().GetAttribut("b"), "");  // the external subset was not read
+      }
+    }
+  }
+  // The ready-made reading always refuses one.
+  EXPECT_THROW(TDocumentXml::Charger("<!DOCTYPE a><a/>"), Exception);
+}
+
+TEST(ExtensionsMsxml, ErreurDeLectureDuParseur) {
+  TDocumentXml D("ROOT");
+  const auto LErreur = D.Lire("<a><b></a>");
+  ASSERT_TRUE(LErreur);
+  EXPECT_EQ(LErreur->Code, 76);  // mismatched tag, as the parser numbers it
+  EXPECT_NE(LErreur->Raison.find("mismatch"), std::string::npos) << LErreur->Raison;
+  EXPECT_TRUE(D.Lire(""));
 }
 
 TEST(ExtensionsMsxml, SchemasRefuses) {
