@@ -12,8 +12,8 @@ extern char** environ;
 
 namespace qv::platform {
 
-int DemarrerProcessus(const std::vector<std::string>& AArgv, const std::string& ADossier, const TypeFluxProcessus& AFlux,
-                      pid_t& APid) {
+int DemarrerProcessus(const std::vector<std::string>& AArgv, const std::string& ADossier,
+                      const TypeFluxProcessus& AFlux, pid_t& APid) {
   if (AArgv.empty() || AArgv.front().empty()) return ENOENT;
   std::vector<char*> LArgv;
   for (const std::string& A : AArgv) LArgv.push_back(const_cast<char*>(A.c_str()));

@@ -20,8 +20,8 @@ struct TypeFluxProcessus {
 
 // The one place programs are started: AArgv[0] is the program (searched in PATH when it has
 // no "/"), in ADossier when not empty. 0 with APid set on success, else the errno.
-int DemarrerProcessus(const std::vector<std::string>& AArgv, const std::string& ADossier, const TypeFluxProcessus& AFlux,
-                      pid_t& APid);
+int DemarrerProcessus(const std::vector<std::string>& AArgv, const std::string& ADossier,
+                      const TypeFluxProcessus& AFlux, pid_t& APid);
 // Waits for the end of a started program through interruptions; its wait status.
 int AttendreFinProcessus(pid_t APid);
 

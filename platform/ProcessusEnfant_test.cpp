@@ -32,7 +32,8 @@ TEST(ProcessusEnfant, EchecsRapportes) {
     EXPECT_TRUE(R.Sortie.empty());
   }
   // Killed by a signal: no exit status, yet the program did start.
-  const TypeResultatProcessus R = ExecuterProgramme({"python3", "-c", "import os,signal; print('a', flush=True); os.kill(os.getpid(), signal.SIGKILL)"});
+  const TypeResultatProcessus R =
+      ExecuterProgramme({"python3", "-c", "import os,signal; print('a', flush=True); os.kill(os.getpid(), signal.SIGKILL)"});
   EXPECT_EQ(R.Statut, -1);
   EXPECT_EQ(R.Erreur, 0);
   EXPECT_EQ(R.Sortie, "a\n");
