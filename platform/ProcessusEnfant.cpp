@@ -1,13 +1,12 @@
 #include "platform/ProcessusEnfant.h"
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 
-extern char** environ;
+#include "platform/LancementProgramme.h"
 
 namespace qv::platform {
 
@@ -22,16 +21,8 @@ TypeResultatProcessus ExecuterProgramme(const std::vector<std::string>& AArgumen
     LResultat.Erreur = errno;
     return LResultat;
   }
-  std::vector<char*> LArgv;
-  for (const auto& A : AArguments) LArgv.push_back(const_cast<char*>(A.c_str()));
-  LArgv.push_back(nullptr);
-  posix_spawn_file_actions_t LActions;
-  posix_spawn_file_actions_init(&LActions);
-  posix_spawn_file_actions_adddup2(&LActions, LTube[1], STDOUT_FILENO);
-  posix_spawn_file_actions_addopen(&LActions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
   pid_t LPid = 0;
-  const int LCode = ::posix_spawnp(&LPid, LArgv[0], &LActions, nullptr, LArgv.data(), environ);
-  posix_spawn_file_actions_destroy(&LActions);
+  const int LCode = DemarrerProcessus(AArguments, {}, {LTube[1], true}, LPid);
   ::close(LTube[1]);
   if (LCode != 0) {
     ::close(LTube[0]);
@@ -48,9 +39,7 @@ TypeResultatProcessus ExecuterProgramme(const std::vector<std::string>& AArgumen
     }
   }
   ::close(LTube[0]);
-  int LStatut = 0;
-  while (::waitpid(LPid, &LStatut, 0) < 0 && errno == EINTR) {
-  }
+  const int LStatut = AttendreFinProcessus(LPid);
   if (WIFEXITED(LStatut)) LResultat.Statut = WEXITSTATUS(LStatut);
   return LResultat;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/base/Interface.h"
+#include "core/serialisation/Enregistrement.h"
 
 namespace qv {
 
@@ -106,6 +107,7 @@ struct TypeAdresseIP {
   friend bool operator<=(const TypeAdresseIP& A, const TypeAdresseIP& B);
   friend bool operator>=(const TypeAdresseIP& A, const TypeAdresseIP& B);
 };
+QV_ENREGISTREMENT(TypeAdresseIP, Addr, Prefixe)
 
 // Word count, then words, then Prefixe; true when A and B differ.
 bool ComparaisonAdresseIP(const TypeAdresseIP& A, const TypeAdresseIP& B, int& ARelation);
