@@ -14,13 +14,31 @@
 #include <vector>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/tables/TableQV_ActiviteEntreprise.h"
+#include "base/tables/TableQV_Amenagement.h"
 #include "base/tables/TableQV_AnneeHistorique.h"
+#include "base/tables/TableQV_Assurance.h"
+#include "base/tables/TableQV_AvantageEnNature.h"
+#include "base/tables/TableQV_AvisFinal.h"
 #include "base/tables/TableQV_Calendrier.h"
 #include "base/tables/TableQV_CalendrierNotation.h"
+#include "base/tables/TableQV_Civilite.h"
+#include "base/tables/TableQV_ClassePrepaDer.h"
 #include "base/tables/TableQV_CopieGroupeUtilisateur.h"
 #include "base/tables/TableQV_CopieUtilisateur.h"
 #include "base/tables/TableQV_Cursus.h"
+#include "base/tables/TableQV_Departement.h"
+#include "base/tables/TableQV_DiplomeBAC.h"
+#include "base/tables/TableQV_DureeMOBPCO.h"
+#include "base/tables/TableQV_EchangeInternational.h"
+#include "base/tables/TableQV_EchelleSondage.h"
+#include "base/tables/TableQV_EnseignementDistance.h"
+#include "base/tables/TableQV_EvenementStage.h"
 #include "base/tables/TableQV_Famille.h"
+#include "base/tables/TableQV_FonctionDansEntreprise.h"
+#include "base/tables/TableQV_Fonctionnaire.h"
+#include "base/tables/TableQV_Formation.h"
+#include "base/tables/TableQV_FormationAnnee.h"
 #include "base/tables/TableQV_LibelleMatiereCursus.h"
 #include "base/tables/TableQV_Matiere.h"
 #include "base/tables/TableQV_MatiereCursus.h"
@@ -40,7 +58,7 @@ namespace qv::essai_tables {
 enum TypeTableEssai : uint8_t {
   teCopieGroupeUtilisateur, teCopieUtilisateur, teCalendrier, teCursus, teAnneeHistorique, teCalendrierNotation,
   tePeriodeNotation, teMatiere, teModule, teLibelleMatiereCursus, teModeleLibelleMatiereCursus, teMatiereCursus,
-  teFamille,
+  teFamille, teActiviteEntreprise, teAmenagement, teAssurance, teAvantageEnNature, teAvisFinal, teCivilite, teClassePrepaDer, teDepartement, teDiplomeBAC, teDureeMOBPCO, teEchangeInternational, teEnseignementDistance, teFonctionnaire, teFormation, teFormationAnnee, teEvenementStage, teFonctionDansEntreprise, teEchelleSondage,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -87,6 +105,24 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiModeleLibelleMatiereCursus* FModelesLibelle = nullptr;
   TXiMatiereCursus* FMatieresCursus = nullptr;
   TXiFamille* FFamilles = nullptr;
+  TXiActiviteEntreprise* FActivites = nullptr;
+  TXiAmenagement* FAmenagements = nullptr;
+  TXiAssurance* FAssurances = nullptr;
+  TXiAvantageEnNature* FAvantages = nullptr;
+  TXiAvisFinal* FAvisFinals = nullptr;
+  TXiCivilite* FCivilites = nullptr;
+  TXiClassePrepaDer* FClassesPrepa = nullptr;
+  TXiDepartement* FDepartements = nullptr;
+  TXiDiplomeBAC* FDiplomesBAC = nullptr;
+  TXiDureeMOBPCO* FDureesMOBPCO = nullptr;
+  TXiEchangeInternational* FEchanges = nullptr;
+  TXiEnseignementDistance* FEnseignementsDistance = nullptr;
+  TXiFonctionnaire* FFonctionnaires = nullptr;
+  TXiFormation* FFormations = nullptr;
+  TXiFormationAnnee* FFormationsAnnee = nullptr;
+  TXiEvenementStage* FEvenementsStage = nullptr;
+  TXiFonctionDansEntreprise* FFonctions = nullptr;
+  TXiEchelleSondage* FEchelles = nullptr;
 
   void CreerParametres() override { EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>()); }
   void CreerTables() override {
@@ -103,6 +139,24 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(teModeleLibelleMatiereCursus, FModelesLibelle);
     Enregistrer(teMatiereCursus, FMatieresCursus, FCursus, FLibelles, FMatieres, FModules);
     Enregistrer(teFamille, FFamilles, FConfiguration, FCopies);
+    Enregistrer(teActiviteEntreprise, FActivites);
+    Enregistrer(teAmenagement, FAmenagements);
+    Enregistrer(teAssurance, FAssurances);
+    Enregistrer(teAvantageEnNature, FAvantages);
+    Enregistrer(teAvisFinal, FAvisFinals);
+    Enregistrer(teCivilite, FCivilites);
+    Enregistrer(teClassePrepaDer, FClassesPrepa);
+    Enregistrer(teDepartement, FDepartements);
+    Enregistrer(teDiplomeBAC, FDiplomesBAC);
+    Enregistrer(teDureeMOBPCO, FDureesMOBPCO);
+    Enregistrer(teEchangeInternational, FEchanges);
+    Enregistrer(teEnseignementDistance, FEnseignementsDistance);
+    Enregistrer(teFonctionnaire, FFonctionnaires);
+    Enregistrer(teFormation, FFormations);
+    Enregistrer(teFormationAnnee, FFormationsAnnee, FFormations);
+    Enregistrer(teEvenementStage, FEvenementsStage);
+    Enregistrer(teFonctionDansEntreprise, FFonctions);
+    Enregistrer(teEchelleSondage, FEchelles);
   }
   void AssocierGenresEtTables() override {
     if (FCursus) AssocGenres().Associer(ApportCursus, FCursus);
@@ -119,6 +173,7 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teModule, {teCopieUtilisateur}},
         {teMatiereCursus, {teCursus, teLibelleMatiereCursus, teMatiere, teModule, teCopieUtilisateur}},
         {teFamille, {teCopieUtilisateur}},
+        {teFormationAnnee, {teFormation}},
     };
     TypeTablesEssai L = ATables;
     for (const auto& [T, C] : KCibles)

@@ -433,5 +433,108 @@ TEST(TransactionsTables, RollbackImbriqueRestaureArticlesIndexEtCompteurs) {
   }
 }
 
+// Reference lists ---------------------------------------------------------------------------
+
+TEST(ListesReference, ClesComposeesEtLibellesDeGenre) {
+  TEnvironnementEssai E({teAmenagement, teClassePrepaDer, teDiplomeBAC, teEchangeInternational, teDepartement});
+  TBaseTablesEssai& B = E.Base();
+  EXPECT_NE(B.FAmenagements->Ajouter({0, "PAP", "PAP"}), 0u) << "the same text as code and as name";
+
+  TXiClassePrepaDer& P = *B.FClassesPrepa;
+  const uint32_t LMpsi = P.Ajouter({0, "MPSI", "Maths", GCP_Scientifique, 1});
+  const uint32_t LSans = P.Ajouter({0, "X", "Autre", GCP_Sans, 1});
+  EXPECT_THROW(P.Ajouter({0, "MPSI", "Lettres", GCP_Litteraire, 2}), EExceptionCreationImpossible) << "code of another year";
+  EXPECT_THROW(P.Ajouter({0, "MP2", "Maths", GCP_Scientifique, 1}), EExceptionCreationImpossible) << "same year, kind, name";
+  EXPECT_EQ(P.NumeroParAnneeGenreNom(1, GCP_Scientifique, "Maths"), LMpsi);
+  EXPECT_EQ(P.NumeroParAnneeGenreNom(2, GCP_Scientifique, "Maths"), 0u);
+  EXPECT_EQ(P.LibelleGenreClassePrepaDer(LMpsi), "Scientifique");
+  EXPECT_EQ(P.LibelleGenreClassePrepaDer(LSans), "");
+  EXPECT_EQ(P.AnneeClassePrepaDer(LMpsi), 1);
+
+  TXiDiplomeBAC& D = *B.FDiplomesBAC;
+  const uint32_t LEquivalence = D.Ajouter({0, "E", "DAEU", GDB_EQUIVAL});
+  EXPECT_NE(D.Ajouter({0, "F", "ESEU", GDB_EQUIVAL}), 0u) << "kinds are shared";
+  EXPECT_EQ(D.LibelleGenreDuDiplomeBAC(LEquivalence), "Équivalence");
+  EXPECT_EQ(D.LibelleGenreDuDiplomeBAC(99), "") << "not the first kind's label";
+
+  TXiEchangeInternational& X = *B.FEchanges;
+  const uint32_t LAccueil = X.Ajouter({0, "A", "Erasmus", GEI_DansEtabl});
+  const uint32_t LEnvoi = X.Ajouter({0, "B", "Erasmus", GEI_HorsEtabl});
+  EXPECT_THROW(X.Ajouter({0, "C", "Erasmus", GEI_HorsEtabl}), EExceptionCreationImpossible);
+  EXPECT_EQ(X.NumeroParGenreEtNom(GEI_DansEtabl, "Erasmus"), LAccueil);
+  EXPECT_EQ(X.NumeroParGenreEtNom(GEI_HorsEtabl, "Erasmus"), LEnvoi);
+  EXPECT_EQ(X.LibelleGenreDeLEchangeInternational(LEnvoi), "Etudiants envoyés à l'étranger");
+  EXPECT_EQ(X.LibelleGenreDeLEchangeInternational(X.Ajouter({0, "D", "Aucun", GEI_Sans})), "-");
+  EXPECT_EQ(X.LibelleGenreDeLEchangeInternational(99), "");
+
+  TXiDepartement& G = *B.FDepartements;
+  EXPECT_EQ(G.NumeroParCode(""), 0u);
+  const uint32_t LSansCode = G.Ajouter({0, "", "Etranger"});
+  EXPECT_EQ(G.NumeroParCode(""), LSansCode) << "an empty code is a code like another";
+  EXPECT_THROW(G.Ajouter({0, "75", "Etranger"}), EExceptionCreationImpossible);
+}
+
+TEST(Formations, AnneesDansLOrdreEtLibelles) {
+  TEnvironnementEssai E({teFormationAnnee});
+  TXiFormation& F = *E.Base().FFormations;
+  TXiFormationAnnee& A = *E.Base().FFormationsAnnee;
+  TypeFormation L;
+  L.Nom = "BTS SIO";
+  L.Code = "SIO";
+  const uint32_t LBts = F.Ajouter(L);
+  L.Nom = "Licence";
+  EXPECT_NE(F.Ajouter(L), 0u) << "no index on the code";
+  const uint32_t L3 = A.Ajouter({0, LBts, 3});
+  const uint32_t L1 = A.Ajouter({0, LBts, 1});
+  const uint32_t L2 = A.Ajouter({0, LBts, 2});
+  EXPECT_EQ(A.ListeParFormation(LBts), (std::vector<uint32_t>{L1, L2, L3}));
+  EXPECT_EQ(A.NumeroParFormationEtAnnee(LBts, 2), L2);
+  EXPECT_EQ(A.LibelleAnnee(L2), "2e année");
+  EXPECT_EQ(A.LibelleAnnee(L1), "1e année");
+  EXPECT_EQ(A.LibelleFormation(L3), "BTS SIO");
+  L = F.GetArticle(LBts);
+  L.Nom = "BTS Informatique";
+  F.Modifier(LBts, L);
+  EXPECT_EQ(A.LibelleFormation(L3), "BTS Informatique") << "read from the training at each call";
+  EXPECT_THROW(F.Supprimer(std::vector<uint32_t>{LBts}), EExceptionReferencementArticleSurSuppression);
+  EXPECT_EQ(A.NombreArticles(), 3u);
+}
+
+TEST(EvenementsStage, EnvoiCourrierProtegeEtTraduitSurLeLibelleExact) {
+  // Names compare without case in the index: each near miss lives in a base of its own.
+  for (const std::string LLibelle : {"Envoi courrier ", "envoi courrier", "Envoi Courrier", "Appel téléphonique"}) {
+    SCOPED_TRACE(LLibelle);
+    TEnvironnementEssai E({teEvenementStage});
+    TXiEvenementStage& T = *E.Base().FEvenementsStage;
+    const uint32_t N = T.Ajouter({0, LLibelle, 0});
+    T.NumeroEnvoiCourrier = T.Ajouter({0, "Envoi courrier ?", 0});
+    EXPECT_EQ(T.LibelleEvenementStage(N), LLibelle);
+    EXPECT_TRUE(T.PeutSupprimerArticle(N));
+  }
+  TEnvironnementEssai E({teEvenementStage});
+  TXiEvenementStage& T = *E.Base().FEvenementsStage;
+  const uint32_t LEnvoi = T.Ajouter({0, "Envoi courrier", 0x808000});
+  const uint32_t LVisite = T.Ajouter({0, "Visite entreprise", 0x008000});
+  T.NumeroEnvoiCourrier = LEnvoi;
+  EXPECT_EQ(T.LibelleEvenementStage(LEnvoi), TXiEvenementStage::LibelleEnvoiCourrier());
+  EXPECT_FALSE(T.PeutSupprimerArticle(LEnvoi));
+  EXPECT_TRUE(T.PeutSupprimerArticle(LVisite));
+}
+
+TEST(EchellesSondage, LaDerniereEchelleParDefautGagne) {
+  TEnvironnementEssai E({teEchelleSondage});
+  TXiEchelleSondage& T = *E.Base().FEchelles;
+  std::vector<uint32_t> N;
+  for (int I = 1; I <= 6; ++I) N.push_back(T.Ajouter({0, "E" + std::to_string(I), false}));
+  EXPECT_EQ(T.EchelleParDefaut(), 0u);
+  for (size_t I : {1u, 4u}) {
+    TypeEchelleSondage L = T.GetArticle(N[I]);
+    L.EstDefaut = true;
+    T.Modifier(N[I], L);
+  }
+  EXPECT_EQ(T.EchelleParDefaut(), N[4]) << "two flagged scales coexist; the highest number wins";
+  EXPECT_THROW(T.Ajouter({0, "E1", true}), EExceptionCreationImpossible);
+}
+
 }  // namespace
 }  // namespace qv::essai_tables

@@ -432,5 +432,277 @@ TEST(TablesQV, Familles) {
   VerifierTable(C);
 }
 
+// The reference lists: a cleared record, a name or a code unique, the rule given, and
+// lookups of absent keys answering 0 or the empty text.
+template <class X>
+TCas<X> CasListe(TypeTableEssai ATable, X* TBaseTablesEssai::*ATableBase,
+                 std::function<void(typename X::TypeEnregistrement&, int)> ARemplir) {
+  using T = typename X::TypeEnregistrement;
+  TCas<X> C;
+  C.Tables = {ATable};
+  C.Table = [ATableBase](TEnvironnementEssai& E) { return E.Base().*ATableBase; };
+  C.Exemple = [ARemplir](TEnvironnementEssai&, int I) {
+    T L{};
+    ARemplir(L, I);
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == T{}); };
+  C.Regles = [ARemplir](TEnvironnementEssai& E, X& T) {
+    typename X::TypeEnregistrement L{};
+    ARemplir(L, 7);
+    ReglesToujours(E, T, L);
+  };
+  return C;
+}
+template <class T>
+void CodeEtNom(T& R, int I) {
+  R.Code = "C" + std::to_string(I);
+  R.Nom = Nom(I);
+}
+template <class T>
+typename TCas<T>::TCasUnique UniqueSur(std::string ANom, auto T::TypeEnregistrement::*AChamp) {
+  return {std::move(ANom), [AChamp](auto& R, const auto& A) { R.*AChamp = A.*AChamp; }};
+}
+// Deletion refused while another article points to it; every unreferenced article may go.
+template <class X>
+void ReglesNonReference(TEnvironnementEssai&, X& T, const typename X::TypeEnregistrement& ARecord) {
+  const uint32_t N = T.Ajouter(ARecord);
+  EXPECT_TRUE(T.PeutModifierArticle(N));
+  EXPECT_TRUE(T.PeutSupprimerArticle(N));
+  EXPECT_EQ(T.RegleSuppression().Genre(), TRegleArticle::raNonReference);
+  EXPECT_EQ(T.RegleModification().Genre(), TRegleArticle::raToujours);
+}
+
+TEST(TablesQV, ActivitesEntreprise) {
+  using X = TXiActiviteEntreprise;
+  auto C = CasListe<X>(teActiviteEntreprise, &TBaseTablesEssai::FActivites, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Nom", &TypeActiviteEntreprise::Nom)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "A"}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParNom("A"), 0u);
+    EXPECT_EQ(T.NomActiviteEntreprise(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Amenagements) {
+  using X = TXiAmenagement;
+  auto C = CasListe<X>(teAmenagement, &TBaseTablesEssai::FAmenagements, CodeEtNom<TypeAmenagement>);
+  C.Uniques = {UniqueSur<X>("Code", &TypeAmenagement::Code), UniqueSur<X>("Nom", &TypeAmenagement::Nom)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParCode("A"), 0u);
+    EXPECT_EQ(T.NumeroParNom("A"), 0u);
+    EXPECT_EQ(T.CodeAmenagement(3), "");
+    EXPECT_EQ(T.NomAmenagement(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Assurances) {
+  using X = TXiAssurance;
+  auto C = CasListe<X>(teAssurance, &TBaseTablesEssai::FAssurances, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Nom", &TypeAssurance::Nom)};
+  C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NomAssurance(3), ""); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, AvantagesEnNature) {
+  using X = TXiAvantageEnNature;
+  auto C = CasListe<X>(teAvantageEnNature, &TBaseTablesEssai::FAvantages, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeAvantageEnNature::Libelle)};
+  C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NumeroParLibelle("Repas"), 0u); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, AvisFinals) {
+  using X = TXiAvisFinal;
+  auto C = CasListe<X>(teAvisFinal, &TBaseTablesEssai::FAvisFinals, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeAvisFinal::Libelle)};
+  C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.Index(1).NumeroDeCle(TypeAvisFinal{0, "Favorable"}, 0), 0u); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Civilites) {
+  using X = TXiCivilite;
+  auto C = CasListe<X>(teCivilite, &TBaseTablesEssai::FCivilites, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Nom", &TypeCivilite::Nom)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Mme"}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParNom("Mme"), 0u);
+    EXPECT_EQ(T.NomCivilite(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, ClassesPrepaDer) {
+  using X = TXiClassePrepaDer;
+  auto C = CasListe<X>(teClassePrepaDer, &TBaseTablesEssai::FClassesPrepa, [](auto& R, int I) {
+    CodeEtNom(R, I);
+    R.Genre = GCP_Scientifique;
+    R.Annee = 1;
+  });
+  C.Uniques = {UniqueSur<X>("Code", &TypeClassePrepaDer::Code),
+               UniqueSur<X>("Annee, Genre, Nom", &TypeClassePrepaDer::Nom)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParCode("C"), 0u);
+    EXPECT_EQ(T.NumeroParAnneeGenreNom(1, GCP_Sans, ""), 0u);
+    EXPECT_EQ(T.CodeClassePrepaDer(3), "");
+    EXPECT_EQ(T.NomClassePrepaDer(3), "");
+    EXPECT_EQ(T.AnneeClassePrepaDer(3), 0);
+    EXPECT_EQ(T.LibelleGenreClassePrepaDer(3), "");
+  };
+  VerifierTable(C);
+}
+
+// The coded lists of students' administrative data: a unique code and a unique name, the
+// code and name getters empty for a number that does not exist.
+template <class X>
+TCas<X> CasListeCodee(TypeTableEssai ATable, X* TBaseTablesEssai::*ATableBase) {
+  using T = typename X::TypeEnregistrement;
+  auto C = CasListe<X>(ATable, ATableBase, CodeEtNom<T>);
+  C.Uniques = {UniqueSur<X>("Code", &T::Code), UniqueSur<X>("Nom", &T::Nom)};
+  return C;
+}
+template <class X>
+void VerifierListeCodee(TypeTableEssai ATable, X* TBaseTablesEssai::*ATableBase, std::string (X::*ACode)(uint32_t) const,
+                        std::string (X::*ANom)(uint32_t) const) {
+  auto C = CasListeCodee<X>(ATable, ATableBase);
+  C.ClesAbsentes = [ACode, ANom](X& T) {
+    EXPECT_EQ(T.NumeroParCode("C1"), 0u);
+    EXPECT_EQ(T.NumeroParNom("N1"), 0u);
+    EXPECT_EQ((T.*ACode)(3), "");
+    EXPECT_EQ((T.*ANom)(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, ListesCodees) {
+  using B = TBaseTablesEssai;
+  VerifierListeCodee(teDepartement, &B::FDepartements, &TXiDepartement::CodeDepartement, &TXiDepartement::NomDepartement);
+  VerifierListeCodee(teDiplomeBAC, &B::FDiplomesBAC, &TXiDiplomeBAC::CodeDiplomeBAC, &TXiDiplomeBAC::NomDiplomeBAC);
+  VerifierListeCodee(teDureeMOBPCO, &B::FDureesMOBPCO, &TXiDureeMOBPCO::CodeDureeMOBPCO, &TXiDureeMOBPCO::NomDureeMOBPCO);
+  VerifierListeCodee(teEnseignementDistance, &B::FEnseignementsDistance, &TXiEnseignementDistance::CodeEnseignementDistance,
+                     &TXiEnseignementDistance::NomEnseignementDistance);
+  VerifierListeCodee(teFonctionnaire, &B::FFonctionnaires, &TXiFonctionnaire::CodeFonctionnaire,
+                     &TXiFonctionnaire::NomFonctionnaire);
+}
+
+TEST(TablesQV, EchangesInternationaux) {
+  using X = TXiEchangeInternational;
+  auto C = CasListe<X>(teEchangeInternational, &TBaseTablesEssai::FEchanges, CodeEtNom<TypeEchangeInternational>);
+  C.Uniques = {UniqueSur<X>("Code", &TypeEchangeInternational::Code),
+               UniqueSur<X>("Genre, Nom", &TypeEchangeInternational::Nom)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParCode("C1"), 0u);
+    EXPECT_EQ(T.NumeroParGenreEtNom(GEI_Sans, ""), 0u);
+    EXPECT_EQ(T.CodeEchangeInternational(3), "");
+    EXPECT_EQ(T.NomEchangeInternational(3), "");
+    EXPECT_EQ(T.LibelleGenreDeLEchangeInternational(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Formations) {
+  using X = TXiFormation;
+  auto C = CasListe<X>(teFormation, &TBaseTablesEssai::FFormations, CodeEtNom<TypeFormation>);
+  C.Uniques = {UniqueSur<X>("Nom", &TypeFormation::Nom)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParLibelle("N1"), 0u);
+    EXPECT_EQ(T.NomFormation(3), "");
+    EXPECT_EQ(T.CodeFormation(3), "");
+    EXPECT_EQ(T.LibelleLongFormation(3), "");
+    EXPECT_EQ(T.RNCPFormation(3), "");
+    EXPECT_EQ(T.NbAnneeFormation(3), 0);
+    EXPECT_EQ(T.DureeEnseignementFormation(3), 0.0);
+    EXPECT_EQ(T.DureeEntrepriseFormation(3), 0.0);
+  };
+  VerifierTable(C);
+}
+
+// The training of that name, created when missing.
+uint32_t Formation(TEnvironnementEssai& E, const std::string& ANom) {
+  TXiFormation& F = *E.Base().FFormations;
+  if (const uint32_t N = F.NumeroParLibelle(ANom)) return N;
+  TypeFormation L;
+  L.Nom = ANom;
+  return F.Ajouter(L);
+}
+
+TEST(TablesQV, FormationsAnnee) {
+  using X = TXiFormationAnnee;
+  TCas<X> C;
+  C.Tables = {teFormationAnnee};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FFormationsAnnee; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    return TypeFormationAnnee{0, Formation(E, "F"), I};
+  };
+  C.Defauts = [](TEnvironnementEssai&, const TypeFormationAnnee& D) { EXPECT_TRUE(D == TypeFormationAnnee{}); };
+  C.Uniques = {{"NumeroFormation, Annee", [](TypeFormationAnnee& R, const TypeFormationAnnee& A) {
+                  R.NumeroFormation = A.NumeroFormation, R.Annee = A.Annee;
+                }}};
+  C.References = {{"NumeroFormation", false, [](TypeFormationAnnee& R, uint32_t N) { R.NumeroFormation = N; },
+                   [](TEnvironnementEssai& E) { return Formation(E, "Cible"); },
+                   [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FFormations; }}};
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesToujours(E, T, {0, Formation(E, "R"), 2});
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParFormationEtAnnee(1, 1), 0u);
+    EXPECT_TRUE(T.ListeParFormation(1).empty());
+    EXPECT_EQ(T.FormationDeLAnnee(3), 0u);
+    EXPECT_EQ(T.AnneeFormation(3), 0);
+    EXPECT_EQ(T.LibelleFormation(3), "");
+    EXPECT_EQ(T.LibelleAnnee(0), "");
+    EXPECT_EQ(T.LibelleAnnee(3), "0e année") << "a missing year still gets the suffix";
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, EvenementsStage) {
+  using X = TXiEvenementStage;
+  auto C = CasListe<X>(teEvenementStage, &TBaseTablesEssai::FEvenementsStage, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Defauts = [](TEnvironnementEssai&, const TypeEvenementStage& D) {
+    EXPECT_TRUE(D == (TypeEvenementStage{0, "", 0xFFFFFF})) << "a new kind is white";
+  };
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeEvenementStage::Libelle)};
+  C.Regles = [](TEnvironnementEssai&, X& T) {
+    const uint32_t LEnvoi = T.Ajouter({0, "Envoi courrier", 0x808000});
+    const uint32_t LVisite = T.Ajouter({0, "Visite entreprise", 0x008000});
+    EXPECT_TRUE(T.PeutSupprimerArticle(LEnvoi)) << "not protected before the initial articles";
+    T.NumeroEnvoiCourrier = LEnvoi;
+    EXPECT_FALSE(T.PeutSupprimerArticle(LEnvoi));
+    EXPECT_TRUE(T.PeutModifierArticle(LEnvoi));
+    EXPECT_TRUE(T.PeutSupprimerArticle(LVisite));
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.LibelleEvenementStage(3), "");
+    EXPECT_EQ(T.NumeroEnvoiCourrier, 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, FonctionsDansEntreprise) {
+  using X = TXiFonctionDansEntreprise;
+  auto C = CasListe<X>(teFonctionDansEntreprise, &TBaseTablesEssai::FFonctions, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Nom", &TypeFonctionDansEntreprise::Nom)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Tuteur"}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParNom("Tuteur"), 0u);
+    EXPECT_EQ(T.NomFonctionDansEntreprise(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, EchellesSondage) {
+  using X = TXiEchelleSondage;
+  auto C = CasListe<X>(teEchelleSondage, &TBaseTablesEssai::FEchelles, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeEchelleSondage::Libelle)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParLibelle("Accord"), 0u);
+    EXPECT_EQ(T.EchelleParDefaut(), 0u);
+  };
+  VerifierTable(C);
+}
+
 }  // namespace
 }  // namespace qv::essai_tables
