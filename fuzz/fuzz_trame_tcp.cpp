@@ -1,6 +1,6 @@
 // Bytes from a peer, received in blocks, taken out frame by frame under a small cap: every
 // outcome is a frame, a wait or a format fault that empties the buffer; a decoded order
-// built again by our writer reads back the same.
+// built again by our writer reads back the same, and its receiver's checks hold.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -25,6 +25,29 @@ void VerifierRelecture(const qv::TypeOrdreTcp& AOrdre) {
   Verifier(LResultat == qv::TypeResultatTrame::trOrdre);
   Verifier(LRelu.Ordre == AOrdre.Ordre && LRelu.IdentConnexion == AOrdre.IdentConnexion && LRelu.Octets == AOrdre.Octets);
   Verifier(LBuffer.GetSize() == 0);
+}
+
+// The receivers' checks of each order: a fault is a format fault, never a read past the bytes.
+void LireOrdre(const qv::TypeOrdreTcp& AOrdre) {
+  try {
+    switch (AOrdre.Ordre) {
+      case qv::CM_HEARTBIT: qv::VerifierHeartBit(AOrdre, "fuzz"); break;
+      case qv::CM_ENVOYER_HOST: qv::VerifierTailleHost(AOrdre, "fuzz"); break;
+      case qv::CM_DEMANDER_IDENT_CONNEXION: {
+        const auto L = qv::LireDemandeIdentConnexion(AOrdre, "fuzz");
+        Verifier(qv::EcrireDemandeIdentConnexion(L).size() == AOrdre.Octets.size());
+        break;
+      }
+      case qv::CM_ENVOYER_IDENT_CONNEXION: qv::LireIdentConnexion(AOrdre, "fuzz"); break;
+      case qv::CM_NOTIFDECONNEXIONCLIENTPASSERELLE: qv::LireNotifDeconnexionClientPasserelle(AOrdre, "fuzz"); break;
+      case qv::CM_ENVOYER_OrdreReseau:
+        Verifier(qv::LireOrdreReseau(AOrdre, "fuzz").Parametre.size() + qv::KTailleEnteteOrdreReseau <=
+                 AOrdre.Octets.size());
+        break;
+      default: qv::LeverOrdreInconnu(AOrdre, "fuzz");
+    }
+  } catch (const qv::EMauvaisFormatEchangeDonneesException&) {
+  }
 }
 
 }  // namespace
@@ -52,7 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
         break;
       }
       Verifier(LBuffer.GetSize() < LAvant);
-      if (LResultat == qv::TypeResultatTrame::trOrdre) VerifierRelecture(LOrdre);
+      if (LResultat == qv::TypeResultatTrame::trOrdre) {
+        VerifierRelecture(LOrdre);
+        LireOrdre(LOrdre);
+      }
       if (LResultat == qv::TypeResultatTrame::trOrdreReseauRejete) break;
     }
   }

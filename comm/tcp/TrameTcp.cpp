@@ -47,6 +47,7 @@ public:
     return L;
   }
   void Positionner(size_t APosition) { FPosition = APosition; }
+  size_t Reste() const { return FOctets.size() - FPosition; }
 
 private:
   void Verifier(size_t ATaille) const {
@@ -55,6 +56,14 @@ private:
   const TypeOctetsTcp& FOctets;
   size_t FPosition = 0;
 };
+
+[[noreturn]] void LeverFormat(const std::string& ARaison, const std::string& ANomCanal) {
+  throw EMauvaisFormatEchangeDonneesException(ARaison, ANomCanal);
+}
+
+void VerifierTaille(const TypeOrdreTcp& AOrdre, bool ABonne, const char* ANomOrdre, const std::string& ANomCanal) {
+  if (!ABonne) LeverFormat(Formater("Taille erronée %d pour ordre %s", {static_cast<int64_t>(AOrdre.Octets.size()), ANomOrdre}), ANomCanal);
+}
 
 }  // namespace
 
@@ -124,6 +133,94 @@ TypeOrdreTcp DecoderOrdre(uint8_t AGenreTrame, TypeOctetsTcp APayload, int32_t A
   const int32_t LLongueur = LLecteur.Lire<int32_t>();
   if (LLongueur > 0) LOrdre.Octets = LLecteur.LireOctets(static_cast<size_t>(LLongueur));
   return LOrdre;
+}
+
+TypeOctetsTcp EcrireDemandeIdentConnexion(const TypeParametresDemandeIdentConnexionAvecCanal& AParametres) {
+  TypeOctetsTcp L;
+  Ecrire<int32_t>(L, AParametres.IdentConnexionClient);
+  Ecrire<uint16_t>(L, AParametres.AdresseIpClient.sin_family);
+  const auto* LPort = reinterpret_cast<const uint8_t*>(&AParametres.AdresseIpClient.sin_port);
+  const auto* LAdresse = reinterpret_cast<const uint8_t*>(&AParametres.AdresseIpClient.sin_addr.s_addr);
+  L.insert(L.end(), LPort, LPort + 2);
+  L.insert(L.end(), LAdresse, LAdresse + 4);
+  L.insert(L.end(), 8, 0);
+  Ecrire<int32_t>(L, static_cast<int32_t>(AParametres.NomCanal.size()));
+  L.insert(L.end(), AParametres.NomCanal.begin(), AParametres.NomCanal.end());
+  return L;
+}
+
+TypeParametresDemandeIdentConnexionAvecCanal LireDemandeIdentConnexion(const TypeOrdreTcp& AOrdre,
+                                                                       const std::string& ANomCanal) {
+  TLecteurOctets LLecteur(AOrdre.Octets);
+  TypeParametresDemandeIdentConnexionAvecCanal L;
+  bool LLu = false;
+  try {
+    L.IdentConnexionClient = LLecteur.Lire<int32_t>();
+    L.AdresseIpClient.sin_family = LLecteur.Lire<uint16_t>();
+    const TypeOctetsTcp LPortAdresse = LLecteur.LireOctets(6);
+    std::memcpy(&L.AdresseIpClient.sin_port, LPortAdresse.data(), 2);
+    std::memcpy(&L.AdresseIpClient.sin_addr.s_addr, LPortAdresse.data() + 2, 4);
+    LLecteur.LireOctets(8);
+    const int32_t LTailleNom = LLecteur.Lire<int32_t>();
+    if (LTailleNom < 0) throw EReadError("Erreur de lecture du flux");
+    const TypeOctetsTcp LNom = LLecteur.LireOctets(static_cast<size_t>(LTailleNom));
+    L.NomCanal.assign(LNom.begin(), LNom.end());
+    LLu = LLecteur.Reste() == 0;
+  } catch (const EReadError&) {
+  }
+  if (!LLu) LeverFormat("Format invalide pour ordre CM_DEMANDER_IDENT_CONNEXION", ANomCanal);
+  return L;
+}
+
+TypeOctetsTcp EcrireIdentConnexion(const TypeIdentConnexionTcp& AIdents) {
+  TypeOctetsTcp L;
+  for (int32_t I : {AIdents.IdentLocal, AIdents.IdentFinal, AIdents.IdentServeurDonnees, AIdents.IdentConnexionAnnexe})
+    Ecrire<int32_t>(L, I);
+  return L;
+}
+
+TypeIdentConnexionTcp LireIdentConnexion(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal) {
+  VerifierTaille(AOrdre, AOrdre.Octets.size() == 16, "CM_ENVOYER_IDENT_CONNEXION", ANomCanal);
+  const uint8_t* P = AOrdre.Octets.data();
+  return {Lire<int32_t>(P), Lire<int32_t>(P + 4), Lire<int32_t>(P + 8), Lire<int32_t>(P + 12)};
+}
+
+TypeOctetsTcp EcrireNotifDeconnexionClientPasserelle(int32_t AIdentConnexionServeur) {
+  TypeOctetsTcp L;
+  Ecrire<int32_t>(L, AIdentConnexionServeur);
+  return L;
+}
+
+int32_t LireNotifDeconnexionClientPasserelle(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal) {
+  VerifierTaille(AOrdre, AOrdre.Octets.size() == 4, "CM_NOTIFDECONNEXIONCLIENTPASSERELLE", ANomCanal);
+  return Lire<int32_t>(AOrdre.Octets.data());
+}
+
+TypeOrdreReseauRecu LireOrdreReseau(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal) {
+  const size_t LTaille = AOrdre.Octets.size();
+  bool LBonne = LTaille >= KTailleEnteteOrdreReseau;
+  int32_t LLongueur = 0;
+  if (LBonne) {
+    LLongueur = Lire<int32_t>(AOrdre.Octets.data() + 10);
+    LBonne = LLongueur >= 0 && static_cast<size_t>(LLongueur) <= LTaille - KTailleEnteteOrdreReseau;
+  }
+  VerifierTaille(AOrdre, LBonne, "CM_ENVOYER_OrdreReseau", ANomCanal);
+  const auto LDebut = AOrdre.Octets.begin() + KTailleEnteteOrdreReseau;
+  return {Lire<int32_t>(AOrdre.Octets.data() + 6), TypeOctetsTcp(LDebut, LDebut + LLongueur)};
+}
+
+void VerifierHeartBit(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal) {
+  if (!AOrdre.Octets.empty())
+    LeverFormat(Formater("Heart bit avec paramètres (taille paramètres = %d)", {static_cast<int64_t>(AOrdre.Octets.size())}), ANomCanal);
+}
+
+void VerifierTailleHost(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal) {
+  const size_t LTaille = AOrdre.Octets.size();
+  VerifierTaille(AOrdre, LTaille >= KTailleMinHost && LTaille <= KTailleMaxHost, "CM_ENVOYER_HOST", ANomCanal);
+}
+
+void LeverOrdreInconnu(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal) {
+  LeverFormat(Formater("Ordre réseau 0x%x non trouvé", {AOrdre.Ordre}), ANomCanal);
 }
 
 TypeResultatTrame DecoderEnteteTrame(TBufferDynamique& ABuffer, TypeOrdreTcp& AOrdre, const std::string& ANomCanal,

@@ -4,6 +4,8 @@
 // Every fault of a frame reaches the caller as EMauvaisFormatEchangeDonneesException.
 #pragma once
 
+#include <netinet/in.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -88,5 +90,45 @@ TypeResultatTrame DecoderEnteteTrame(TBufferDynamique& ABuffer, TypeOrdreTcp& AO
 // Opens an order frame (inflated first for kind 1); raises EMauvaiseVersionPaquet, or
 // EReadError when the bytes end early.
 TypeOrdreTcp DecoderOrdre(uint8_t AGenreTrame, TypeOctetsTcp APayload, int32_t ATailleMax = KTailleMaxTrame);
+
+// The payloads of the orders, with the size checks of their receivers. A fault raises
+// EMauvaisFormatEchangeDonneesException on ANomCanal (the description of the order's connection).
+
+inline constexpr int32_t KTailleMinHost = 10;
+inline constexpr int32_t KTailleMaxHost = 102'400;
+
+struct TypeParametresDemandeIdentConnexionAvecCanal {
+  int32_t IdentConnexionClient = 0;
+  sockaddr_in AdresseIpClient{};
+  std::string NomCanal;
+};
+
+struct TypeIdentConnexionTcp {
+  int32_t IdentLocal = 0;
+  int32_t IdentFinal = 0;
+  int32_t IdentServeurDonnees = 0;
+  int32_t IdentConnexionAnnexe = 0;
+};
+
+struct TypeOrdreReseauRecu {
+  int32_t AutorisationsSpeciales = 0;
+  TypeOctetsTcp Parametre;
+};
+
+// The address travels as the 16 bytes of a Windows sockaddr_in: family little-endian, then
+// port and address in network order, then 8 zero bytes.
+TypeOctetsTcp EcrireDemandeIdentConnexion(const TypeParametresDemandeIdentConnexionAvecCanal& AParametres);
+TypeParametresDemandeIdentConnexionAvecCanal LireDemandeIdentConnexion(const TypeOrdreTcp& AOrdre,
+                                                                       const std::string& ANomCanal);
+TypeOctetsTcp EcrireIdentConnexion(const TypeIdentConnexionTcp& AIdents);
+TypeIdentConnexionTcp LireIdentConnexion(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal);
+TypeOctetsTcp EcrireNotifDeconnexionClientPasserelle(int32_t AIdentConnexionServeur);
+int32_t LireNotifDeconnexionClientPasserelle(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal);
+// The parameter is what follows the 14-byte header, as long as the header says; a length that
+// is negative or runs past the order's bytes is refused.
+TypeOrdreReseauRecu LireOrdreReseau(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal);
+void VerifierHeartBit(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal);
+void VerifierTailleHost(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal);
+[[noreturn]] void LeverOrdreInconnu(const TypeOrdreTcp& AOrdre, const std::string& ANomCanal);
 
 }  // namespace qv

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+
+#include <functional>
 #include <string>
+#include <tuple>
 
 #include "core/base/BufferDynamique.h"
 #include "core/base/CompressionOctets.h"
@@ -240,6 +244,120 @@ TEST_F(LectureTrames, UneBombeZlibEstRefusee) {
   Recevoir(TrameBrute(5, 1, static_cast<int32_t>(LBombe.size()), LBombe));
   ASSERT_EQ(Decoder(), TypeResultatTrame::trOrdre);
   EXPECT_EQ(FOrdre.Octets.size(), size_t{32} << 20);
+}
+
+TypeOrdreTcp Ordre(uint32_t ACode, TypeOctetsTcp AOctets) {
+  TypeOrdreTcp L;
+  L.Ordre = ACode;
+  L.IdentConnexion = 8;
+  L.Octets = std::move(AOctets);
+  return L;
+}
+
+// The reason raised by AVerifier on the order, or "" when it passes.
+template <class F>
+std::string Raison(F AVerifier, const TypeOrdreTcp& AOrdre) {
+  try {
+    AVerifier(AOrdre, KCanal);
+  } catch (const EMauvaisFormatEchangeDonneesException& E) {
+    EXPECT_EQ(E.FNomCanal, KCanal);
+    return E.Message();
+  }
+  return "";
+}
+
+TEST(OrdresTcp, LesTaillesSontVerifieesAuxBornes) {
+  const auto LHost = [](const TypeOrdreTcp& O, const std::string& C) { VerifierTailleHost(O, C); };
+  const auto LIdent = [](const TypeOrdreTcp& O, const std::string& C) { LireIdentConnexion(O, C); };
+  const auto LNotif = [](const TypeOrdreTcp& O, const std::string& C) { LireNotifDeconnexionClientPasserelle(O, C); };
+  const auto LReseau = [](const TypeOrdreTcp& O, const std::string& C) { LireOrdreReseau(O, C); };
+  const auto LHeartBit = [](const TypeOrdreTcp& O, const std::string& C) { VerifierHeartBit(O, C); };
+  const auto LInconnu = [](const TypeOrdreTcp& O, const std::string& C) { LeverOrdreInconnu(O, C); };
+  const auto LEnteteReseau = [](int32_t ALongueur, size_t ATaille) {
+    TypeOctetsTcp L(ATaille, 0);
+    for (int I = 0; I < 4; ++I) L[10 + I] = static_cast<uint8_t>(static_cast<uint32_t>(ALongueur) >> (8 * I));
+    return L;
+  };
+  struct Cas {
+    std::function<void(const TypeOrdreTcp&, const std::string&)> Verifier;
+    uint32_t Code;
+    TypeOctetsTcp Octets;
+    std::string Raison;
+  };
+  const Cas LCas[] = {
+      {LHost, 6, TypeOctetsTcp(9), "Taille erronée 9 pour ordre CM_ENVOYER_HOST"},
+      {LHost, 6, TypeOctetsTcp(10), ""},
+      {LHost, 6, TypeOctetsTcp(102'400), ""},
+      {LHost, 6, TypeOctetsTcp(102'401), "Taille erronée 102401 pour ordre CM_ENVOYER_HOST"},
+      {LIdent, 0x110002, TypeOctetsTcp(15), "Taille erronée 15 pour ordre CM_ENVOYER_IDENT_CONNEXION"},
+      {LIdent, 0x110002, TypeOctetsTcp(16), ""},
+      {LIdent, 0x110002, TypeOctetsTcp(17), "Taille erronée 17 pour ordre CM_ENVOYER_IDENT_CONNEXION"},
+      {LNotif, 0x110004, TypeOctetsTcp(4), ""},
+      {LNotif, 0x110004, TypeOctetsTcp(5), "Taille erronée 5 pour ordre CM_NOTIFDECONNEXIONCLIENTPASSERELLE"},
+      {LReseau, 0x70003, TypeOctetsTcp(13), "Taille erronée 13 pour ordre CM_ENVOYER_OrdreReseau"},
+      {LReseau, 0x70003, TypeOctetsTcp(14), ""},
+      {LReseau, 0x70003, LEnteteReseau(3, 17), ""},
+      {LReseau, 0x70003, LEnteteReseau(4, 17), "Taille erronée 17 pour ordre CM_ENVOYER_OrdreReseau"},
+      {LReseau, 0x70003, LEnteteReseau(-1, 17), "Taille erronée 17 pour ordre CM_ENVOYER_OrdreReseau"},
+      {LHeartBit, 0, {}, ""},
+      {LHeartBit, 0, TypeOctetsTcp(2), "Heart bit avec paramètres (taille paramètres = 2)"},
+      {LInconnu, 0xABC01, {}, "Ordre réseau 0xABC01 non trouvé"},
+  };
+  for (const Cas& C : LCas) {
+    SCOPED_TRACE(std::to_string(C.Code) + " de " + std::to_string(C.Octets.size()) + " octets");
+    EXPECT_EQ(Raison(C.Verifier, Ordre(C.Code, C.Octets)), C.Raison);
+  }
+}
+
+// The parameter of a network order is exactly the length its header gives, not what follows.
+TEST(OrdresTcp, LeParametreDeLOrdreReseauEstCeluiDeSonEntete) {
+  TypePiecesOrdre LPieces = PiecesOrdreReseau(8, -2, Octets("parametre"));
+  TypeOctetsTcp LOctets = LPieces[1];
+  LOctets.insert(LOctets.end(), LPieces[0].begin(), LPieces[0].end());
+  LOctets.push_back('!');
+  const TypeOrdreReseauRecu L = LireOrdreReseau(Ordre(CM_ENVOYER_OrdreReseau, LOctets), KCanal);
+  EXPECT_EQ(L.AutorisationsSpeciales, -2);
+  EXPECT_EQ(Texte(L.Parametre), "parametre");
+}
+
+// Python's socket and struct write the request as a peer does; we read it and write the same.
+TEST(OrdresTcp, LaDemandeDIdentsSeLitEtSEcritCommePython) {
+  const std::string LHexa = test::ExecuterPython(R"(
+import socket, struct
+nom = "canal é".encode()
+print((struct.pack("<iH", -7, socket.AF_INET) + struct.pack("!H", 21201) + socket.inet_aton("192.168.3.4") + bytes(8)
+       + struct.pack("<i", len(nom)) + nom).hex())
+)");
+  const TypeOctetsTcp LOctets = DepuisHexa(LHexa.substr(0, LHexa.size() - 1));
+  const TypeParametresDemandeIdentConnexionAvecCanal L =
+      LireDemandeIdentConnexion(Ordre(CM_DEMANDER_IDENT_CONNEXION, LOctets), KCanal);
+  EXPECT_EQ(L.IdentConnexionClient, -7);
+  EXPECT_EQ(L.AdresseIpClient.sin_family, AF_INET);
+  EXPECT_EQ(ntohs(L.AdresseIpClient.sin_port), 21201);
+  EXPECT_EQ(ntohl(L.AdresseIpClient.sin_addr.s_addr), 0xC0A80304u);
+  EXPECT_EQ(L.NomCanal, "canal é");
+  EXPECT_EQ(EcrireDemandeIdentConnexion(L), LOctets);
+
+  const std::string KFormat = "Format invalide pour ordre CM_DEMANDER_IDENT_CONNEXION";
+  const auto LLire = [](const TypeOrdreTcp& O, const std::string& C) { LireDemandeIdentConnexion(O, C); };
+  TypeOctetsTcp LPlusUn = LOctets;
+  LPlusUn.push_back(0);
+  TypeOctetsTcp LNomNegatif = LOctets;
+  LNomNegatif.resize(20);
+  LNomNegatif.insert(LNomNegatif.end(), 4, 0xFF);
+  for (const TypeOctetsTcp& O : {LPlusUn, TypeOctetsTcp(LOctets.begin(), LOctets.end() - 1), LNomNegatif, TypeOctetsTcp{}})
+    EXPECT_EQ(Raison(LLire, Ordre(CM_DEMANDER_IDENT_CONNEXION, O)), KFormat) << Hexa(O);
+}
+
+TEST(OrdresTcp, LesIdentsEtLaNotificationFontLAllerRetour) {
+  const TypeIdentConnexionTcp L{0, 1234, -5, 0x7FFFFFFF};
+  const TypeIdentConnexionTcp R = LireIdentConnexion(Ordre(CM_ENVOYER_IDENT_CONNEXION, EcrireIdentConnexion(L)), KCanal);
+  EXPECT_EQ(Hexa(EcrireIdentConnexion(L)), "00000000d2040000fbffffffffffff7f");
+  EXPECT_EQ(std::tie(R.IdentLocal, R.IdentFinal, R.IdentServeurDonnees, R.IdentConnexionAnnexe),
+            std::tie(L.IdentLocal, L.IdentFinal, L.IdentServeurDonnees, L.IdentConnexionAnnexe));
+  EXPECT_EQ(LireNotifDeconnexionClientPasserelle(
+                Ordre(CM_NOTIFDECONNEXIONCLIENTPASSERELLE, EcrireNotifDeconnexionClientPasserelle(-9)), KCanal),
+            -9);
 }
 
 }  // namespace
