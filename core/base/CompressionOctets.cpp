@@ -30,11 +30,11 @@ struct TLibererMemoire {
 
 }  // namespace
 
-void CompresserOctets(std::vector<uint8_t>& AOctets, TypeFormatCompression AFormat) {
+void CompresserOctets(std::vector<uint8_t>& AOctets, TypeFormatCompression AFormat, int ANiveau) {
   if (AFormat == FC_Auto || static_cast<size_t>(AFormat) >= std::size(KBitsFenetre)) LeverCompression();
   if (AOctets.size() > KTailleMaxBloc) LeverCompression();
   z_stream LFlux{};
-  if (deflateInit2(&LFlux, 1, Z_DEFLATED, BitsFenetre(AFormat), 9, Z_DEFAULT_STRATEGY) != Z_OK) LeverCompression();
+  if (deflateInit2(&LFlux, ANiveau, Z_DEFLATED, BitsFenetre(AFormat), 9, Z_DEFAULT_STRATEGY) != Z_OK) LeverCompression();
   std::vector<uint8_t> LSortie(deflateBound(&LFlux, static_cast<uLong>(AOctets.size())));
   LFlux.next_in = AOctets.data();
   LFlux.avail_in = static_cast<uInt>(AOctets.size());
@@ -47,7 +47,8 @@ void CompresserOctets(std::vector<uint8_t>& AOctets, TypeFormatCompression AForm
   AOctets = std::move(LSortie);
 }
 
-void DecompresserOctets(std::vector<uint8_t>& AOctets, TypeFormatCompression AFormat, size_t ATailleMax) {
+void DecompresserOctets(std::vector<uint8_t>& AOctets, TypeFormatCompression AFormat, size_t ATailleMax,
+                        const char* AMessageTropGrand) {
   if (AOctets.empty() || AOctets.size() > KTailleMaxBloc) LeverDecompression();
   const int LBits = BitsFenetre(AFormat);
   // The first block is the input rounded up to 256 bytes; then the output doubles, so
@@ -77,7 +78,10 @@ void DecompresserOctets(std::vector<uint8_t>& AOctets, TypeFormatCompression AFo
     // Z_NEED_DICT is positive but cannot go on either.
     if (LResultat != Z_OK) LeverDecompression();
     if (LFlux.avail_out > 0) continue;
-    if (LTaille >= ATailleMax) LeverDecompression();
+    if (LTaille >= ATailleMax) {
+      if (AMessageTropGrand != nullptr) throw Exception(AMessageTropGrand);
+      LeverDecompression();
+    }
     const size_t LNouvelle = std::min(ATailleMax, std::max(LTaille * 2, LTaille + LPas));
     auto* LAgrandie = static_cast<uint8_t*>(std::realloc(LSortie.get(), LNouvelle));
     if (!LAgrandie) throw std::bad_alloc();
