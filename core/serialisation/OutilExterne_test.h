@@ -3,33 +3,16 @@
 // missing tool fails the test: setup installs it.
 #pragma once
 
-#include <unistd.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
 #include <string>
+
+#include "core/base/OutilExterne_test.h"
 
 namespace qv::test {
 
-// Standard output of `sh -c ACommande` with AEntree on its standard input; a non-zero exit raises.
+// Standard output of `sh -c ACommande` with AEntree on its standard input, as text; a
+// non-zero exit raises.
 inline std::string ExecuterCommande(const std::string& ACommande, const std::string& AEntree = {}) {
-  char LModele[] = "/tmp/qv_serialisation_XXXXXX";
-  const int LFd = mkstemp(LModele);
-  if (LFd < 0) throw std::runtime_error("mkstemp");
-  close(LFd);
-  std::ofstream(LModele, std::ios::binary) << AEntree;
-  FILE* LSortie = popen(("(" + ACommande + ") < " + LModele).c_str(), "r");
-  if (!LSortie) throw std::runtime_error("popen: " + ACommande);
-  std::string LResultat;
-  char LBloc[4096];
-  size_t LLu;
-  while ((LLu = fread(LBloc, 1, sizeof(LBloc), LSortie)) > 0) LResultat.append(LBloc, LLu);
-  const int LStatut = pclose(LSortie);
-  unlink(LModele);
-  if (LStatut != 0) throw std::runtime_error("échec de la commande : " + ACommande);
-  return LResultat;
+  return EnTexte(ExecuterOutil(ACommande, TypeOctets(AEntree.begin(), AEntree.end())));
 }
 
 // A python3 script, given as a here-document, reading its input on stdin.
