@@ -7,12 +7,22 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <mutex>
 #include <cmath>
 
 #include "app/system/Html.h"
 #include "app/system/Image.h"
 
 namespace qv {
+
+namespace {
+std::atomic<int32_t> GResolutionEcran{96};
+}  // namespace
+
+int32_t ResolutionEcran() { return GResolutionEcran.load(); }
+void DefinirResolutionEcran(int32_t AResolution) { GResolutionEcran.store(AResolution > 0 ? AResolution : 96); }
 
 uint8_t TFonte::StyleHtml() const {
   return uint8_t((Gras ? KFonteGras : 0) | (Italique ? KFonteItalique : 0) | (Souligne ? KFonteSouligne : 0) |
@@ -107,9 +117,22 @@ void ChoisirFonte(cairo_t* AContexte, const TFonte& AFonte) {
   cairo_set_font_size(AContexte, std::max(1, std::abs(AFonte.Hauteur)));
 }
 
+// Cairo and fontconfig keep font caches for the whole run; they are released at exit, once no
+// surface is left, so that leak checks see only our own allocations.
+void LibererCachesPolicesALaSortie() {
+  static std::once_flag LUneFois;
+  std::call_once(LUneFois, [] {
+    std::atexit([] {
+      cairo_debug_reset_static_data();
+      FcFini();
+    });
+  });
+}
+
 }  // namespace
 
 TCanevasCairo::TCanevasCairo(TImage& AImage, int32_t AResolution) : FImpl(std::make_unique<TImpl>()), FResolution(AResolution) {
+  LibererCachesPolicesALaSortie();
   FImpl->Surface = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(AImage.Pixels()), CAIRO_FORMAT_ARGB32,
                                                       AImage.Largeur(), AImage.Hauteur(), AImage.Largeur() * 4);
   FImpl->Contexte = cairo_create(FImpl->Surface);

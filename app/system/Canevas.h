@@ -17,6 +17,13 @@ namespace qv {
 
 class TImage;
 
+// The screen's resolution in dots per inch: a server has no screen and takes 96; the console
+// (or a test) sets the resolution of the screen it shows on.
+int32_t ResolutionEcran();
+void DefinirResolutionEcran(int32_t AResolution);
+// The printer's: without a printer, 600.
+inline constexpr int32_t KResolutionImprimante = 600;
+
 struct TFonte {
   std::string Nom = "DejaVu Sans";
   // As the platform gives it: negative for the height of the characters in pixels.

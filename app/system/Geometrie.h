@@ -42,3 +42,11 @@ inline TRect RectTaille(int32_t ALeft, int32_t ATop, int32_t AWidth, int32_t AHe
 }
 
 }  // namespace qv
+
+namespace qv {
+
+// The platform's alignments, by their values.
+enum TAlignment : uint8_t { taLeftJustify = 0, taRightJustify = 1, taCenter = 2 };
+enum TVerticalAlignment : uint8_t { taAlignTop = 0, taAlignBottom = 1, taVerticalCenter = 2 };
+
+}  // namespace qv

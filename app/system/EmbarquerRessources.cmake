@@ -1,0 +1,21 @@
+# Writes RessourcesEmbarquees.cpp from the files of a resource folder: one resource per file
+# of <folder>/<TYPE>/<name>.<extension>, named without its extension.
+# Usage: cmake -DSOURCE=<folder> -DCIBLE=<file.cpp> -P EmbarquerRessources.cmake
+file(GLOB_RECURSE QV_FICHIERS RELATIVE ${SOURCE} ${SOURCE}/*)
+list(SORT QV_FICHIERS)
+set(QV_DONNEES "")
+set(QV_TABLE "")
+set(QV_NUMERO 0)
+foreach(QV_FICHIER IN LISTS QV_FICHIERS)
+  get_filename_component(QV_TYPE ${QV_FICHIER} DIRECTORY)
+  get_filename_component(QV_NOM ${QV_FICHIER} NAME_WE)
+  file(READ ${SOURCE}/${QV_FICHIER} QV_HEXA HEX)
+  string(LENGTH "${QV_HEXA}" QV_LONGUEUR)
+  math(EXPR QV_TAILLE "${QV_LONGUEUR} / 2")
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," QV_OCTETS "${QV_HEXA}")
+  string(APPEND QV_DONNEES "const uint8_t KRessource${QV_NUMERO}[] = {${QV_OCTETS}};\n")
+  string(APPEND QV_TABLE "    {\"${QV_TYPE}\", \"${QV_NOM}\", KRessource${QV_NUMERO}, ${QV_TAILLE}},\n")
+  math(EXPR QV_NUMERO "${QV_NUMERO} + 1")
+endforeach()
+file(WRITE ${CIBLE}.tmp "// Generated from app/system/ressources at build time.\n#include \"app/system/RessourcesEmbarquees.h\"\n\nnamespace qv {\nnamespace {\n${QV_DONNEES}const TRessourceEmbarquee KTable[] = {\n${QV_TABLE}};\n}  // namespace\n\nstd::span<const TRessourceEmbarquee> RessourcesEmbarquees() { return KTable; }\n\n}  // namespace qv\n")
+file(COPY_FILE ${CIBLE}.tmp ${CIBLE} ONLY_IF_DIFFERENT)
