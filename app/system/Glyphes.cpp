@@ -91,7 +91,7 @@ std::string TypeInfoChar::CharsString() const {
 
 bool ContientGlypheSyst(std::string_view ATexte) {
   const std::u16string L = EnUtf16(ATexte);
-  return std::any_of(L.begin(), L.end(), [](char16_t C) { return C > 0xE000 && (C < 0xFFFD); });
+  return std::any_of(L.begin(), L.end(), [](char16_t C) { return C > 0xE000; });
 }
 
 TColor CouleurGlyphe(TypeSystFontColor ACouleur, TypeSystFontState AEtat, TColor ACouleurFonte) {

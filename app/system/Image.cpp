@@ -16,6 +16,7 @@
 
 #include "core/base/Flux.h"
 #include "core/base/Formater.h"
+#include "platform/InfosSysteme.h"
 
 namespace qv {
 
@@ -193,6 +194,23 @@ std::vector<TContribution> Contributions(int32_t ASource, int32_t ACible, TypeIn
   return L;
 }
 
+void DessinerEtire(const TImage& ASource, TImage& ACible) {
+  cairo_surface_t* LSource = cairo_image_surface_create_for_data(
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(ASource.Pixels())), CAIRO_FORMAT_ARGB32, ASource.Largeur(),
+      ASource.Hauteur(), ASource.Largeur() * 4);
+  cairo_surface_t* LCible = cairo_image_surface_create_for_data(reinterpret_cast<unsigned char*>(ACible.Pixels()),
+                                                               CAIRO_FORMAT_ARGB32, ACible.Largeur(), ACible.Hauteur(),
+                                                               ACible.Largeur() * 4);
+  cairo_t* C = cairo_create(LCible);
+  cairo_scale(C, double(ACible.Largeur()) / ASource.Largeur(), double(ACible.Hauteur()) / ASource.Hauteur());
+  cairo_set_source_surface(C, LSource, 0, 0);
+  cairo_paint(C);
+  cairo_destroy(C);
+  cairo_surface_flush(LCible);
+  cairo_surface_destroy(LCible);
+  cairo_surface_destroy(LSource);
+}
+
 uint8_t Octet(float V) { return uint8_t(std::clamp(V + 0.5f, 0.0f, 255.0f)); }
 
 }  // namespace
@@ -351,6 +369,14 @@ bool RedimensionnerImageWic(TImage* AImage, int32_t ALargeur, int32_t AHauteur, 
   if (AImage->Largeur() == ALargeur && AImage->Hauteur() == AHauteur) return false;
   if (ALargeur < 1 || AHauteur < 1) throw EErreurImage(MessageErreurWic(KErreurImageParametre));
   if (!TailleImageAdmise(ALargeur, AHauteur)) throw EErreurImage(MessageErreurWic(KErreurImageDepassement));
+  if (RestrictionsApiWindows().BitmapScalerNonSupporte) {
+    // Without the scaler the picture is drawn stretched onto one of the new size.
+    TImage LEtiree(ALargeur, AHauteur);
+    LEtiree.Format = AImage->Format;
+    DessinerEtire(*AImage, LEtiree);
+    *AImage = std::move(LEtiree);
+    return false;
+  }
   *AImage = Reechantillonner(*AImage, ALargeur, AHauteur, AInterpolation);
   return true;
 }
