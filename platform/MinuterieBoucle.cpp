@@ -29,6 +29,8 @@ TMinuterieBoucle::~TMinuterieBoucle() {
 }
 
 void TMinuterieBoucle::SetActive(bool AActive) {
+  // Stopping a stopped timer touches nothing: senders stop it around every send.
+  if (!AActive && !FActive) return;
   FActive = AActive;
   Armer();
 }

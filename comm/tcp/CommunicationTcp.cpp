@@ -140,7 +140,7 @@ auto TCommunicationTcp::SurCanal(int32_t AIdentConnexion, F AVerification) {
   try {
     return AVerification();
   } catch (EMauvaisFormatEchangeDonneesException& E) {
-    E.FNomCanal = GetInfoConnexionDepuisIdent(AIdentConnexion);
+    if (E.FNomCanal.empty()) E.FNomCanal = GetInfoConnexionDepuisIdent(AIdentConnexion);
     throw;
   }
 }
@@ -192,12 +192,6 @@ void TCommunicationTcp::AttendreLecture(TSocketTcp& ASocket) {
 
 bool TCommunicationTcp::TraiterReception(TSocketTcp& ASocket) {
   Tracer("Lecture socket %d", {ASocket.Descripteur()}, 2);
-  // Readable with nothing to read: the peer has gone.
-  if (ASocket.ReceiveLength() <= 0) {
-    DeconnexionSocket(ASocket);
-    if (ASocket.Connecte()) FermerSocket(ASocket);
-    return false;
-  }
   try {
     TBufferDynamique* LBuffer = nullptr;
     int32_t LIdent = 0;
@@ -205,12 +199,20 @@ bool TCommunicationTcp::TraiterReception(TSocketTcp& ASocket) {
     if (!TrouverBufferSocket(ASocket, bsReception, LBuffer, LIdent) || !AutoriserLecture(LIdent)) return false;
     TReferenceBuffer LReference(*LBuffer);
     Tracer("buffer (avant lecture socket) : %d octets", {TraceActive() ? LBuffer->GetSize() : 0});
-    LBuffer->LireSocket(ASocket);
+    // Readable with nothing to read: the peer has gone.
+    if (!LBuffer->LireSocket(ASocket)) {
+      DeconnexionSocket(ASocket);
+      if (ASocket.Connecte()) FermerSocket(ASocket);
+      return false;
+    }
     Tracer("buffer (après lecture socket) : %d octets", {TraceActive() ? LBuffer->GetSize() : 0});
     const sockaddr_in LAdresse = ASocket.AdresseDistante();
-    DecoderTrames(
-        *LBuffer, GetInfoConnexionDepuisIdent(LIdent), TailleMaxTrame(LIdent), [this] { return FActif; },
-        [&](TypeOrdreTcp& AOrdre) { return TraiterOrdre(LAdresse, LIdent, AOrdre); });
+    // The frame reader's faults concern the socket's own connection.
+    SurCanal(LIdent, [&] {
+      DecoderTrames(
+          *LBuffer, {}, TailleMaxTrame(LIdent), [this] { return FActif; },
+          [&](TypeOrdreTcp& AOrdre) { return TraiterOrdre(LAdresse, LIdent, AOrdre); });
+    });
     Tracer("buffer (après lecture buffer) : %d octets", {TraceActive() ? LBuffer->GetSize() : 0});
   } catch (const std::bad_alloc&) {
     throw;

@@ -170,7 +170,8 @@ protected:
   uint64_t FTailleMaxFileEmission;
 
 private:
-  // Runs the checks of an order's receiver, naming the channel only when one fails.
+  // Runs the checks of an order's receiver, naming the channel only when one fails (and the
+  // fault does not name one already).
   template <class F>
   auto SurCanal(int32_t AIdentConnexion, F AVerification);
   void ArmerKeepAlive();

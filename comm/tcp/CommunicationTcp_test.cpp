@@ -12,6 +12,7 @@
 #include <random>
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "comm/tcp/CommunicationTcpEssai_test.h"
 #include "comm/tcp/SocketTcp.h"
 #include "comm/transport/AdressesIp.h"
 #include "comm/transport/UtilitairesSockets.h"
@@ -22,101 +23,9 @@
 namespace qv {
 namespace {
 
-// Two ends of a loopback TCP connection.
-std::pair<int, int> PaireTcp() {
-  const int LEcoute = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in LAdresse{};
-  LAdresse.sin_family = AF_INET;
-  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t LTaille = sizeof(LAdresse);
-  EXPECT_EQ(::bind(LEcoute, reinterpret_cast<sockaddr*>(&LAdresse), LTaille), 0);
-  EXPECT_EQ(::listen(LEcoute, 1), 0);
-  EXPECT_EQ(::getsockname(LEcoute, reinterpret_cast<sockaddr*>(&LAdresse), &LTaille), 0);
-  const int LClient = ::socket(AF_INET, SOCK_STREAM, 0);
-  EXPECT_EQ(::connect(LClient, reinterpret_cast<sockaddr*>(&LAdresse), LTaille), 0);
-  const int LServeur = ::accept(LEcoute, nullptr, nullptr);
-  ::close(LEcoute);
-  return {LServeur, LClient};
-}
+using test::PaireTcp;
+using test::TCommunicationEssai;
 
-// One connection (identifier 1) over an adopted socket: what a server or client end does
-// with its table of connections, reduced to one entry.
-class TCommunicationEssai final : public TCommunicationTcp {
-public:
-  TCommunicationEssai(platform::TBouclePrincipale& ABoucle, TGestionnaireInvocateursMultiples* AGestionnaire, bool AServeur)
-      : TCommunicationTcp(ABoucle, AGestionnaire), FServeur(AServeur) {}
-  ~TCommunicationEssai() override {
-    Desactiver(MDA_Aucun);
-    if (FSocket) FSocket->Fermer();
-    FReception->ReleaseRef();
-    FEmission->ReleaseRef();
-  }
-  void Brancher(int ADescripteur) {
-    FSocket = TSocketTcp::Adopter(Boucle(), ADescripteur);
-    FSocket->FIdentConnexion = 1;
-    SurveillerSocket(*FSocket);
-    ConnexionSocket(*FSocket);
-  }
-  std::string AdresseIPSocketServeur() override { return "127.0.0.1"; }
-  uint16_t PortServeur() override { return 0; }
-  void EnvoyerOrdreReseau(int32_t AIdentConnexion, int32_t AAutorisations, TypeOctetsTcp& ABuffer) override {
-    EmettreOrdreReseau(AIdentConnexion, AAutorisations, ABuffer);
-  }
-  int32_t DuClientOuAuClient(int32_t AIdentClient) override { return AIdentClient; }
-  std::string GetInfoConnexionDepuisIdent(int32_t AIdent) override { return "{\"id\":" + std::to_string(AIdent) + "}"; }
-  using TCommunicationTcp::FTailleMaxFileEmission;
-  using TCommunicationTcp::SetIntervalleKeepAlive;
-
-  std::shared_ptr<TSocketTcp> FSocket;
-  TBufferDynamique* FReception = new TBufferDynamique;
-  TBufferDynamique* FEmission = new TBufferDynamique;
-  std::vector<uint32_t> FOrdres;
-  int FFermetures = 0;
-  int FDeconnexions = 0;
-  size_t FArreterApres = SIZE_MAX;  // the handler of that order answers false
-  int32_t FTailleMax = KTailleMaxTrame;
-
-protected:
-  bool TraiterOrdre(const sockaddr_in& AAdresse, int32_t AIdentSocket, TypeOrdreTcp& AOrdre) override {
-    FOrdres.push_back(AOrdre.Ordre);
-    if (FOrdres.size() == FArreterApres) return false;
-    switch (AOrdre.Ordre) {
-      case CM_ENVOYER_HOST:
-        if (!FServeur) return TraiterReceptionHostServeur(AAdresse, AOrdre);
-        TraiterReceptionHostClient(AOrdre.IdentConnexion, AOrdre, true);
-        return true;
-      case CM_DEMANDER_IDENT_CONNEXION:
-        LireDemandeIdentConnexion(AOrdre, GetInfoConnexionDepuisIdent(AOrdre.IdentConnexion));
-        return true;
-      default: return TCommunicationTcp::TraiterOrdre(AAdresse, AIdentSocket, AOrdre);
-    }
-  }
-  void EnvoyerDonneesBrutes(int32_t, TypeOctetsTcp& ATrame, uint8_t) override {
-    if (FSocket) EcrireDonnees(*FSocket, ATrame.data(), ATrame.size());
-  }
-  bool TrouverBufferSocket(TSocketTcp& ASocket, TypeBufferSocket AQuel, TBufferDynamique*& ABuffer, int32_t& AIdent) override {
-    if (&ASocket != FSocket.get()) return false;
-    ABuffer = AQuel == bsReception ? FReception : FEmission;
-    AIdent = ASocket.FIdentConnexion;
-    return true;
-  }
-  bool AutoriserLecture(int32_t) override { return true; }
-  void FermerSocket(TSocketTcp& ASocket) override {
-    ++FFermetures;
-    ASocket.Fermer();
-  }
-  void DeconnexionSocket(TSocketTcp&) override { ++FDeconnexions; }
-  // As the server does: a bad format closes the connection.
-  void SignalerMauvaisFormat(TSocketTcp& ASocket, const std::string& ANomCanal, const std::string& ARaison) override {
-    TCommunicationTcp::SignalerMauvaisFormat(ASocket, ANomCanal, ARaison);
-    FermerSocket(ASocket);
-  }
-  void SendHeartBeat() override { EnvoyerOrdre(0, CM_HEARTBIT); }
-  int32_t TailleMaxTrame(int32_t) override { return FTailleMax; }
-
-private:
-  bool FServeur;
-};
 
 TypeOctetsTcp Octets(const std::string& A) { return TypeOctetsTcp(A.begin(), A.end()); }
 

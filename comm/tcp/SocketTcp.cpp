@@ -3,6 +3,8 @@
 #include <sys/socket.h>
 
 #include <boost/asio/io_context.hpp>
+#include <arpa/inet.h>
+
 #include <boost/asio/ip/tcp.hpp>
 
 #include <cerrno>
@@ -21,6 +23,8 @@ struct TSocketTcp::TEtat {
   TSocketDescripteur Appels;
   bool LectureArmee = false;
   bool EcritureArmee = false;
+  // Read once the connection is made: every read event hands the peer's address on.
+  sockaddr_in Distante{};
 };
 
 std::shared_ptr<TSocketTcp> TSocketTcp::Adopter(platform::TBouclePrincipale& ABoucle, int ADescripteur) {
@@ -33,6 +37,22 @@ std::shared_ptr<TSocketTcp> TSocketTcp::Adopter(platform::TBouclePrincipale& ABo
   return std::shared_ptr<TSocketTcp>(new TSocketTcp(std::move(LEtat)));
 }
 
+std::shared_ptr<TSocketTcp> TSocketTcp::Connecter(platform::TBouclePrincipale& ABoucle, const sockaddr_in& AAdresse,
+                                                  std::function<void(TSocketTcp&, int)> AConnexion) {
+  auto LEtat = std::make_unique<TEtat>(*static_cast<asio::io_context*>(ABoucle.Contexte()), -1);
+  LEtat->Socket.open(asio::ip::tcp::v4());
+  LEtat->Socket.non_blocking(true);
+  LEtat->Appels = TSocketDescripteur(LEtat->Socket.native_handle());
+  std::shared_ptr<TSocketTcp> L(new TSocketTcp(std::move(LEtat)));
+  const asio::ip::tcp::endpoint LPoint(asio::ip::address_v4(ntohl(AAdresse.sin_addr.s_addr)), ntohs(AAdresse.sin_port));
+  // The connection holds the socket until it ends, as the waits do.
+  L->FEtat->Socket.async_connect(LPoint, [LSocket = L, LConnexion = std::move(AConnexion)](const boost::system::error_code& E) {
+    if (E == asio::error::operation_aborted || !LSocket->Connecte()) return;
+    LConnexion(*LSocket, E.value());
+  });
+  return L;
+}
+
 TSocketTcp::TSocketTcp(std::unique_ptr<TEtat> AEtat) : FEtat(std::move(AEtat)) {}
 
 TSocketTcp::~TSocketTcp() { Fermer(); }
@@ -41,15 +61,27 @@ int TSocketTcp::Descripteur() const { return FEtat->Socket.is_open() ? FEtat->So
 
 bool TSocketTcp::Connecte() const { return FEtat->Socket.is_open(); }
 
-sockaddr_in TSocketTcp::AdresseDistante() const {
+namespace {
+
+sockaddr_in AdresseIPv4(int ADescripteur, bool ALocale) {
   sockaddr_storage LAdresse{};
   socklen_t LTaille = sizeof(LAdresse);
+  auto* LPointeur = reinterpret_cast<sockaddr*>(&LAdresse);
   sockaddr_in L{};
-  if (Connecte() && ::getpeername(Descripteur(), reinterpret_cast<sockaddr*>(&LAdresse), &LTaille) == 0 &&
-      LAdresse.ss_family == AF_INET)
-    std::memcpy(&L, &LAdresse, sizeof(L));
+  const int LResultat = ALocale ? ::getsockname(ADescripteur, LPointeur, &LTaille) : ::getpeername(ADescripteur, LPointeur, &LTaille);
+  if (LResultat == 0 && LAdresse.ss_family == AF_INET) std::memcpy(&L, &LAdresse, sizeof(L));
   return L;
 }
+
+}  // namespace
+
+sockaddr_in TSocketTcp::AdresseDistante() const {
+  if (!Connecte()) return {};
+  if (FEtat->Distante.sin_family != AF_INET) FEtat->Distante = AdresseIPv4(Descripteur(), false);
+  return FEtat->Distante;
+}
+
+sockaddr_in TSocketTcp::AdresseLocale() const { return Connecte() ? AdresseIPv4(Descripteur(), true) : sockaddr_in{}; }
 
 void TSocketTcp::AttendreLecture(TEvenement AEvenement) { Attendre(true, std::move(AEvenement)); }
 

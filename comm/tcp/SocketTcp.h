@@ -33,14 +33,19 @@ public:
 
   // Takes ADescripteur, a connected stream socket, and makes it non-blocking.
   static std::shared_ptr<TSocketTcp> Adopter(platform::TBouclePrincipale& ABoucle, int ADescripteur);
+  // Starts connecting to AAdresse without blocking; AConnexion is called once with 0 when
+  // connected or the error code, unless the socket was closed meanwhile.
+  static std::shared_ptr<TSocketTcp> Connecter(platform::TBouclePrincipale& ABoucle, const sockaddr_in& AAdresse,
+                                               std::function<void(TSocketTcp&, int ACodeErreur)> AConnexion);
   ~TSocketTcp() override;
   TSocketTcp(const TSocketTcp&) = delete;
   TSocketTcp& operator=(const TSocketTcp&) = delete;
 
   int Descripteur() const;
   bool Connecte() const;
-  // The peer's IPv4 address; zeroed for another family or a closed socket.
+  // The peer's and our IPv4 address; zeroed for another family or a closed socket.
   sockaddr_in AdresseDistante() const;
+  sockaddr_in AdresseLocale() const;
   // One call of AEvenement when the socket is readable (or writable); nothing when one
   // is armed already or the socket is closed.
   void AttendreLecture(TEvenement AEvenement);
