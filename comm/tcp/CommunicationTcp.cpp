@@ -294,10 +294,21 @@ void TCommunicationTcp::EmettreOrdreReseau(int32_t AIdentConnexion, int32_t AAut
   EnvoyerOrdre(AIdentConnexion, CM_ENVOYER_OrdreReseau, LPieces);
 }
 
+namespace {
+
+// Both host messages travel the same way: serialised in the asked form as the only piece.
+template <class THost, class TVersion>
+TypePiecesOrdre PiecesHost(const THost& AHost, TVersion AVersion) {
+  TypePiecesOrdre LPieces(1);
+  AHost.Serialiser(AVersion, LPieces[0]);
+  return LPieces;
+}
+
+}  // namespace
+
 void TCommunicationTcp::EnvoyerHostClient(int32_t AIdentConnexion, const TEnvoiHostClient& AHostClient,
                                           TypeVersionHostClient AVersionFormatHost) {
-  TypePiecesOrdre LPieces(1);
-  AHostClient.Serialiser(AVersionFormatHost, LPieces[0]);
+  TypePiecesOrdre LPieces = PiecesHost(AHostClient, AVersionFormatHost);
   EnvoyerOrdre(AIdentConnexion, CM_ENVOYER_HOST, LPieces);
 }
 
@@ -309,8 +320,7 @@ void TCommunicationTcp::EnvoyerHostClient(int32_t AIdentConnexion, TypeVersionHo
 
 void TCommunicationTcp::EnvoyerHostServeur(int32_t AIdentConnexion, const TEnvoiHostServeur& AHostServeur,
                                            TypeVersionHostServeur AVersionFormatHost) {
-  TypePiecesOrdre LPieces(1);
-  AHostServeur.Serialiser(AVersionFormatHost, LPieces[0]);
+  TypePiecesOrdre LPieces = PiecesHost(AHostServeur, AVersionFormatHost);
   EnvoyerOrdre(AIdentConnexion, CM_ENVOYER_HOST, LPieces);
 }
 

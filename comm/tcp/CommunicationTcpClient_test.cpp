@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "comm/tcp/CommunicationTcpEssai_test.h"
 #include "comm/transport/UtilitairesSockets.h"
 #include "core/base/BufferDynamique.h"
 #include "platform/BouclePrincipale.h"
@@ -43,12 +44,7 @@ protected:
   }
   void SurMauvaisFormat(std::string, std::string ARaison) { FRaisons.push_back(ARaison); }
   bool Tourner(const std::function<bool()>& ACondition, std::chrono::milliseconds ADuree = std::chrono::milliseconds(2000)) {
-    const auto LFin = std::chrono::steady_clock::now() + ADuree;
-    while (std::chrono::steady_clock::now() < LFin) {
-      if (ACondition && ACondition()) return true;
-      FBoucle.TraiterUnTour([](bool, bool) { return true; });
-    }
-    return ACondition && ACondition();
+    return test::TournerBoucle(FBoucle, ACondition, ADuree);
   }
   void Connecter() {
     ASSERT_TRUE(FClient.Activer());

@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,8 +18,21 @@
 #include "comm/tcp/CommunicationTcp.h"
 #include "comm/tcp/SocketTcp.h"
 #include "core/base/BufferDynamique.h"
+#include "platform/BouclePrincipale.h"
 
 namespace qv::test {
+
+// Turns ABoucle without blocking until ACondition holds (false after ADuree), or for ADuree
+// when there is no condition.
+inline bool TournerBoucle(platform::TBouclePrincipale& ABoucle, const std::function<bool()>& ACondition,
+                          std::chrono::milliseconds ADuree = std::chrono::milliseconds(2000)) {
+  const auto LFin = std::chrono::steady_clock::now() + ADuree;
+  while (std::chrono::steady_clock::now() < LFin) {
+    if (ACondition && ACondition()) return true;
+    ABoucle.TraiterUnTour([](bool, bool) { return true; });
+  }
+  return ACondition && ACondition();
+}
 
 // Two ends of a loopback TCP connection.
 inline std::pair<int, int> PaireTcp() {

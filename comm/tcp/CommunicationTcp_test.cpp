@@ -83,12 +83,7 @@ protected:
   }
   // Turns the loop until ACondition holds (at most two seconds), or for ADuree when none.
   bool Tourner(const std::function<bool()>& ACondition, std::chrono::milliseconds ADuree = std::chrono::milliseconds(2000)) {
-    const auto LFin = std::chrono::steady_clock::now() + ADuree;
-    while (std::chrono::steady_clock::now() < LFin) {
-      if (ACondition && ACondition()) return true;
-      FBoucle.TraiterUnTour([](bool, bool) { return true; });
-    }
-    return ACondition && ACondition();
+    return test::TournerBoucle(FBoucle, ACondition, ADuree);
   }
   void Attendre(std::chrono::milliseconds ADuree) { Tourner({}, ADuree); }
   // Reads what the peer received; frames are decoded out of it.
