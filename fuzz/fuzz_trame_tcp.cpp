@@ -1,11 +1,14 @@
 // Bytes from a peer, received in blocks, taken out frame by frame under a small cap: every
 // outcome is a frame, a wait or a format fault that empties the buffer; a decoded order
-// built again by our writer reads back the same, and its receiver's checks hold.
+// built again by our writer reads back the same, and its receiver's checks hold, host
+// messages read as the server and the client read them included.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
+#include <vector>
 
+#include "comm/tcp/EnvoiHost.h"
 #include "comm/tcp/TrameTcp.h"
 #include "core/base/BufferDynamique.h"
 
@@ -27,12 +30,36 @@ void VerifierRelecture(const qv::TypeOrdreTcp& AOrdre) {
   Verifier(LBuffer.GetSize() == 0);
 }
 
+// What the server and the client make of a host message: a complete one written again by us
+// reads back complete with the same fields.
+void LireHosts(const std::vector<uint8_t>& AOctets) {
+  qv::TEnvoiHostClient LClient;
+  if (LClient.Deserialiser(AOctets)) {
+    std::vector<uint8_t> L;
+    LClient.Serialiser(qv::VHC_HostClient, L);
+    qv::TEnvoiHostClient LRelu;
+    Verifier(LRelu.Deserialiser(L) && LRelu.FHost == LClient.FHost && LRelu.FIdSession == LClient.FIdSession &&
+             LRelu.FOptions == LClient.FOptions && LRelu.FVersion == LClient.FVersion);
+  }
+  qv::TEnvoiHostServeur LServeur;
+  if (LServeur.Deserialiser(AOctets)) {
+    std::vector<uint8_t> L;
+    LServeur.Serialiser(qv::VHS_HostServeur, L);
+    qv::TEnvoiHostServeur LRelu;
+    Verifier(LRelu.Deserialiser(L) && LRelu.FNomFichier == LServeur.FNomFichier && LRelu.FUrlsEspaces == LServeur.FUrlsEspaces &&
+             LRelu.FIdentServeurDonnees == LServeur.FIdentServeurDonnees);
+  }
+}
+
 // The receivers' checks of each order: a fault is a format fault, never a read past the bytes.
 void LireOrdre(const qv::TypeOrdreTcp& AOrdre) {
   try {
     switch (AOrdre.Ordre) {
       case qv::CM_HEARTBIT: qv::VerifierHeartBit(AOrdre, "fuzz"); break;
-      case qv::CM_ENVOYER_HOST: qv::VerifierTailleHost(AOrdre, "fuzz"); break;
+      case qv::CM_ENVOYER_HOST:
+        qv::VerifierTailleHost(AOrdre, "fuzz");
+        LireHosts(AOrdre.Octets);
+        break;
       case qv::CM_DEMANDER_IDENT_CONNEXION: {
         const auto L = qv::LireDemandeIdentConnexion(AOrdre, "fuzz");
         Verifier(qv::EcrireDemandeIdentConnexion(L).size() == AOrdre.Octets.size());

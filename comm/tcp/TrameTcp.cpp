@@ -67,20 +67,14 @@ void VerifierTaille(const TypeOrdreTcp& AOrdre, bool ABonne, const char* ANomOrd
 
 }  // namespace
 
-TypeOctetsTcp EncapsulerTrame(uint8_t AVersion, uint8_t AGenre, const TypeOctetsTcp& AOrdre) {
+TypeOctetsTcp EncapsulerTrame(uint8_t AVersion, uint8_t AGenre, TypeOctetsTcp AOrdre) {
+  if (AGenre == KGenreZlib) CompresserOctets(AOrdre, FC_Zlib, -1);
   TypeOctetsTcp LTrame;
-  const TypeOctetsTcp* LPayload = &AOrdre;
-  TypeOctetsTcp LCompresse;
-  if (AGenre == KGenreZlib) {
-    LCompresse = AOrdre;
-    CompresserOctets(LCompresse, FC_Zlib, -1);
-    LPayload = &LCompresse;
-  }
-  LTrame.reserve(KTailleEnteteTrame + LPayload->size());
+  LTrame.reserve(KTailleEnteteTrame + AOrdre.size());
   EcrireSignature(LTrame, AVersion);
   LTrame.push_back(AGenre);
-  Ecrire<uint32_t>(LTrame, static_cast<uint32_t>(LPayload->size()));
-  LTrame.insert(LTrame.end(), LPayload->begin(), LPayload->end());
+  Ecrire<uint32_t>(LTrame, static_cast<uint32_t>(AOrdre.size()));
+  LTrame.insert(LTrame.end(), AOrdre.begin(), AOrdre.end());
   return LTrame;
 }
 
@@ -101,7 +95,7 @@ TypeOctetsTcp ConstruireTrameOrdre(int32_t AIdentConnexion, uint32_t AOrdreId, T
     LOrdre.insert(LOrdre.end(), P->begin(), P->end());
     TypeOctetsTcp().swap(*P);
   }
-  return EncapsulerTrame(LVersion, LGenre, LOrdre);
+  return EncapsulerTrame(LVersion, LGenre, std::move(LOrdre));
 }
 
 TypePiecesOrdre PiecesOrdreReseau(int32_t AIdentConnexion, int32_t AAutorisations, TypeOctetsTcp AParametre) {
@@ -131,7 +125,12 @@ TypeOrdreTcp DecoderOrdre(uint8_t AGenreTrame, TypeOctetsTcp APayload, int32_t A
   }
   LOrdre.IdentConnexion = LLecteur.Lire<int32_t>();
   const int32_t LLongueur = LLecteur.Lire<int32_t>();
-  if (LLongueur > 0) LOrdre.Octets = LLecteur.LireOctets(static_cast<size_t>(LLongueur));
+  if (LLongueur <= 0) return LOrdre;
+  if (static_cast<size_t>(LLongueur) > LLecteur.Reste()) throw EReadError("Erreur de lecture du flux");
+  // The order's bytes are the payload's own, moved down over the header rather than copied.
+  APayload.erase(APayload.begin(), APayload.begin() + KTailleEnteteOrdre);
+  APayload.resize(static_cast<size_t>(LLongueur));
+  LOrdre.Octets = std::move(APayload);
   return LOrdre;
 }
 

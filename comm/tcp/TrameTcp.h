@@ -70,7 +70,7 @@ struct TypeOrdreTcp {
 // The pieces are cleared.
 TypeOctetsTcp ConstruireTrameOrdre(int32_t AIdentConnexion, uint32_t AOrdreId, TypePiecesOrdre& APieces);
 // The outer frame around an order frame: kind 1 deflates it (zlib wrapper, default level).
-TypeOctetsTcp EncapsulerTrame(uint8_t AVersion, uint8_t AGenre, const TypeOctetsTcp& AOrdre);
+TypeOctetsTcp EncapsulerTrame(uint8_t AVersion, uint8_t AGenre, TypeOctetsTcp AOrdre);
 // The pieces of CM_ENVOYER_OrdreReseau: the parameter, then its 14-byte header.
 TypePiecesOrdre PiecesOrdreReseau(int32_t AIdentConnexion, int32_t AAutorisations, TypeOctetsTcp AParametre);
 
