@@ -357,7 +357,9 @@ void TXiClientServeur_::DeclarerReferencementParIdent(const std::string& ANomCha
 void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* AInfosGenre, bool AParIdent,
                                                       const std::string& ANomChamp, const std::string& ANomChampGenre,
                                                       bool ANullAutorise) {
-  const TInfoChamp* LGenre = ChampVerifie(InfosChamps().GetInfoChamp(ANomChampGenre), 1);
+  // A one-byte enumeration, or an Integer holding its ordinal.
+  const TInfoChamp* LChampGenre = InfosChamps().GetInfoChamp(ANomChampGenre);
+  const TInfoChamp* LGenre = ChampVerifie(LChampGenre, LChampGenre && LChampGenre->Size() == 4 ? 4 : 1);
   if (!LGenre) throw EArgumentInvalide("Champ inconnu : " + ANomChampGenre);
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp)) {
     if (!ChampVerifie(C, 4)) continue;
