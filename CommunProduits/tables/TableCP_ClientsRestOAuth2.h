@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/base/Fichiers.h"
 #include "CommunProduits/tables/ZudTableCP.h"
+#include "core/base/Fichiers.h"
 #include "core/crypto/IdentifiantsChiffres.h"
 #include "core/serialisation/Enregistrement.h"
 #include "model/records/XiClientServeur.h"

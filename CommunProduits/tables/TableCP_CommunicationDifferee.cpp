@@ -44,8 +44,9 @@ void CopierSaufSource(const A& ASource, B& ADestination) {
 }
 }  // namespace
 
-void TZudCommunicationDiffereeCP::StockeVersArticle(TRef<IResultat>& AResultat, const TypeZudCommunicationDiffereeCP& AStocke,
-                                                    T& AArticle, uint8_t) {
+void TZudCommunicationDiffereeCP::StockeVersArticle(TRef<IResultat>& AResultat,
+                                                    const TypeZudCommunicationDiffereeCP& AStocke, T& AArticle,
+                                                    uint8_t) {
   SourceDepuisStocke(AResultat, AStocke, AArticle);
   CopierSaufSource(AStocke, AArticle);
 }

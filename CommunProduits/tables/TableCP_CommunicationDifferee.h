@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/base/Fichiers.h"
 #include "CommunProduits/tables/ZudTableCP.h"
+#include "core/base/Fichiers.h"
 #include "core/serialisation/Enregistrement.h"
 #include "model/records/XiClientServeur.h"
 
@@ -62,7 +62,8 @@ private:
 
 // Reading and writing call the product's hook on the source reference first, then copy
 // the other fields.
-class TZudCommunicationDiffereeCP : public TZudXiTransType<TypeCommunicationDiffereeCP, TypeZudCommunicationDiffereeCP> {
+class TZudCommunicationDiffereeCP
+    : public TZudXiTransType<TypeCommunicationDiffereeCP, TypeZudCommunicationDiffereeCP> {
   QV_CLASSE(TZudCommunicationDiffereeCP, TZudXiTrans)
   using TZudXiTransType::TZudXiTransType;
   void StockeVersArticle(TRef<IResultat>& AResultat, const TypeZudCommunicationDiffereeCP& AStocke,

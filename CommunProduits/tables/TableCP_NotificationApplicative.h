@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/base/Fichiers.h"
 #include "CommunProduits/tables/ZudTableCP.h"
+#include "core/base/Fichiers.h"
 #include "core/serialisation/Enregistrement.h"
 #include "model/records/XiClientServeur.h"
 

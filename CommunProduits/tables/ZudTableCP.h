@@ -11,7 +11,9 @@ class TZudTableCPSansReference : public TZudXiTransType<T, T> {
 public:
   using TZudXiTransType<T, T>::TZudXiTransType;
   void StockeVersArticle(TRef<IResultat>&, const T& AStocke, T& AArticle, uint8_t) override { AArticle = AStocke; }
-  void ArticleVersStocke(TRef<IResultat>&, const T& AArticle, T& AStocke, uint8_t, uint32_t) override { AStocke = AArticle; }
+  void ArticleVersStocke(TRef<IResultat>&, const T& AArticle, T& AStocke, uint8_t, uint32_t) override {
+    AStocke = AArticle;
+  }
 };
 
 }  // namespace qv

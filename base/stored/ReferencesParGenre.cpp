@@ -27,7 +27,8 @@ TXiClientServeur_* TableDuGenre(const TZudXi& AZud, const TInfoType& AInfoGenre,
 uint32_t NumeroDepuisIdentParGenre(TZudXi& AZud, const TInfoType& AInfoGenre, int32_t AGenre, uint32_t AIdent,
                                    bool AIdentNulManquant, TRef<IResultat>& AResultat) {
   TXiClientServeur_* LTable = TableDuGenre(AZud, AInfoGenre, AGenre);
-  if (!LTable) return NumeroArticleDepuisIdent(nullptr, static_cast<int32_t>(AIdent), AIdentNulManquant, &AZud, AResultat);
+  if (!LTable)
+    return NumeroArticleDepuisIdent(nullptr, static_cast<int32_t>(AIdent), AIdentNulManquant, &AZud, AResultat);
   TReferencesTable LReferences(*LTable);
   return NumeroArticleDepuisIdent(&LReferences, static_cast<int32_t>(AIdent), AIdentNulManquant, &AZud, AResultat);
 }

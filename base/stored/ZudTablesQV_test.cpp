@@ -10,25 +10,17 @@
 #include "base/tables/TablesEssai_test.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUrizTrans.h"
+#include "model/basefiles/ZurUrizTransEssai_test.h"
 
 namespace qv::essai_tables {
 namespace {
-
-TypeApplicationZurUriz Application() {
-  TypeApplicationZurUriz L;
-  L.VersionProduit.Numeros = {2024, 1, 0, 0};
-  L.Produit = PVX_QV;
-  L.Genre = GAV_Indefini;
-  L.Pays = FRANCE;
-  return L;
-}
 
 // A base file that registers the stored tables of this folder, as the planning's stored
 // base does among the others.
 class TBaseFichierEssai : public TZurUrizTrans {
 public:
   explicit TBaseFichierEssai(TBaseXi* ABaseXi)
-      : TZurUrizTrans(0, ABaseXi, 0, Application(), ".qvb", ListeZudFormatterClassQV()) {}
+      : TZurUrizTrans(0, ABaseXi, 0, essai_trans::Application(), ".qvb", ListeZudFormatterClassQV()) {}
   std::map<std::string, TZudXi*> FStockees;
 
 protected:
@@ -44,7 +36,9 @@ protected:
 struct TStockage {
   TEnvironnementEssai E{{teLogo, teEntete, teClientsRestOauth2, teCommunicationDifferee, teNotificationApplicative}};
   std::unique_ptr<TBaseFichierEssai, TLibererObjet> FFichier{Creer<TBaseFichierEssai>(&E.Base())};
-  explicit TStockage(std::vector<uint32_t> AVersion) { FFichier->PreparerConvertisseurs(TypeVersion::Create(AVersion), true); }
+  explicit TStockage(std::vector<uint32_t> AVersion) {
+    FFichier->PreparerConvertisseurs(TypeVersion::Create(AVersion), true);
+  }
   ~TStockage() { FFichier.reset(); }
   TZudXi* Stockee(const std::string& ANom) { return FFichier->FStockees.at(ANom); }
   // The stored form, else the placeholder that still gives idents.
@@ -101,7 +95,8 @@ TEST(ZudTablesQV, TablesStockeesSelonLaVersionDeLaBase) {
 TEST(ZudTablesQV, LesNotificationsSontCellesDuProduit) {
   TStockage S({2024, 1, 0, 0});
   ASSERT_NE(S.Stockee("NOTIFICATIONAPPLICATIVE"), nullptr);
-  EXPECT_EQ(S.Stockee("NOTIFICATIONAPPLICATIVE")->Table()->ClasseTable(), &TXiNotificationApplicative::ClasseStatique());
+  EXPECT_EQ(S.Stockee("NOTIFICATIONAPPLICATIVE")->Table()->ClasseTable(),
+            &TXiNotificationApplicative::ClasseStatique());
   EXPECT_NE(&TXiNotificationApplicative::ClasseStatique(), &TXiNotificationApplicativeCP::ClasseStatique());
 }
 
@@ -140,7 +135,8 @@ TEST(ZudTablesQV, CommunicationDiffereeGardeSaSource) {
   for (uint32_t LIdentAbsent : {77u, 0u}) {
     LStocke.IdentSourceCommunication = LIdentAbsent;
     const std::string LErreur = Texte(Z.ConvertirDepuisStocke(&LStocke, &LRelu, 0));
-    EXPECT_NE(LErreur.find("Article inexistant TXiProgramme - IDENT = " + std::to_string(LIdentAbsent)), std::string::npos)
+    EXPECT_NE(LErreur.find("Article inexistant TXiProgramme - IDENT = " + std::to_string(LIdentAbsent)),
+              std::string::npos)
         << LErreur;
     EXPECT_EQ(LRelu.NumeroSourceCommunication, 0u);
   }
@@ -161,8 +157,8 @@ TEST(ZudTablesQV, ClientRestGardeSonProprietaire) {
     TypeGenreIndividuAuteur Genre;
     uint32_t Numero;
   };
-  for (const TypeCas& C : std::vector<TypeCas>{{GIA_Parent, LParent}, {GIA_Parent, LAutreParent}, {GIA_Parent, 0},
-                                               {GIA_Utilisateur, 0}}) {
+  for (const TypeCas& C :
+       std::vector<TypeCas>{{GIA_Parent, LParent}, {GIA_Parent, LAutreParent}, {GIA_Parent, 0}, {GIA_Utilisateur, 0}}) {
     SCOPED_TRACE(std::to_string(C.Genre) + "/" + std::to_string(C.Numero));
     TypeClientsRestOAuth2CP LArticle;
     LArticle.Ident = 3;

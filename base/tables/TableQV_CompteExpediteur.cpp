@@ -4,6 +4,8 @@ QV_TABLE_QV_INSTANCE(qv::TypeCompteExpediteur)
 
 namespace qv {
 
-TXiCompteExpediteur_Base::TXiCompteExpediteur_Base() { DeclarerIndex({IndexUnique<TypeCompteExpediteur>({"Adresse"})}); }
+TXiCompteExpediteur_Base::TXiCompteExpediteur_Base() {
+  DeclarerIndex({IndexUnique<TypeCompteExpediteur>({"Adresse"})});
+}
 
 }  // namespace qv

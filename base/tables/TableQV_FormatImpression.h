@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/base/Fichiers.h"
 #include "base/tables/TableQV.h"
+#include "core/base/Fichiers.h"
 #include "core/base/vocabulary/Messagerie.h"
 
 namespace qv {

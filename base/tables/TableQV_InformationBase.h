@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-#include "core/base/Fichiers.h"
 #include "base/tables/TableQV.h"
 #include "base/tables/Type_InformationBase.h"
+#include "core/base/Fichiers.h"
 
 namespace qv {
 

@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "core/base/Fichiers.h"
 #include "base/tables/TableQV.h"
+#include "core/base/Fichiers.h"
 
 namespace qv {
 

@@ -25,7 +25,9 @@ class TXiLienParente_Base : public TXiTableQV<TypeLienParente> {
 class TXiLienParente : public TXiLienParente_Base {
   QV_CLASSE(TXiLienParente, TXiLienParente_Base)
   TXiLienParente();
-  uint32_t NumeroParLibelle(const std::string& ALibelle) const { return NumeroPar(1, 0, &TypeLienParente::Libelle, ALibelle); }
+  uint32_t NumeroParLibelle(const std::string& ALibelle) const {
+    return NumeroPar(1, 0, &TypeLienParente::Libelle, ALibelle);
+  }
   std::string LibelleLienParente(uint32_t ANumero) const { return ChampDe(ANumero, &TypeLienParente::Libelle); }
 };
 

@@ -4,8 +4,12 @@ QV_TABLE_QV_INSTANCE(qv::TypeModaliteAdmission)
 
 namespace qv {
 
-TXiModaliteAdmission_Base::TXiModaliteAdmission_Base() { DeclarerIndex({IndexUnique<TypeModaliteAdmission>({"Libelle"})}); }
+TXiModaliteAdmission_Base::TXiModaliteAdmission_Base() {
+  DeclarerIndex({IndexUnique<TypeModaliteAdmission>({"Libelle"})});
+}
 
-TXiModaliteAdmission::TXiModaliteAdmission() { DeclarerRegles(TRegleArticle::Toujours(), TRegleArticle::NonReference()); }
+TXiModaliteAdmission::TXiModaliteAdmission() {
+  DeclarerRegles(TRegleArticle::Toujours(), TRegleArticle::NonReference());
+}
 
 }  // namespace qv

@@ -25,7 +25,9 @@ class TXiModaliteAdmission_Base : public TXiTableQV<TypeModaliteAdmission> {
 class TXiModaliteAdmission : public TXiModaliteAdmission_Base {
   QV_CLASSE(TXiModaliteAdmission, TXiModaliteAdmission_Base)
   TXiModaliteAdmission();
-  std::string LibelleModaliteAdmission(uint32_t ANumero) const { return ChampDe(ANumero, &TypeModaliteAdmission::Libelle); }
+  std::string LibelleModaliteAdmission(uint32_t ANumero) const {
+    return ChampDe(ANumero, &TypeModaliteAdmission::Libelle);
+  }
 };
 
 }  // namespace qv

@@ -30,8 +30,8 @@ class TXiModificationTraduction : public TXiModificationTraduction_Base {
   QV_CLASSE(TXiModificationTraduction, TXiModificationTraduction_Base)
   using TXiModificationTraduction_Base::TXiModificationTraduction_Base;
   uint32_t NumeroParValeurEtLangue(const std::string& AValeurDefaut, const std::string& AIdLangue) const {
-    return NumeroPar(1, 0, &TypeModificationTraduction::ValeurDefaut, AValeurDefaut, &TypeModificationTraduction::IdLangue,
-                     AIdLangue);
+    return NumeroPar(1, 0, &TypeModificationTraduction::ValeurDefaut, AValeurDefaut,
+                     &TypeModificationTraduction::IdLangue, AIdLangue);
   }
   std::vector<uint32_t> ListeParLangue(const std::string& AIdLangue) const {
     return ListePar(2, 1, &TypeModificationTraduction::IdLangue, AIdLangue);

@@ -24,7 +24,9 @@ class TXiMotifDecharge_Base : public TXiTableQV<TypeMotifDecharge> {
 class TXiMotifDecharge : public TXiMotifDecharge_Base {
   QV_CLASSE(TXiMotifDecharge, TXiMotifDecharge_Base)
   using TXiMotifDecharge_Base::TXiMotifDecharge_Base;
-  uint32_t NumeroParLibelle(const std::string& ALibelle) const { return NumeroPar(1, 0, &TypeMotifDecharge::Libelle, ALibelle); }
+  uint32_t NumeroParLibelle(const std::string& ALibelle) const {
+    return NumeroPar(1, 0, &TypeMotifDecharge::Libelle, ALibelle);
+  }
 };
 
 }  // namespace qv

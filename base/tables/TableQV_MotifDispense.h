@@ -24,7 +24,9 @@ class TXiMotifDispense_Base : public TXiTableQV<TypeMotifDispense> {
 class TXiMotifDispense : public TXiMotifDispense_Base {
   QV_CLASSE(TXiMotifDispense, TXiMotifDispense_Base)
   using TXiMotifDispense_Base::TXiMotifDispense_Base;
-  uint32_t NumeroParLibelle(const std::string& ALibelle) const { return NumeroPar(1, 0, &TypeMotifDispense::Libelle, ALibelle); }
+  uint32_t NumeroParLibelle(const std::string& ALibelle) const {
+    return NumeroPar(1, 0, &TypeMotifDispense::Libelle, ALibelle);
+  }
 };
 
 }  // namespace qv

@@ -26,7 +26,9 @@ class TXiProfession_Base : public TXiTableQV<TypeProfession> {
 class TXiProfession : public TXiProfession_Base {
   QV_CLASSE(TXiProfession, TXiProfession_Base)
   TXiProfession();
-  uint32_t NumeroParLibelle(const std::string& ALibelle) const { return NumeroPar(2, 0, &TypeProfession::Libelle, ALibelle); }
+  uint32_t NumeroParLibelle(const std::string& ALibelle) const {
+    return NumeroPar(2, 0, &TypeProfession::Libelle, ALibelle);
+  }
 };
 
 }  // namespace qv

@@ -39,15 +39,21 @@ class TXiProgrammeContenu : public TXiProgrammeContenu_Base {
   using TXiProgrammeContenu_Base::TXiProgrammeContenu_Base;
   using T = TypeProgrammeContenu;
   // By rank.
-  std::vector<uint32_t> ListeParProgramme(uint32_t ANoProgramme) const { return ListePar(2, 1, &T::NoProgramme, ANoProgramme); }
-  int32_t NombreContenus(uint32_t ANoProgramme) const { return static_cast<int32_t>(ListeParProgramme(ANoProgramme).size()); }
+  std::vector<uint32_t> ListeParProgramme(uint32_t ANoProgramme) const {
+    return ListePar(2, 1, &T::NoProgramme, ANoProgramme);
+  }
+  int32_t NombreContenus(uint32_t ANoProgramme) const {
+    return static_cast<int32_t>(ListeParProgramme(ANoProgramme).size());
+  }
   uint32_t NumeroParProgrammeEtOrdre(uint32_t ANoProgramme, int32_t ANoOrdre) const {
     return NumeroPar(2, 0, &T::NoProgramme, ANoProgramme, &T::NoOrdre, ANoOrdre);
   }
   std::string NomContenu(uint32_t ANumero) const { return ChampDe(ANumero, &T::Nom); }
   std::string NomsContenus(std::span<const uint32_t> ANumeros) const { return Joindre(ANumeros, &T::Nom); }
   std::string DescriptionContenu(uint32_t ANumero) const { return ChampDe(ANumero, &T::Description); }
-  std::string DescriptionsContenus(std::span<const uint32_t> ANumeros) const { return Joindre(ANumeros, &T::Description); }
+  std::string DescriptionsContenus(std::span<const uint32_t> ANumeros) const {
+    return Joindre(ANumeros, &T::Description);
+  }
   uint32_t ProgrammeDeContenu(uint32_t ANumero) const { return ChampDe(ANumero, &T::NoProgramme); }
   int32_t NoOrdreContenu(uint32_t ANumero) const { return ChampDe(ANumero, &T::NoOrdre); }
   // -1 for a number that does not exist.

@@ -11,6 +11,7 @@
 #include "core/base/InformationApplicationEssai_test.h"
 #include "core/crypto/ChiffreurBase.h"
 #include "model/domains/Calendrier.h"
+#include "model/records/DbgXi.h"
 
 namespace qv::essai_tables {
 namespace {
@@ -655,7 +656,8 @@ TEST_F(THistorique, LibelleDeChaqueOperation) {
       {IBO_ConversionGrilleHoraire, "Modification des paramètres de la grille horaire"},
       {IBO_ChangementPremiereDate, "Changement du premier jour de la base"},
       {IBO_ModificationNombreSemaines, "Changement du nombre de semaines de l'année"},
-      {IBO_ImportNotationPrecedente, "Récupération des devoirs et notes d'une ancienne base pour continuer la notation"},
+      {IBO_ImportNotationPrecedente,
+       "Récupération des devoirs et notes d'une ancienne base pour continuer la notation"},
       {IBO_ImportSuiviPluriannuel, "Récupération des moyennes et ECTS d'une ancienne base pour le suivi pluriannuel"},
       {IBO_ImportAutreDonnees, "Récupération des données d'une autre base"},
       {IBO_ImportNotationMultiAnnee, "Récupération de la notation pour le bulletin multiannée"},
@@ -773,8 +775,9 @@ TEST(Programmes, RangsEtTextesJoints) {
   for (int32_t LOrdre : {20, 10, 5, 10})
     L.push_back(C.Ajouter({0, LProgramme, "T" + std::to_string(LOrdre), "D", 3, LOrdre}));
   C.Ajouter({0, LAutre, "Ailleurs", "", 0, 1});
-  EXPECT_EQ((std::vector<uint32_t>{C.RangDuContenu(L[0]), C.RangDuContenu(L[1]), C.RangDuContenu(L[2]), C.RangDuContenu(L[3])}),
-            (std::vector<uint32_t>{4, 2, 1, 2}));
+  std::vector<uint32_t> LRangs;
+  for (uint32_t N : L) LRangs.push_back(C.RangDuContenu(N));
+  EXPECT_EQ(LRangs, (std::vector<uint32_t>{4, 2, 1, 2}));
   EXPECT_EQ(C.ListeParProgramme(LProgramme), (std::vector<uint32_t>{L[2], L[1], L[3], L[0]}));
   EXPECT_EQ(C.NombreContenus(LProgramme), 4);
   EXPECT_EQ(C.NumeroParProgrammeEtOrdre(LProgramme, 10), L[1]) << "the first of equal ranks";
@@ -829,7 +832,8 @@ TEST(CommunicationsDifferees, SourceParGenreEtDeclenchement) {
   FixerMaintenant(std::nullopt);
   EXPECT_EQ(T.ListeParSource(LDevoir, GSCD_Devoir).size(), 4u);
   EXPECT_EQ(TXiCommunicationDifferee::GenreSourceCommunicationDifferee(T.GetArticle(LEchue)), GSCD_Devoir);
-  EXPECT_THROW(E.Base().FProgrammes->Supprimer(std::vector<uint32_t>{LDevoir}), EExceptionReferencementArticleSurSuppression);
+  EXPECT_THROW(E.Base().FProgrammes->Supprimer(std::vector<uint32_t>{LDevoir}),
+               EExceptionReferencementArticleSurSuppression);
 }
 
 // The responsible-person stand-in of the test base is the profession table.
@@ -850,7 +854,16 @@ TEST(ClientsRestOauth2, ProprietaireParGenre) {
   EXPECT_THROW(T.Ajouter(Client(GIA_Parent, LParent + 1)), EExceptionReferencementInvalide);
   EXPECT_THROW(T.Ajouter(Client(GIA_Utilisateur, 7)), EExceptionReferencementInvalide);
   EXPECT_NE(T.Ajouter(Client(GIA_Enseignant, 7)), 0u) << "a genre without table is not checked";
-  EXPECT_THROW(E.Base().FProfessions->Supprimer(std::vector<uint32_t>{LParent}), EExceptionReferencementArticleSurSuppression);
+  // The scramble is keyless: neither the clear token nor its stored bytes may reach a text.
+  const uint32_t LAvecJeton = T.Ajouter(Client(GIA_Parent, LParent));
+  const std::string LHexa = T.GetArticle(LAvecJeton).AccessToken.EnHexa();
+  for (const auto& LLigne : TDbgXi::ContenusArticles(T, std::vector<uint32_t>{LAvecJeton}))
+    for (const std::string& LTexte : LLigne) {
+      EXPECT_EQ(LTexte.find("jeton"), std::string::npos) << LTexte;
+      EXPECT_TRUE(LTexte.size() < 8 || LHexa.find(LTexte) == std::string::npos) << LTexte;
+    }
+  EXPECT_THROW(E.Base().FProfessions->Supprimer(std::vector<uint32_t>{LParent}),
+               EExceptionReferencementArticleSurSuppression);
 }
 
 }  // namespace

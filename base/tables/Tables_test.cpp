@@ -849,7 +849,9 @@ TEST(TablesQV, FormatsImpression) {
   C.Table = [](TEnvironnementEssai& E) { return E.Base().FFormatsImpression; };
   C.Exemple = [Fichier](TEnvironnementEssai& E, int I) { return T{0, Nom(I), GFI_Modele, Fichier(E), 45000.0 + I}; };
   C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == T{}); };
-  C.Uniques = {{"GenreFormat, NomDuFormat", [](T& R, const T& A) { R.GenreFormat = A.GenreFormat, R.NomDuFormat = A.NomDuFormat; }}};
+  C.Uniques = {{"GenreFormat, NomDuFormat", [](T& R, const T& A) {
+                  R.GenreFormat = A.GenreFormat, R.NomDuFormat = A.NomDuFormat;
+                }}};
   C.References = {{"NumeroFichierExterne", false, [](T& R, uint32_t N) { R.NumeroFichierExterne = N; }, Fichier,
                    [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FFichiersExternes; }}};
   C.Regles = [LExemple = C.Exemple](TEnvironnementEssai& E, X& X_) {
@@ -909,7 +911,8 @@ TEST(TablesQV, LieuxEvenement) {
 TEST(TablesQV, MotifsAnnulation) {
   using X = TXiMotifAnnulation;
   using T = TypeMotifAnnulation;
-  auto C = CasListe<X>(teMotifAnnulation, &TBaseTablesEssai::FMotifsAnnulation, [](auto& R, int I) { R.Libelle = Nom(I); });
+  auto C = CasListe<X>(teMotifAnnulation, &TBaseTablesEssai::FMotifsAnnulation,
+                       [](auto& R, int I) { R.Libelle = Nom(I); });
   C.Defauts = [](TEnvironnementEssai&, const T& D) {
     T LAttendu;
     LAttendu.EstUtilisableParLesProfs = true;
@@ -928,21 +931,24 @@ TEST(TablesQV, MotifsAUnLibelle) {
   using B = TBaseTablesEssai;
   {
     SCOPED_TRACE("contribution");
-    auto C = CasListe<TXiMotifCotisation>(teMotifCotisation, &B::FMotifsCotisation, [](auto& R, int I) { R.Nom = Nom(I); });
+    auto C = CasListe<TXiMotifCotisation>(teMotifCotisation, &B::FMotifsCotisation,
+                                          [](auto& R, int I) { R.Nom = Nom(I); });
     C.Uniques = {UniqueSur<TXiMotifCotisation>("Nom", &TypeMotifCotisation::Nom)};
     C.ClesAbsentes = [](TXiMotifCotisation& T) { EXPECT_EQ(T.NomMotifCotisation(3), ""); };
     VerifierTable(C);
   }
   {
     SCOPED_TRACE("discharge");
-    auto C = CasListe<TXiMotifDecharge>(teMotifDecharge, &B::FMotifsDecharge, [](auto& R, int I) { R.Libelle = Nom(I); });
+    auto C = CasListe<TXiMotifDecharge>(teMotifDecharge, &B::FMotifsDecharge,
+                                        [](auto& R, int I) { R.Libelle = Nom(I); });
     C.Uniques = {UniqueSur<TXiMotifDecharge>("Libelle", &TypeMotifDecharge::Libelle)};
     C.ClesAbsentes = [](TXiMotifDecharge& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
     VerifierTable(C);
   }
   {
     SCOPED_TRACE("exemption");
-    auto C = CasListe<TXiMotifDispense>(teMotifDispense, &B::FMotifsDispense, [](auto& R, int I) { R.Libelle = Nom(I); });
+    auto C = CasListe<TXiMotifDispense>(teMotifDispense, &B::FMotifsDispense,
+                                        [](auto& R, int I) { R.Libelle = Nom(I); });
     C.Uniques = {UniqueSur<TXiMotifDispense>("Libelle", &TypeMotifDispense::Libelle)};
     C.ClesAbsentes = [](TXiMotifDispense& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
     VerifierTable(C);
@@ -953,7 +959,9 @@ TEST(TablesQV, MotifsRupture) {
   using X = TXiMotifRupture;
   using T = TypeMotifRupture;
   auto C = CasListe<X>(teMotifRupture, &TBaseTablesEssai::FMotifsRupture, [](auto& R, int I) { R.Motif = Nom(I); });
-  C.Uniques = {{"Motif, ALInitiativeDe", [](T& R, const T& A) { R.Motif = A.Motif, R.ALInitiativeDe = A.ALInitiativeDe; }}};
+  C.Uniques = {{"Motif, ALInitiativeDe", [](T& R, const T& A) {
+                  R.Motif = A.Motif, R.ALInitiativeDe = A.ALInitiativeDe;
+                }}};
   C.Regles = [](TEnvironnementEssai& E, X& X_) {
     ReglesToujours(E, X_, {0, "Démission", RI_Etudiant});
     EXPECT_NE(X_.Ajouter({0, "Démission", RI_Entreprise}), 0u) << "the same reason on the other side";
@@ -1007,7 +1015,9 @@ TEST(TablesQV, ModificationsTraduction) {
     R.ValeurDefaut = Nom(I);
     R.IdLangue = "1036";
   });
-  C.Uniques = {{"ValeurDefaut, IdLangue", [](T& R, const T& A) { R.ValeurDefaut = A.ValeurDefaut, R.IdLangue = A.IdLangue; }}};
+  C.Uniques = {{"ValeurDefaut, IdLangue", [](T& R, const T& A) {
+                  R.ValeurDefaut = A.ValeurDefaut, R.IdLangue = A.IdLangue;
+                }}};
   C.Regles = [](TEnvironnementEssai& E, X& X_) {
     ReglesToujours(E, X_, {0, "Salle", "Local", "1036"});
     const uint32_t LAnglais = X_.Ajouter({0, "Salle", "Room", "2057"});

@@ -34,19 +34,22 @@ struct TypeAutorisationProfesseurEnseignements {
   bool SaisirProgressions = false;
   uint32_t TailleMaxPieceJointe = 0;
   bool AutoriserConsultationEvaluations = false;
-  friend bool operator==(const TypeAutorisationProfesseurEnseignements&, const TypeAutorisationProfesseurEnseignements&) = default;
+  friend bool operator==(const TypeAutorisationProfesseurEnseignements& A,
+                         const TypeAutorisationProfesseurEnseignements& B) = default;
 };
 struct TypeAutorisationProfesseurInfoPerso {
   bool ModifierInfosPerso = false;
   bool ModifierPhoto = false;
-  friend bool operator==(const TypeAutorisationProfesseurInfoPerso&, const TypeAutorisationProfesseurInfoPerso&) = default;
+  friend bool operator==(const TypeAutorisationProfesseurInfoPerso&, const TypeAutorisationProfesseurInfoPerso&) =
+      default;
 };
 struct TypeAutorisationProfesseurNotation {
   bool CreerSousServices = false, ModifierCoefficientServices = false, ModifierParametresCalculMoyenne = false,
        CreerDevoirs = false, SaisieNotes = false, ConsulterReleveDeNotes = false, ConsulterBulletin = false,
        SaisieAppreciation = false, ConsulterResultats = false, ConsulterSuivPluriannuel = false,
        AfficherTousLesServices = false, AutoriserSaisieNotesAppreciationsCoordinateur = false;
-  friend bool operator==(const TypeAutorisationProfesseurNotation&, const TypeAutorisationProfesseurNotation&) = default;
+  friend bool operator==(const TypeAutorisationProfesseurNotation&, const TypeAutorisationProfesseurNotation&) =
+      default;
 };
 struct TypeAutorisationProfesseurAbsence {
   bool AutoriserSaisie = false, AutoriserSaisieAbsences = false, AutoriserSaisieRetards = false,
@@ -69,7 +72,8 @@ struct TypeAutorisationProfesseurAutre {
 struct TypeAutorisationProfesseurCommunication {
   bool ConsulterInfosSondages = false;
   bool SaisirInfosSondages = false;
-  friend bool operator==(const TypeAutorisationProfesseurCommunication&, const TypeAutorisationProfesseurCommunication&) = default;
+  friend bool operator==(const TypeAutorisationProfesseurCommunication& A,
+                         const TypeAutorisationProfesseurCommunication& B) = default;
 };
 struct TypeAutorisationProfesseurStage {
   bool ListeStagiaires = false;
@@ -87,7 +91,8 @@ struct TypeRubriqueAutorisationProfesseur {
   TypeAutorisationProfesseurAutre Autre;
   TypeAutorisationProfesseurCommunication Communication;
   TypeAutorisationProfesseurStage Stage;
-  friend bool operator==(const TypeRubriqueAutorisationProfesseur&, const TypeRubriqueAutorisationProfesseur&) = default;
+  friend bool operator==(const TypeRubriqueAutorisationProfesseur&, const TypeRubriqueAutorisationProfesseur&) =
+      default;
 };
 // The current layout, described for the tables and their stored forms.
 QV_ENREGISTREMENT(TypeAutorisationProfesseurAccueil, Afficher)
