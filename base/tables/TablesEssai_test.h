@@ -45,6 +45,35 @@
 #include "base/tables/TableQV_ModeleLibelleMatiereCursus.h"
 #include "base/tables/TableQV_Module.h"
 #include "base/tables/TableQV_PeriodeNotation.h"
+// Profiles, costs, message tables, print formats, history, holidays, reasons, translations, logos, programmes
+#include "base/tables/TableQV_AutorisationProfesseur.h"
+#include "base/tables/TableQV_CoutHoraire.h"
+#include "base/tables/TableQV_CompteExpediteur.h"
+#include "base/tables/TableQV_CommunicationDifferee.h"
+#include "base/tables/TableQV_ClientsRestOauth2.h"
+#include "base/tables/TableQV_FormatImpression.h"
+#include "base/tables/TableQV_Entete.h"
+#include "base/tables/TableQV_InformationBase.h"
+#include "base/tables/TableQV_JourFerie.h"
+#include "base/tables/TableQV_LieuEvenement.h"
+#include "base/tables/TableQV_MotifAnnulation.h"
+#include "base/tables/TableQV_MotifCotisation.h"
+#include "base/tables/TableQV_MotifDecharge.h"
+#include "base/tables/TableQV_MotifDispense.h"
+#include "base/tables/TableQV_MotifRupture.h"
+#include "base/tables/TableQV_GenreNotation.h"
+#include "base/tables/TableQV_LienParente.h"
+#include "base/tables/TableQV_ModaliteAdmission.h"
+#include "base/tables/TableQV_ModificationTraduction.h"
+#include "base/tables/TableQV_Logo.h"
+#include "base/tables/TableQV_MailType.h"
+#include "base/tables/TableQV_Programme.h"
+#include "base/tables/TableQV_ProgrammeContenu.h"
+#include "base/tables/TableQV_ParcoursType.h"
+#include "base/tables/TableQV_Mutuelle.h"
+#include "base/tables/TableQV_Profession.h"
+#include "base/tables/TableQV_NotificationApplicative.h"
+#include "CommunProduits/fichiers/XiFichierExterne.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -59,6 +88,35 @@ enum TypeTableEssai : uint8_t {
   teCopieGroupeUtilisateur, teCopieUtilisateur, teCalendrier, teCursus, teAnneeHistorique, teCalendrierNotation,
   tePeriodeNotation, teMatiere, teModule, teLibelleMatiereCursus, teModeleLibelleMatiereCursus, teMatiereCursus,
   teFamille, teActiviteEntreprise, teAmenagement, teAssurance, teAvantageEnNature, teAvisFinal, teCivilite, teClassePrepaDer, teDepartement, teDiplomeBAC, teDureeMOBPCO, teEchangeInternational, teEnseignementDistance, teFonctionnaire, teFormation, teFormationAnnee, teEvenementStage, teFonctionDansEntreprise, teEchelleSondage,
+  // Profiles, costs, message tables, print formats, history, holidays, reasons, translations, logos, programmes
+  teAutorisationProfesseur,
+  teCoutHoraire,
+  teCompteExpediteur,
+  teProgramme,
+  teProgrammeContenu,
+  teProfession,
+  teCommunicationDifferee,
+  teClientsRestOauth2,
+  teFichierExterne,
+  teFormatImpression,
+  teEntete,
+  teInformationBase,
+  teJourFerie,
+  teLieuEvenement,
+  teMotifAnnulation,
+  teMotifCotisation,
+  teMotifDecharge,
+  teMotifDispense,
+  teMotifRupture,
+  teGenreNotation,
+  teLienParente,
+  teModaliteAdmission,
+  teModificationTraduction,
+  teLogo,
+  teMailType,
+  teParcoursType,
+  teMutuelle,
+  teNotificationApplicative,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -123,6 +181,34 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiEvenementStage* FEvenementsStage = nullptr;
   TXiFonctionDansEntreprise* FFonctions = nullptr;
   TXiEchelleSondage* FEchelles = nullptr;
+  TXiAutorisationProfesseur* FAutorisations = nullptr;
+  TXiCoutHoraire* FCoutsHoraires = nullptr;
+  TXiCompteExpediteur* FComptesExpediteur = nullptr;
+  TXiProgramme* FProgrammes = nullptr;
+  TXiProgrammeContenu* FProgrammesContenu = nullptr;
+  TXiProfession* FProfessions = nullptr;
+  TXiCommunicationDifferee* FCommunications = nullptr;
+  TXiClientsRestOauth2* FClientsRest = nullptr;
+  TXiFichierExterne* FFichiersExternes = nullptr;
+  TXiFormatImpression* FFormatsImpression = nullptr;
+  TXiEntete* FEntetes = nullptr;
+  TXiInformationBase* FInformationsBase = nullptr;
+  TXiJourFerie* FJoursFeries = nullptr;
+  TXiLieuEvenement* FLieuxEvenement = nullptr;
+  TXiMotifAnnulation* FMotifsAnnulation = nullptr;
+  TXiMotifCotisation* FMotifsCotisation = nullptr;
+  TXiMotifDecharge* FMotifsDecharge = nullptr;
+  TXiMotifDispense* FMotifsDispense = nullptr;
+  TXiMotifRupture* FMotifsRupture = nullptr;
+  TXiGenreNotation* FGenresNotation = nullptr;
+  TXiLienParente* FLiensParente = nullptr;
+  TXiModaliteAdmission* FModalitesAdmission = nullptr;
+  TXiModificationTraduction* FModificationsTraduction = nullptr;
+  TXiLogo* FLogos = nullptr;
+  TXiMailType* FMailsTypes = nullptr;
+  TXiParcoursType* FParcoursTypes = nullptr;
+  TXiMutuelle* FMutuelles = nullptr;
+  TXiNotificationApplicative* FNotificationsApplicatives = nullptr;
 
   void CreerParametres() override { EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>()); }
   void CreerTables() override {
@@ -157,10 +243,42 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(teEvenementStage, FEvenementsStage);
     Enregistrer(teFonctionDansEntreprise, FFonctions);
     Enregistrer(teEchelleSondage, FEchelles);
+    Enregistrer(teAutorisationProfesseur, FAutorisations);
+    Enregistrer(teCoutHoraire, FCoutsHoraires);
+    Enregistrer(teCompteExpediteur, FComptesExpediteur);
+    Enregistrer(teProgramme, FProgrammes);
+    Enregistrer(teProgrammeContenu, FProgrammesContenu, FProgrammes);
+    Enregistrer(teProfession, FProfessions);
+    Enregistrer(teCommunicationDifferee, FCommunications);
+    Enregistrer(teClientsRestOauth2, FClientsRest);
+    Enregistrer(teFichierExterne, FFichiersExternes);
+    Enregistrer(teFormatImpression, FFormatsImpression, FFichiersExternes);
+    Enregistrer(teEntete, FEntetes);
+    Enregistrer(teInformationBase, FInformationsBase);
+    Enregistrer(teJourFerie, FJoursFeries);
+    Enregistrer(teLieuEvenement, FLieuxEvenement);
+    Enregistrer(teMotifAnnulation, FMotifsAnnulation);
+    Enregistrer(teMotifCotisation, FMotifsCotisation);
+    Enregistrer(teMotifDecharge, FMotifsDecharge);
+    Enregistrer(teMotifDispense, FMotifsDispense);
+    Enregistrer(teMotifRupture, FMotifsRupture);
+    Enregistrer(teGenreNotation, FGenresNotation);
+    Enregistrer(teLienParente, FLiensParente);
+    Enregistrer(teModaliteAdmission, FModalitesAdmission);
+    Enregistrer(teModificationTraduction, FModificationsTraduction);
+    Enregistrer(teLogo, FLogos);
+    Enregistrer(teMailType, FMailsTypes);
+    Enregistrer(teParcoursType, FParcoursTypes);
+    Enregistrer(teMutuelle, FMutuelles);
+    Enregistrer(teNotificationApplicative, FNotificationsApplicatives);
   }
   void AssocierGenresEtTables() override {
     if (FCursus) AssocGenres().Associer(ApportCursus, FCursus);
     if (FModules) AssocGenres().Associer(ApportModule, FModules);
+    // Stand-ins for the homework and responsible-person tables, which come later.
+    if (FCommunications) AssocGenres().Associer(GSCD_Devoir, FProgrammes);
+    if (FClientsRest) AssocGenres().Associer(GIA_Parent, FProfessions);
+    if (FClientsRest) AssocGenres().Associer(GIA_Utilisateur, FCopies);
   }
 
   static TypeTablesEssai Fermeture(TypeTablesEssai ATables) {
@@ -174,6 +292,10 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teMatiereCursus, {teCursus, teLibelleMatiereCursus, teMatiere, teModule, teCopieUtilisateur}},
         {teFamille, {teCopieUtilisateur}},
         {teFormationAnnee, {teFormation}},
+        {teProgrammeContenu, {teProgramme}},
+        {teCommunicationDifferee, {teProgramme}},
+        {teClientsRestOauth2, {teProfession, teCopieUtilisateur}},
+        {teFormatImpression, {teFichierExterne}},
     };
     TypeTablesEssai L = ATables;
     for (const auto& [T, C] : KCibles)

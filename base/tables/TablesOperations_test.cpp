@@ -5,7 +5,13 @@
 #include <cstdlib>
 #include <random>
 
+#include "base/requetes/RequetesVisu_CoutHoraire.h"
 #include "base/tables/TablesEssai_test.h"
+#include "core/base/Horodatage.h"
+#include "core/base/InformationApplicationEssai_test.h"
+#include "core/crypto/ChiffreurBase.h"
+#include "model/domains/Calendrier.h"
+#include "model/records/DbgXi.h"
 
 namespace qv::essai_tables {
 namespace {
@@ -534,6 +540,330 @@ TEST(EchellesSondage, LaDerniereEchelleParDefautGagne) {
   }
   EXPECT_EQ(T.EchelleParDefaut(), N[4]) << "two flagged scales coexist; the highest number wins";
   EXPECT_THROW(T.Ajouter({0, "E1", true}), EExceptionCreationImpossible);
+}
+
+// Profiles, costs, message tables, print formats, history, holidays, reasons, translations,
+// logos, programmes --------------------------------------------------------------------------
+
+// A record of the table's defaults.
+template <class X>
+typename X::TypeEnregistrement Defaut(const X& ATable) {
+  typename X::TypeEnregistrement L;
+  ATable.InitialiserArticle(L);
+  return L;
+}
+
+TEST(CoutsHoraires, LibelleAvecLeMontantDansLaDeviseDesCouts) {
+  TEnvironnementEssai E({teCoutHoraire});
+  TXiCoutHoraire& T = *E.Base().FCoutsHoraires;
+  E.Base().FConfiguration->SetDeviseCoutHoraire(DCH_Dollar);
+  const TRequetesVisuCoutHoraire R(&T, E.Base().FConfiguration);
+  const uint32_t N = T.Ajouter({0, gch_Salle, "Amphi", 1234.5});
+  const TFormatSettings& F = FormatSettingsParDefaut();
+  struct TypeCas {
+    uint32_t Numero;
+    bool AvecValeur, AucunSiInexistant;
+    std::string Attendu;
+  };
+  for (const TypeCas& C : std::vector<TypeCas>{
+           {N, false, false, "Amphi"},
+           {N, true, true, "Amphi (1" + F.ThousandSeparator + "234" + F.DecimalSeparator + "50 $)"},
+           {0, false, false, ""},
+           {0, false, true, "Aucun"},
+           {99, true, false, ""},
+           {99, true, true, "Aucun"},
+       })
+    EXPECT_EQ(R.LibelleCoutHoraire(C.Numero, C.AvecValeur, C.AucunSiInexistant), C.Attendu) << C.Numero << C.AvecValeur;
+  const uint32_t LB = T.Ajouter({0, gch_Salle, "B", 1});
+  T.Ajouter({0, gch_Prof, "A", 1});
+  EXPECT_EQ(T.ListeParGenre(gch_Salle), (std::vector<uint32_t>{N, LB})) << "room costs only, by label";
+}
+
+TEST(FormatsImpression, NomFichierEtOrdreDesModifications) {
+  struct TypeCas {
+    std::string Nom;
+    TypeGenreFormatImpression Genre;
+    std::string Attendu;
+  };
+  for (const TypeCas& C : std::vector<TypeCas>{{"Liste", GFI_Modele, "Liste.mimp"},
+                                               {"Liste.mimp", GFI_Modele, "Liste.mimp.mimp"},
+                                               {"Liste", GFI_FormatPerso, "Liste"},
+                                               {"", GFI_FormatPerso, ""},
+                                               {"", GFI_Modele, ".mimp"}})
+    EXPECT_EQ(TXiFormatImpression::NomFichierFormat(C.Nom, C.Genre), C.Attendu) << C.Nom;
+
+  TEnvironnementEssai E({teFormatImpression});
+  TXiFormatImpression& T = *E.Base().FFormatsImpression;
+  auto Ajouter = [&](const std::string& ANom, TypeGenreFormatImpression AGenre, TDateTime ADate) {
+    TypeFichierExterne LFichier;
+    LFichier.CheminRelatif_ = ANom;
+    return T.Ajouter({0, ANom, AGenre, E.Base().FFichiersExternes->Ajouter(LFichier), ADate});
+  };
+  const uint32_t LAncien = Ajouter("A", GFI_Modele, 45000);
+  const uint32_t LRecent = Ajouter("B", GFI_Modele, 45100);
+  const uint32_t LMemeJour = Ajouter("C", GFI_Modele, 45100);
+  Ajouter("D", GFI_FormatPerso, 45200);
+  EXPECT_EQ(T.Index(2).NumerosDeCle(TypeFormatImpression{0, "", GFI_Modele, 0, 0}, 1),
+            (std::vector<uint32_t>{LRecent, LMemeJour, LAncien}));
+  const uint32_t LFichier = T.GetArticle(LAncien).NumeroFichierExterne;
+  EXPECT_THROW(E.Base().FFichiersExternes->Supprimer(std::vector<uint32_t>{LFichier}),
+               EExceptionReferencementArticleSurSuppression);
+}
+
+struct THistorique : ::testing::Test {
+  TEnvironnementEssai E{{teInformationBase}};
+  TXiInformationBase& T = *E.Base().FInformationsBase;
+  test::TInformationApplicationEssai<>* FApplication = nullptr;
+  void SetUp() override { FixerMaintenant(45123.5); }
+  void TearDown() override { FixerMaintenant(std::nullopt); }
+  void EnregistrerApplication() {
+    FApplication = Creer<test::TInformationApplicationEssai<>>("ProduitEssai", PVX_QV, SUISSE);
+    FApplication->Version = TypeVersion::Create({2024, 1, 2, 3});
+    E.Base().Extensions().AjouterExtension(IInformationApplication::IID, EnInterface(FApplication));
+  }
+};
+
+TEST_F(THistorique, ArticleParDefautSelonLIdentiteDeLApplication) {
+  TypeInformationBase L = Defaut(T);
+  TypeInformationBase LAttendu;
+  LAttendu.Date = 45123.5;
+  EXPECT_TRUE(L == LAttendu);
+  EXPECT_EQ(L.ApplicationInfo.TypeAppli, GAV_Indefini);
+  EXPECT_EQ(L.ApplicationInfo.PaysDistribution, FRANCE);
+  EXPECT_TRUE(L.ApplicationInfo.Version.Numeros.empty());
+
+  EnregistrerApplication();
+  L = Defaut(T);
+  EXPECT_EQ(L.Date, 45123.5);
+  EXPECT_EQ(L.Operation, IBO_NonDefini);
+  EXPECT_EQ(L.ResultatOperation, IBR_Ok);
+  EXPECT_TRUE(L.BaseInfo.Numeros.empty());
+  EXPECT_EQ(L.ApplicationInfo.Version, TypeVersion::Create({2024, 1, 2, 3}));
+  EXPECT_EQ(L.ApplicationInfo.IDNomProduit, "ProduitEssai");
+  EXPECT_EQ(L.ApplicationInfo.TypeAppli, DIZ_ServeurDonnees);
+  EXPECT_EQ(L.ApplicationInfo.PaysDistribution, SUISSE);
+}
+
+TEST_F(THistorique, LibelleDeChaqueOperation) {
+  EnregistrerApplication();
+  // The test identity writes "name version"; the history asks for the version alone.
+  const std::string A = "ProduitEssai 2022.0.3.1", N = "ProduitEssai 2024.1.2.3";
+  const std::vector<std::pair<TypeIBOperation, std::string>> KCas = {
+      {IBO_NonDefini, "Opération inconnue"},
+      {IBO_Creation, "Création de la base (" + N + ")"},
+      {IBO_CreationDepuisAncienneBase, "Création de la base à partir d'une ancienne base (" + N + ")"},
+      {IBO_ConversionFormatBase, "Conversion de la base suite à une mise à jour (de " + A + " vers " + N + ")"},
+      {IBO_ConversionGrilleHoraire, "Modification des paramètres de la grille horaire"},
+      {IBO_ChangementPremiereDate, "Changement du premier jour de la base"},
+      {IBO_ModificationNombreSemaines, "Changement du nombre de semaines de l'année"},
+      {IBO_ImportNotationPrecedente,
+       "Récupération des devoirs et notes d'une ancienne base pour continuer la notation"},
+      {IBO_ImportSuiviPluriannuel, "Récupération des moyennes et ECTS d'une ancienne base pour le suivi pluriannuel"},
+      {IBO_ImportAutreDonnees, "Récupération des données d'une autre base"},
+      {IBO_ImportNotationMultiAnnee, "Récupération de la notation pour le bulletin multiannée"},
+      {IBO_ConversionFormatBaseDepuisAncienneBase, "Conversion de la base (de " + A + " vers " + N + ")"},
+  };
+  ASSERT_EQ(KCas.size(), NbValeurs<TypeIBOperation>());
+  for (const auto& [LOperation, LTexte] : KCas) {
+    TypeInformationBase L = Defaut(T);
+    L.Operation = LOperation;
+    L.BaseInfo = TypeVersion::Create({2022, 0, 3, 1});
+    EXPECT_EQ(T.LibelleOperation(T.Ajouter(L)), LTexte);
+  }
+}
+
+TEST_F(THistorique, SansIdentiteLesVersionsSontVides) {
+  TypeInformationBase L = Defaut(T);
+  L.Operation = IBO_ConversionFormatBase;
+  L.BaseInfo = TypeVersion::Create({2022, 0, 3, 1});
+  EXPECT_EQ(T.LibelleOperation(T.Ajouter(L)), "Conversion de la base suite à une mise à jour (de  vers )");
+}
+
+TEST_F(THistorique, MemeInstantDansLOrdreDesIdents) {
+  std::vector<uint32_t> LNumeros;
+  for (TypeIBOperation O : {IBO_ImportAutreDonnees, IBO_Creation, IBO_ConversionFormatBase}) {
+    TypeInformationBase L = Defaut(T);
+    L.Operation = O;
+    LNumeros.push_back(T.Ajouter(L));
+  }
+  TypeInformationBase LPlusTot = Defaut(T);
+  LPlusTot.Date -= 1;
+  const uint32_t LPremier = T.Ajouter(LPlusTot);
+  LNumeros.insert(LNumeros.begin(), LPremier);
+  EXPECT_EQ(T.Index(1).Numeros(), LNumeros);
+}
+
+TEST(JoursFeries, BornesInclusesAvecLHeure) {
+  TEnvironnementEssai E({teJourFerie});
+  TXiJourFerie& T = *E.Base().FJoursFeries;
+  const TDateTime L23Dec = EncoderDate(2024, 12, 23), L3Jan = EncoderDate(2025, 1, 3);
+  EXPECT_FALSE(T.EstFerie(L23Dec)) << "no holiday at all";
+  T.Ajouter({0, L23Dec, L3Jan});
+  struct TypeCas {
+    TDateTime Date;
+    bool Ferie;
+  };
+  for (const TypeCas& C : std::vector<TypeCas>{{L23Dec - 1, false},
+                                               {L23Dec, true},
+                                               {EncoderDate(2024, 12, 30), true},
+                                               {L3Jan, true},
+                                               {L3Jan + 0.5, false},
+                                               {L3Jan + 1, false}})
+    EXPECT_EQ(T.EstFerie(C.Date), C.Ferie) << C.Date;
+  T.Ajouter({0, L3Jan + 10, L3Jan + 5});
+  EXPECT_FALSE(T.EstFerie(L3Jan + 7)) << "a period that ends before it starts holds no date";
+}
+
+TEST(Motifs, ParDefautEtLibelles) {
+  TEnvironnementEssai E({teMotifAnnulation, teMotifRupture, teGenreNotation});
+  TXiMotifAnnulation& A = *E.Base().FMotifsAnnulation;
+  auto Annulation = [&](const std::string& ALibelle, bool ADefaut) {
+    TypeMotifAnnulation L = Defaut(A);
+    L.Libelle = ALibelle;
+    L.EstDefaut = ADefaut;
+    return A.Ajouter(L);
+  };
+  Annulation("Grève", false);
+  EXPECT_EQ(A.NumeroMotifParDefaut(), 0u);
+  const uint32_t LPremier = Annulation("Maladie", true);
+  Annulation("Absence", true);
+  EXPECT_EQ(A.NumeroMotifParDefaut(), LPremier) << "the first default in index order";
+  EXPECT_EQ(A.LibelleMotifAnnulation(LPremier), "Maladie");
+
+  TXiMotifRupture& R = *E.Base().FMotifsRupture;
+  const uint32_t LEtudiant = R.Ajouter({0, "Démission", RI_Etudiant});
+  const uint32_t LEntreprise = R.Ajouter({0, "Démission", RI_Entreprise});
+  EXPECT_EQ(R.LibelleMotifRupture(LEtudiant), "Démission (Etudiant)");
+  EXPECT_EQ(R.LibelleMotifRupture(LEntreprise), "Démission (Entreprise)");
+  EXPECT_EQ(Defaut(R).ALInitiativeDe, RI_Entreprise);
+
+  TXiGenreNotation& G = *E.Base().FGenresNotation;
+  const uint32_t G1 = G.Ajouter({0, "Devoir", "DS", 0, true});
+  G.Ajouter({0, "Oral", "O", 0, false});
+  const uint32_t G3 = G.Ajouter({0, "Projet", "P", 0xFF, true});
+  EXPECT_TRUE(G.GenresNotationParDefaut().IsEqual({G1, G3}));
+}
+
+TEST(MailsTypes, ParCategorie) {
+  TEnvironnementEssai E({teMailType});
+  TXiMailType& T = *E.Base().FMailsTypes;
+  auto Ajouter = [&](TypeCategorieModeleMail ACategorie, const std::string& ALibelle) {
+    TypeMailTypeCP L;
+    L._Categorie = ACategorie;
+    L.Libelle = ALibelle;
+    return T.Ajouter(L);
+  };
+  const uint32_t LB = Ajouter(CMM_Annulation, "B");
+  Ajouter(CMM_Divers, "C");
+  const uint32_t LA = Ajouter(CMM_Annulation, "A");
+  EXPECT_EQ(T.MailsTypesDeCategorie(CMM_Annulation), (std::vector<uint32_t>{LA, LB}));
+  EXPECT_TRUE(T.MailsTypesDeCategorie(CMM_NotifDevoir).empty());
+  try {
+    T.MailsTypesDeCategorie(static_cast<TypeCategorieModeleMail>(CMM_NotifDevoir + 1));
+    ADD_FAILURE() << "a value out of the enumeration";
+  } catch (const ERangeError& X) {
+    EXPECT_EQ(X.Message(), "Valeur hors limites");
+  }
+}
+
+TEST(Programmes, RangsEtTextesJoints) {
+  TEnvironnementEssai E({teProgrammeContenu});
+  TXiProgramme& P = *E.Base().FProgrammes;
+  TXiProgrammeContenu& C = *E.Base().FProgrammesContenu;
+  const uint32_t LProgramme = P.Ajouter({0, "Algèbre"}), LAutre = P.Ajouter({0, ""});
+  std::vector<uint32_t> L;
+  for (int32_t LOrdre : {20, 10, 5, 10})
+    L.push_back(C.Ajouter({0, LProgramme, "T" + std::to_string(LOrdre), "D", 3, LOrdre}));
+  C.Ajouter({0, LAutre, "Ailleurs", "", 0, 1});
+  std::vector<uint32_t> LRangs;
+  for (uint32_t N : L) LRangs.push_back(C.RangDuContenu(N));
+  EXPECT_EQ(LRangs, (std::vector<uint32_t>{4, 2, 1, 2}));
+  EXPECT_EQ(C.ListeParProgramme(LProgramme), (std::vector<uint32_t>{L[2], L[1], L[3], L[0]}));
+  EXPECT_EQ(C.NombreContenus(LProgramme), 4);
+  EXPECT_EQ(C.NumeroParProgrammeEtOrdre(LProgramme, 10), L[1]) << "the first of equal ranks";
+  const uint32_t LSansTitre = C.Ajouter({0, LProgramme, "", "", 0, 30});
+  EXPECT_EQ(C.NomsContenus(std::vector<uint32_t>{LSansTitre, L[1]}), "T10");
+  EXPECT_EQ(C.NomsContenus(std::vector<uint32_t>{L[2], L[1]}), "T5, T10");
+  EXPECT_EQ(C.DescriptionsContenus(std::vector<uint32_t>{L[2], 999, L[1]}), "D, D");
+  EXPECT_EQ(P.NomsProgrammes(std::vector<uint32_t>{LAutre, LProgramme}), "Algèbre");
+  EXPECT_EQ(C.DelaiContenu(L[0]), 3);
+  EXPECT_THROW(P.Supprimer(std::vector<uint32_t>{LProgramme}), EExceptionReferencementArticleSurSuppression);
+}
+
+TEST(ComptesExpediteur, AdresseUniqueSurLeTexteEnClair) {
+  TEnvironnementEssai E({teCompteExpediteur});
+  TXiCompteExpediteur& T = *E.Base().FComptesExpediteur;
+  TRef<IChiffreurBase> LChiffreur = InterfaceDe<IChiffreurBase>(Creer<TChiffreurBase>());
+  LChiffreur->SetInfosChiffrement(TypeInfosChiffrementBase::Create({}, {}, true));
+  T.AffecterChiffreurBase(LChiffreur);
+  auto Compte = [&](const std::string& AAdresse) {
+    return TypeCompteExpediteur{0, TypeLoginChiffre::Create("Secrétariat"), T.ChiffrerChaine(AAdresse),
+                                T.ChiffrerChaine("cle"), false};
+  };
+  const uint32_t N = T.Ajouter(Compte("scolarite@ecole.fr"));
+  EXPECT_THROW(T.Ajouter(Compte("Scolarite@Ecole.fr")), EExceptionCreationImpossible);
+  EXPECT_NE(T.Ajouter(Compte("direction@ecole.fr")), 0u);
+  EXPECT_EQ(T.DechiffrerChaine(T.GetArticle(N).Adresse), "scolarite@ecole.fr");
+  EXPECT_EQ(T.Index(1).NumeroDeCle(Compte("SCOLARITE@ecole.fr")), N);
+}
+
+// The homework stand-in of the test base is the programme table.
+TEST(CommunicationsDifferees, SourceParGenreEtDeclenchement) {
+  TEnvironnementEssai E({teCommunicationDifferee});
+  TXiCommunicationDifferee& T = *E.Base().FCommunications;
+  const uint32_t LDevoir = E.Base().FProgrammes->Ajouter({0, "Devoir"});
+  auto Communication = [&](uint32_t ASource, TDateTime ADate, bool AActif, int32_t AEtat) {
+    TypeCommunicationDiffereeCP L;
+    L.GenreSourceCommunication = GSCD_Devoir;
+    L.NumeroSourceCommunication = ASource;
+    L.DateDeclenchement = ADate;
+    L.DeclenchementActif = AActif;
+    L.EtatTraitement = AEtat;
+    return L;
+  };
+  EXPECT_THROW(T.Ajouter(Communication(999, 0, true, 0)), EExceptionReferencementInvalide);
+  const uint32_t LSansSource = T.Ajouter(Communication(0, 0, true, 0));
+  FixerMaintenant(45100);
+  const uint32_t LEchue = T.Ajouter(Communication(LDevoir, 45000, true, 0));
+  T.Ajouter(Communication(LDevoir, 45200, true, 0));
+  T.Ajouter(Communication(LDevoir, 45000, false, 0));
+  T.Ajouter(Communication(LDevoir, 45000, true, 1));
+  EXPECT_EQ(T.ListeADeclencher(GSCD_Devoir), (std::vector<uint32_t>{LSansSource, LEchue}));
+  FixerMaintenant(std::nullopt);
+  EXPECT_EQ(T.ListeParSource(LDevoir, GSCD_Devoir).size(), 4u);
+  EXPECT_EQ(TXiCommunicationDifferee::GenreSourceCommunicationDifferee(T.GetArticle(LEchue)), GSCD_Devoir);
+  EXPECT_THROW(E.Base().FProgrammes->Supprimer(std::vector<uint32_t>{LDevoir}),
+               EExceptionReferencementArticleSurSuppression);
+}
+
+// The responsible-person stand-in of the test base is the profession table.
+TEST(ClientsRestOauth2, ProprietaireParGenre) {
+  TEnvironnementEssai E({teClientsRestOauth2});
+  TXiClientsRestOauth2& T = *E.Base().FClientsRest;
+  const uint32_t LParent = E.Base().FProfessions->Ajouter({0, "1", "Parent"});
+  auto Client = [](TypeGenreIndividuAuteur AGenre, uint32_t AUtilisateur) {
+    TypeClientsRestOAuth2CP L;
+    L._GenreUtilisateur = AGenre;
+    L.NumeroUtilisateur = AUtilisateur;
+    L.TypeClientRest = 1;
+    L.AccessToken = TypeLoginChiffre::Create("jeton-acces");
+    return L;
+  };
+  EXPECT_NE(T.Ajouter(Client(GIA_Parent, LParent)), 0u);
+  EXPECT_NE(T.Ajouter(Client(GIA_Parent, 0)), 0u);
+  EXPECT_THROW(T.Ajouter(Client(GIA_Parent, LParent + 1)), EExceptionReferencementInvalide);
+  EXPECT_THROW(T.Ajouter(Client(GIA_Utilisateur, 7)), EExceptionReferencementInvalide);
+  EXPECT_NE(T.Ajouter(Client(GIA_Enseignant, 7)), 0u) << "a genre without table is not checked";
+  // The scramble is keyless: neither the clear token nor its stored bytes may reach a text.
+  const uint32_t LAvecJeton = T.Ajouter(Client(GIA_Parent, LParent));
+  const std::string LHexa = T.GetArticle(LAvecJeton).AccessToken.EnHexa();
+  for (const auto& LLigne : TDbgXi::ContenusArticles(T, std::vector<uint32_t>{LAvecJeton}))
+    for (const std::string& LTexte : LLigne) {
+      EXPECT_EQ(LTexte.find("jeton"), std::string::npos) << LTexte;
+      EXPECT_TRUE(LTexte.size() < 8 || LHexa.find(LTexte) == std::string::npos) << LTexte;
+    }
+  EXPECT_THROW(E.Base().FProfessions->Supprimer(std::vector<uint32_t>{LParent}),
+               EExceptionReferencementArticleSurSuppression);
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 // Every product table through the same rows: defaults, unique indexes refusing a creation
 // and a modification, references with 0, a missing number and a deletion of their target,
 // the two rules and lookups of absent keys.
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
+#include <map>
+#include <type_traits>
+
 #include "base/tables/TablesEssai_test.h"
 
 namespace qv::essai_tables {
@@ -702,6 +707,411 @@ TEST(TablesQV, EchellesSondage) {
     EXPECT_EQ(T.EchelleParDefaut(), 0u);
   };
   VerifierTable(C);
+}
+
+// Profiles, costs, message tables, print formats, history, holidays, reasons, translations,
+// logos, programmes ----------------------------------------------------------------------
+
+// Every Boolean and count of a rubric of rights, named "Section.Membre" ("Acces" for the
+// rubric's own), with its value; walking the description misses no member.
+template <class R>
+void MembresNonNuls(const R& ARubrique, const std::string& APrefixe, std::map<std::string, uint32_t>& AMembres) {
+  boost::mp11::mp_for_each<boost::describe::describe_members<R, boost::describe::mod_public>>([&](auto D) {
+    using M = std::remove_cvref_t<decltype(ARubrique.*D.pointer)>;
+    const std::string LNom = APrefixe + D.name;
+    if constexpr (std::is_same_v<M, bool> || std::is_same_v<M, uint32_t>) {
+      if (ARubrique.*D.pointer) AMembres[LNom] = static_cast<uint32_t>(ARubrique.*D.pointer);
+    } else {
+      MembresNonNuls(ARubrique.*D.pointer, LNom + ".", AMembres);
+    }
+  });
+}
+
+TEST(TablesQV, AutorisationsProfesseur) {
+  using X = TXiAutorisationProfesseur;
+  using T = TypeAutorisationProfesseur;
+  TCas<X> C;
+  C.Tables = {teAutorisationProfesseur};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FAutorisations; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    T L;
+    E.Base().FAutorisations->InitialiserArticle(L);
+    L.Libelle = Nom(I);
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) {
+    EXPECT_EQ(D.OrigineCreation, OCAPr_Utilisateur);
+    std::map<std::string, uint32_t> LQV, LZud;
+    MembresNonNuls(D.Autorisations[MCP_QV], "", LQV);
+    MembresNonNuls(D.Autorisations[MCP_Zud], "", LZud);
+    EXPECT_TRUE(LQV.empty()) << "the desktop client grants nothing";
+    const std::map<std::string, uint32_t> KAttendu = {
+        {"Acces", 1},
+        {"Accueil.Afficher", 1},
+        {"Cours.AutoriserEDTICal", 1},
+        {"Cours.ConsulterRecapitulatifCours", 1},
+        {"Cours.ConsulterCoursAnnules", 1},
+        {"Cours.AutoriserSaisieOraux", 1},
+        {"Cours.LimiterSaisieIndisponibilitesNombreSemaines", 2},
+        {"Enseignements.SaisirProgressions", 1},
+        {"Enseignements.AutoriserConsultationEvaluations", 1},
+        {"Enseignements.TailleMaxPieceJointe", 40},
+        {"InfoPerso.ModifierInfosPerso", 1},
+        {"Notation.CreerSousServices", 1},
+        {"Notation.ModifierParametresCalculMoyenne", 1},
+        {"Notation.CreerDevoirs", 1},
+        {"Notation.SaisieNotes", 1},
+        {"Notation.ConsulterReleveDeNotes", 1},
+        {"Notation.ConsulterBulletin", 1},
+        {"Notation.SaisieAppreciation", 1},
+        {"Notation.ConsulterResultats", 1},
+        {"Notation.ConsulterSuivPluriannuel", 1},
+        {"Notation.AfficherTousLesServices", 1},
+        {"Absence.AutoriserSaisie", 1},
+        {"Absence.AutoriserSaisieAbsences", 1},
+        {"Absence.AutoriserSaisieRetards", 1},
+        {"Absence.AutoriserSaisieDispenses", 1},
+        {"Absence.LimiterSaisieJoursPrecedents", 1},
+        {"Absence.ConsulterReleveAbsences", 1},
+        {"Absence.AutoriserSaisieSurAbsenceSecretaire", 1},
+        {"Absence.NombreLimiteJoursPrecedents", 3},
+        {"Autre.EDTEtRecapClasses", 1},
+        {"Autre.TrombinoscopeClasses", 1},
+        {"Autre.EDTEtRecapEleves", 1},
+        {"Autre.ListeEleves", 1},
+        {"Autre.EDTSalles", 1},
+        {"Autre.AccederLimiteClassesElevesConcernes", 1},
+        {"Communication.ConsulterInfosSondages", 1},
+        {"Communication.SaisirInfosSondages", 1},
+    };
+    EXPECT_EQ(LZud, KAttendu);
+  };
+  C.Uniques = {UniqueSur<X>("Libelle", &T::Libelle)};
+  C.Regles = [LExemple = C.Exemple](TEnvironnementEssai& E, X& X_) {
+    T LPredefini = LExemple(E, 1);
+    LPredefini.OrigineCreation = OCAPr_Pre_Profil1;
+    const uint32_t LGeneral = X_.Ajouter(LPredefini);
+    const uint32_t LUtilisateur = X_.Ajouter(LExemple(E, 2));
+    EXPECT_EQ(X_.AutorisationGenerale(), LGeneral);
+    EXPECT_EQ(X_.NumeroParOrigineCreation(OCAPr_Utilisateur), 0u) << "user profiles are not in index 2";
+    EXPECT_FALSE(X_.PeutModifierArticle(LGeneral));
+    EXPECT_FALSE(X_.PeutSupprimerArticle(LGeneral));
+    EXPECT_TRUE(X_.PeutModifierArticle(LUtilisateur));
+    EXPECT_TRUE(X_.PeutSupprimerArticle(LUtilisateur));
+    EXPECT_FALSE(X_.PeutModifierArticle(99));
+    EXPECT_FALSE(X_.PeutSupprimerArticle(99));
+    for (const std::string& LLibelle : {std::string("Autre"), Nom(1)}) {
+      T LSecond = LExemple(E, 3);
+      LSecond.Libelle = LLibelle;
+      LSecond.OrigineCreation = OCAPr_Pre_Profil1;
+      EXPECT_THROW(X_.Ajouter(LSecond), EExceptionCreationImpossible) << LLibelle;
+    }
+    T LDevenuPredefini = X_.GetArticle(LUtilisateur);
+    LDevenuPredefini.OrigineCreation = OCAPr_Pre_Profil1;
+    EXPECT_THROW(X_.Modifier(LUtilisateur, LDevenuPredefini), EExceptionModificationImpossible);
+    EXPECT_EQ(X_.NombreArticles(), 2u);
+  };
+  C.ClesAbsentes = [](X& X_) {
+    EXPECT_EQ(X_.NumeroParLibelle("P"), 0u);
+    EXPECT_EQ(X_.AutorisationGenerale(), 0u);
+    EXPECT_EQ(X_.LibelleAutorisationProfesseur(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, CoutsHoraires) {
+  using X = TXiCoutHoraire;
+  auto C = CasListe<X>(teCoutHoraire, &TBaseTablesEssai::FCoutsHoraires, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Uniques = {{"Genre, Libelle", [](TypeCoutHoraire& R, const TypeCoutHoraire& A) {
+                  R.Genre = A.Genre, R.Libelle = A.Libelle;
+                }}};
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesNonReference(E, T, {0, gch_Salle, "Standard", 12.5});
+    EXPECT_NE(T.Ajouter({0, gch_Prof, "Standard", 40}), 0u) << "one label per kind";
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParGenreLibelle(gch_Prof, "Standard"), 0u);
+    EXPECT_TRUE(T.ListeParGenre(gch_Salle).empty());
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, FormatsImpression) {
+  using X = TXiFormatImpression;
+  using T = TypeFormatImpression;
+  auto Fichier = [](TEnvironnementEssai& E) {
+    TypeFichierExterne L;
+    L.CheminRelatif_ = "Formats\\" + std::to_string(E.Base().FFichiersExternes->NombreArticles());
+    return E.Base().FFichiersExternes->Ajouter(L);
+  };
+  TCas<X> C;
+  C.Tables = {teFormatImpression};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FFormatsImpression; };
+  C.Exemple = [Fichier](TEnvironnementEssai& E, int I) { return T{0, Nom(I), GFI_Modele, Fichier(E), 45000.0 + I}; };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == T{}); };
+  C.Uniques = {{"GenreFormat, NomDuFormat", [](T& R, const T& A) {
+                  R.GenreFormat = A.GenreFormat, R.NomDuFormat = A.NomDuFormat;
+                }}};
+  C.References = {{"NumeroFichierExterne", false, [](T& R, uint32_t N) { R.NumeroFichierExterne = N; }, Fichier,
+                   [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FFichiersExternes; }}};
+  C.Regles = [LExemple = C.Exemple](TEnvironnementEssai& E, X& X_) {
+    ReglesToujours(E, X_, LExemple(E, 1));
+    T LPerso = LExemple(E, 1);
+    LPerso.GenreFormat = GFI_FormatPerso;
+    EXPECT_NE(X_.Ajouter(LPerso), 0u) << "a model and a personal format may share a name";
+  };
+  C.ClesAbsentes = [](X& X_) { EXPECT_EQ(X_.Index(1).NumeroDeCle(T{0, "F", GFI_Modele, 0, 0}), 0u); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, HistoriqueDeBase) {
+  using X = TXiInformationBase;
+  using T = TypeInformationBase;
+  TCas<X> C;
+  C.Tables = {teInformationBase};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FInformationsBase; };
+  C.Exemple = [](TEnvironnementEssai&, int I) {
+    T L;
+    L.Date = 45000.0 + I;
+    return L;
+  };
+  // The defaults depend on the clock and the application: see the operations.
+  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_EQ(D.Operation, IBO_NonDefini); };
+  C.Regles = [LExemple = C.Exemple](TEnvironnementEssai& E, X& X_) {
+    ReglesToujours(E, X_, LExemple(E, 1));
+    EXPECT_NE(X_.Ajouter(LExemple(E, 1)), 0u) << "two operations may share an instant";
+  };
+  C.ClesAbsentes = [](X& X_) { EXPECT_EQ(X_.LibelleOperation(3), ""); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, JoursFeries) {
+  using X = TXiJourFerie;
+  auto C = CasListe<X>(teJourFerie, &TBaseTablesEssai::FJoursFeries, [](auto& R, int I) {
+    R.DateDebut = 45000.0 + 10 * I;
+    R.DateFin = R.DateDebut + 5;
+  });
+  C.Uniques = {UniqueSur<X>("DateDebut", &TypeJourFerie::DateDebut)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesToujours(E, T, {0, 45000, 45005});
+    EXPECT_NE(T.Ajouter({0, 45001, 45003}), 0u) << "a period that starts a day later and overlaps";
+  };
+  C.ClesAbsentes = [](X& T) { EXPECT_FALSE(T.EstFerie(45000)); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, LieuxEvenement) {
+  using X = TXiLieuEvenement;
+  auto C = CasListe<X>(teLieuEvenement, &TBaseTablesEssai::FLieuxEvenement, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Nom", &TypeLieuEvenement::Nom)};
+  C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.Index(1).NumeroDeCle(TypeLieuEvenement{0, "Entreprise"}), 0u); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, MotifsAnnulation) {
+  using X = TXiMotifAnnulation;
+  using T = TypeMotifAnnulation;
+  auto C = CasListe<X>(teMotifAnnulation, &TBaseTablesEssai::FMotifsAnnulation,
+                       [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Defauts = [](TEnvironnementEssai&, const T& D) {
+    T LAttendu;
+    LAttendu.EstUtilisableParLesProfs = true;
+    EXPECT_TRUE(D == LAttendu);
+  };
+  C.Uniques = {UniqueSur<X>("Libelle", &T::Libelle)};
+  C.ClesAbsentes = [](X& X_) {
+    EXPECT_EQ(X_.NumeroParLibelle("Grève"), 0u);
+    EXPECT_EQ(X_.NumeroMotifParDefaut(), 0u);
+    EXPECT_EQ(X_.LibelleMotifAnnulation(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, MotifsAUnLibelle) {
+  using B = TBaseTablesEssai;
+  {
+    SCOPED_TRACE("contribution");
+    auto C = CasListe<TXiMotifCotisation>(teMotifCotisation, &B::FMotifsCotisation,
+                                          [](auto& R, int I) { R.Nom = Nom(I); });
+    C.Uniques = {UniqueSur<TXiMotifCotisation>("Nom", &TypeMotifCotisation::Nom)};
+    C.ClesAbsentes = [](TXiMotifCotisation& T) { EXPECT_EQ(T.NomMotifCotisation(3), ""); };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("discharge");
+    auto C = CasListe<TXiMotifDecharge>(teMotifDecharge, &B::FMotifsDecharge,
+                                        [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<TXiMotifDecharge>("Libelle", &TypeMotifDecharge::Libelle)};
+    C.ClesAbsentes = [](TXiMotifDecharge& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("exemption");
+    auto C = CasListe<TXiMotifDispense>(teMotifDispense, &B::FMotifsDispense,
+                                        [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<TXiMotifDispense>("Libelle", &TypeMotifDispense::Libelle)};
+    C.ClesAbsentes = [](TXiMotifDispense& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
+    VerifierTable(C);
+  }
+}
+
+TEST(TablesQV, MotifsRupture) {
+  using X = TXiMotifRupture;
+  using T = TypeMotifRupture;
+  auto C = CasListe<X>(teMotifRupture, &TBaseTablesEssai::FMotifsRupture, [](auto& R, int I) { R.Motif = Nom(I); });
+  C.Uniques = {{"Motif, ALInitiativeDe", [](T& R, const T& A) {
+                  R.Motif = A.Motif, R.ALInitiativeDe = A.ALInitiativeDe;
+                }}};
+  C.Regles = [](TEnvironnementEssai& E, X& X_) {
+    ReglesToujours(E, X_, {0, "Démission", RI_Etudiant});
+    EXPECT_NE(X_.Ajouter({0, "Démission", RI_Entreprise}), 0u) << "the same reason on the other side";
+    EXPECT_THROW(X_.Ajouter({0, "Démission", RI_Etudiant}), EExceptionCreationImpossible);
+  };
+  C.ClesAbsentes = [](X& X_) { EXPECT_EQ(X_.LibelleMotifRupture(3), ""); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, GenresNotationLiensParenteModalitesAdmission) {
+  using B = TBaseTablesEssai;
+  {
+    SCOPED_TRACE("grading kinds");
+    using X = TXiGenreNotation;
+    auto C = CasListe<X>(teGenreNotation, &B::FGenresNotation, [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeGenreNotation::Libelle)};
+    C.ClesAbsentes = [](X& T) {
+      EXPECT_EQ(T.NumeroParLibelle("Oral"), 0u);
+      EXPECT_EQ(T.LibelleGenreNotation(0), "");
+      EXPECT_TRUE(T.GenresNotationParDefaut().IsEmpty());
+    };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("family links");
+    using X = TXiLienParente;
+    auto C = CasListe<X>(teLienParente, &B::FLiensParente, [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeLienParente::Libelle)};
+    C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Mère"}); };
+    C.ClesAbsentes = [](X& T) {
+      EXPECT_EQ(T.NumeroParLibelle("Mère"), 0u);
+      EXPECT_EQ(T.LibelleLienParente(0), "");
+    };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("admission modes");
+    using X = TXiModaliteAdmission;
+    auto C = CasListe<X>(teModaliteAdmission, &B::FModalitesAdmission, [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeModaliteAdmission::Libelle)};
+    C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Concours"}); };
+    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.LibelleModaliteAdmission(0), ""); };
+    VerifierTable(C);
+  }
+}
+
+TEST(TablesQV, ModificationsTraduction) {
+  using X = TXiModificationTraduction;
+  using T = TypeModificationTraduction;
+  auto C = CasListe<X>(teModificationTraduction, &TBaseTablesEssai::FModificationsTraduction, [](auto& R, int I) {
+    R.ValeurDefaut = Nom(I);
+    R.IdLangue = "1036";
+  });
+  C.Uniques = {{"ValeurDefaut, IdLangue", [](T& R, const T& A) {
+                  R.ValeurDefaut = A.ValeurDefaut, R.IdLangue = A.IdLangue;
+                }}};
+  C.Regles = [](TEnvironnementEssai& E, X& X_) {
+    ReglesToujours(E, X_, {0, "Salle", "Local", "1036"});
+    const uint32_t LAnglais = X_.Ajouter({0, "Salle", "Room", "2057"});
+    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "2057"), LAnglais);
+    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "1031"), 0u);
+    EXPECT_EQ(X_.ListeParLangue("2057"), std::vector<uint32_t>{LAnglais});
+  };
+  C.ClesAbsentes = [](X& X_) {
+    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "1036"), 0u);
+    EXPECT_TRUE(X_.ListeParLangue("1036").empty());
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Programmes) {
+  using X = TXiProgramme;
+  auto C = CasListe<X>(teProgramme, &TBaseTablesEssai::FProgrammes, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesToujours(E, T, {0, "Algèbre"});
+    const uint32_t LSecond = T.Ajouter({0, "Algèbre"});
+    EXPECT_EQ(T.ListeParNom("Algèbre").size(), 2u) << "names need not be unique";
+    EXPECT_EQ(T.NomProgramme(LSecond), "Algèbre");
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NomProgramme(0), "");
+    EXPECT_TRUE(T.ListeParNom("Algèbre").empty());
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, ContenusDeProgramme) {
+  using X = TXiProgrammeContenu;
+  using T = TypeProgrammeContenu;
+  auto Programme = [](TEnvironnementEssai& E) { return E.Base().FProgrammes->Ajouter({0, "P"}); };
+  TCas<X> C;
+  C.Tables = {teProgrammeContenu};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FProgrammesContenu; };
+  C.Exemple = [Programme](TEnvironnementEssai& E, int I) { return T{0, Programme(E), Nom(I), "", 0, I}; };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == T{}); };
+  C.References = {{"NoProgramme", false, [](T& R, uint32_t N) { R.NoProgramme = N; }, Programme,
+                   [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FProgrammes; }}};
+  C.Regles = [LExemple = C.Exemple](TEnvironnementEssai& E, X& X_) { ReglesToujours(E, X_, LExemple(E, 1)); };
+  C.ClesAbsentes = [](X& X_) {
+    EXPECT_TRUE(X_.ListeParProgramme(1).empty());
+    EXPECT_EQ(X_.NombreContenus(1), 0);
+    EXPECT_EQ(X_.NumeroParProgrammeEtOrdre(1, 0), 0u);
+    EXPECT_EQ(X_.NomContenu(4), "");
+    EXPECT_EQ(X_.DescriptionContenu(4), "");
+    EXPECT_EQ(X_.ProgrammeDeContenu(4), 0u);
+    EXPECT_EQ(X_.NoOrdreContenu(4), 0);
+    EXPECT_EQ(X_.DelaiContenu(4), -1);
+    EXPECT_EQ(X_.RangDuContenu(4), 1u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, ParcoursTypesMutuellesProfessions) {
+  using B = TBaseTablesEssai;
+  {
+    SCOPED_TRACE("typical paths");
+    using X = TXiParcoursType;
+    auto C = CasListe<X>(teParcoursType, &B::FParcoursTypes, CodeEtNom<TypeParcoursType>);
+    C.Uniques = {UniqueSur<X>("Code", &TypeParcoursType::Code), UniqueSur<X>("Nom", &TypeParcoursType::Nom)};
+    C.ClesAbsentes = [](X& T) {
+      EXPECT_EQ(T.NumeroParCode("C1"), 0u);
+      EXPECT_EQ(T.NumeroParNom("N1"), 0u);
+      EXPECT_EQ(T.CodeParcoursType(3), "");
+      EXPECT_EQ(T.NomParcoursType(3), "");
+    };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("mutual insurers");
+    using X = TXiMutuelle;
+    auto C = CasListe<X>(teMutuelle, &B::FMutuelles, [](auto& R, int I) { R.Nom = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Nom", &TypeMutuelle::Nom)};
+    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.LibelleMutuelle(0), ""); };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("professions");
+    using X = TXiProfession;
+    auto C = CasListe<X>(teProfession, &B::FProfessions, [](auto& R, int I) {
+      R.Code = "C";
+      R.Libelle = Nom(I);
+    });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeProfession::Libelle)};
+    C.Regles = [](TEnvironnementEssai& E, X& T) {
+      ReglesNonReference(E, T, {0, "31", "Médecin"});
+      EXPECT_NE(T.Ajouter({0, "31", "Pharmacien"}), 0u) << "codes may repeat";
+    };
+    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NumeroParLibelle("Médecin"), 0u); };
+    VerifierTable(C);
+  }
 }
 
 }  // namespace

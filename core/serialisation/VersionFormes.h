@@ -4,6 +4,7 @@
 
 #include "core/base/Version.h"
 #include "core/serialisation/AttributsType.h"
+#include "core/serialisation/Enregistrement.h"
 #include "core/serialisation/InfoType.h"
 
 namespace qv {
@@ -16,5 +17,7 @@ template <>
 struct DefaultComparer<TypeVersion> {
   using Decl = TComparerVersion;
 };
+// A record field of type TypeVersion: its numbers.
+QV_ENREGISTREMENT(TypeVersion, Numeros)
 
 }  // namespace qv

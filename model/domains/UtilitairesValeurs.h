@@ -10,6 +10,7 @@
 #include <string_view>
 #include <sys/types.h>
 
+#include "core/base/Enumeration.h"
 #include "core/base/Horodatage.h"
 #include "model/domains/Calendrier.h"
 
@@ -26,20 +27,11 @@ enum TypeOperation : uint8_t {
 };
 std::string NomTypeOperation(TypeOperation AOperation);
 
-enum TypeIBOperation : uint8_t {
-  IBO_NonDefini,
-  IBO_Creation,
-  IBO_CreationDepuisAncienneBase,
-  IBO_ConversionFormatBase,
-  IBO_ConversionGrilleHoraire,
-  IBO_ChangementPremiereDate,
-  IBO_ModificationNombreSemaines,
-  IBO_ImportNotationPrecedente,
-  IBO_ImportSuiviPluriannuel,
-  IBO_ImportAutreDonnees,
-  IBO_ImportNotationMultiAnnee,
-  IBO_ConversionFormatBaseDepuisAncienneBase,
-};
+// The operations of a base's history (described: the history table stores them).
+QV_ENUMERATION(TypeIBOperation, IBO_NonDefini, IBO_Creation, IBO_CreationDepuisAncienneBase, IBO_ConversionFormatBase,
+               IBO_ConversionGrilleHoraire, IBO_ChangementPremiereDate, IBO_ModificationNombreSemaines,
+               IBO_ImportNotationPrecedente, IBO_ImportSuiviPluriannuel, IBO_ImportAutreDonnees,
+               IBO_ImportNotationMultiAnnee, IBO_ConversionFormatBaseDepuisAncienneBase)
 std::string LibelleOperationBase(TypeIBOperation AOperation, std::string_view ATexteA, std::string_view ATexteB);
 
 // Kinds of backups and archives, 0..5: ".arch", ".arch.zip", ".archs", ".sauv", ".sauv.zip", ".sauvs".

@@ -178,7 +178,22 @@ TReferencementParGenre::TReferencementParGenre(TXiClientServeur_* AOwner, const 
 
 TReferencementParGenre::~TReferencementParGenre() { LibererValeursInterdites(); }
 
+namespace {
+void EcrireGenre(void* ARecord, const TInfoChamp& AChamp, uint8_t AGenre) {
+  if (AChamp.Size() == 4)
+    TCustomXi::EcrireCardinalChamp(ARecord, AChamp.Offset(), AGenre);
+  else
+    TCustomXi::EcrireOctetChamp(ARecord, AChamp.Offset(), AGenre);
+}
+}  // namespace
+
+// A genre kept in an Integer (shared tables) is its low byte; a value beyond a byte names no
+// table rather than the table of its low byte.
 uint8_t TReferencementParGenre::Genre(const void* ARecord) const {
+  if (FChampGenre->Size() == 4) {
+    const uint32_t L = TCustomXi::LireCardinalChamp(ARecord, FChampGenre->Offset());
+    return L > 0xFF ? 0xFF : static_cast<uint8_t>(L);
+  }
   return TCustomXi::LireOctetChamp(ARecord, FChampGenre->Offset());
 }
 
@@ -195,7 +210,7 @@ void TReferencementParGenre::TransformerReference(void* ARecord, const TTraducte
   const uint32_t LValeur = ATraducteur(LCible, LNumero, FParIdent, FNullAutorise,
                                        [this](TClasse A, TClasse N) { return AccepterClasseCible(A, N); });
   TCustomXi::EcrireCardinalChamp(ARecord, FChamp->Offset(), LValeur);
-  if (FAvecTransfo) TCustomXi::EcrireOctetChamp(ARecord, FChampGenre->Offset(), FGenreCibleTransfo);
+  if (FAvecTransfo) EcrireGenre(ARecord, *FChampGenre, FGenreCibleTransfo);
 }
 
 bool TReferencementParGenre::AccepterClasseCible(TClasse AAncienneClasse, TClasse ANouvelleClasse) {
@@ -244,7 +259,7 @@ TypeListe<uint32_t> TReferencementParGenre::ListeNumerosReferencant(TXiClientSer
   TCustomXi::EcrireCardinalChamp(LScratch.Get(), FChamp->Offset(), ValeurCherchee(ATableDest, ANumeroArticle));
   for (int32_t G = 0; G < FMaxValGenre; ++G) {
     if (FTables[static_cast<size_t>(G)] != ATableDest) continue;
-    TCustomXi::EcrireOctetChamp(LScratch.Get(), FChampGenre->Offset(), static_cast<uint8_t>(G));
+    EcrireGenre(LScratch.Get(), *FChampGenre, static_cast<uint8_t>(G));
     AjouterNumerosDeCle(LScratch.Get(), LExclu, L);
   }
   return L;

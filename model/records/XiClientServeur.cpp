@@ -357,7 +357,10 @@ void TXiClientServeur_::DeclarerReferencementParIdent(const std::string& ANomCha
 void TXiClientServeur_::DeclarerReferencementParGenre(const TInfoType* AInfosGenre, bool AParIdent,
                                                       const std::string& ANomChamp, const std::string& ANomChampGenre,
                                                       bool ANullAutorise) {
-  const TInfoChamp* LGenre = ChampVerifie(InfosChamps().GetInfoChamp(ANomChampGenre), 1);
+  // A one-byte enumeration, or a signed Integer holding its ordinal (the shared tables').
+  const TInfoChamp* LChampGenre = InfosChamps().GetInfoChamp(ANomChampGenre);
+  const bool LEntier = LChampGenre && LChampGenre->TypeInfo() && LChampGenre->TypeInfo()->Stockage == otSLong;
+  const TInfoChamp* LGenre = ChampVerifie(LChampGenre, LEntier ? 4 : 1);
   if (!LGenre) throw EArgumentInvalide("Champ inconnu : " + ANomChampGenre);
   for (const TInfoChamp* C : InfosChamps().GetChamps(ANomChamp)) {
     if (!ChampVerifie(C, 4)) continue;

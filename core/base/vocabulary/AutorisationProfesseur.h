@@ -6,6 +6,7 @@
 #include <array>
 
 #include "core/base/vocabulary/RegleVocabulaire.h"
+#include "core/serialisation/Enregistrement.h"
 
 namespace qv {
 
@@ -13,6 +14,7 @@ QV_ENUMERATION(TypeModeConnectionProfesseur, MCP_QV, MCP_Zud)
 
 struct TypeAutorisationProfesseurAccueil {
   bool Afficher = false;
+  friend bool operator==(const TypeAutorisationProfesseurAccueil&, const TypeAutorisationProfesseurAccueil&) = default;
 };
 struct TypeAutorisationProfesseurCours {
   bool AutoriserCreationCours = false, AutoriserModificationCours = false,
@@ -26,21 +28,28 @@ struct TypeAutorisationProfesseurCours {
   uint32_t LimiterSaisieIndisponibilitesNombreSemaines = 0;
   bool AutoriserSaisieIndisponibilitesDemiJournee = false, AutoriserSaisieIndisponibiliteVoeuPasHoraire = false,
        AutoriserSaisieOraux = false;
+  friend bool operator==(const TypeAutorisationProfesseurCours&, const TypeAutorisationProfesseurCours&) = default;
 };
 struct TypeAutorisationProfesseurEnseignements {
   bool SaisirProgressions = false;
   uint32_t TailleMaxPieceJointe = 0;
   bool AutoriserConsultationEvaluations = false;
+  friend bool operator==(const TypeAutorisationProfesseurEnseignements& A,
+                         const TypeAutorisationProfesseurEnseignements& B) = default;
 };
 struct TypeAutorisationProfesseurInfoPerso {
   bool ModifierInfosPerso = false;
   bool ModifierPhoto = false;
+  friend bool operator==(const TypeAutorisationProfesseurInfoPerso&, const TypeAutorisationProfesseurInfoPerso&) =
+      default;
 };
 struct TypeAutorisationProfesseurNotation {
   bool CreerSousServices = false, ModifierCoefficientServices = false, ModifierParametresCalculMoyenne = false,
        CreerDevoirs = false, SaisieNotes = false, ConsulterReleveDeNotes = false, ConsulterBulletin = false,
        SaisieAppreciation = false, ConsulterResultats = false, ConsulterSuivPluriannuel = false,
        AfficherTousLesServices = false, AutoriserSaisieNotesAppreciationsCoordinateur = false;
+  friend bool operator==(const TypeAutorisationProfesseurNotation&, const TypeAutorisationProfesseurNotation&) =
+      default;
 };
 struct TypeAutorisationProfesseurAbsence {
   bool AutoriserSaisie = false, AutoriserSaisieAbsences = false, AutoriserSaisieRetards = false,
@@ -48,6 +57,7 @@ struct TypeAutorisationProfesseurAbsence {
   uint32_t NombreLimiteJoursPrecedents = 0;
   bool ConsulterReleveAbsences = false, AutoriserSaisieSurAbsenceSecretaire = false,
        InterdireSaisieAbsencesRetardsApresFinCours = false;
+  friend bool operator==(const TypeAutorisationProfesseurAbsence&, const TypeAutorisationProfesseurAbsence&) = default;
 };
 struct TypeAutorisationProfesseurAutre {
   bool EDTEtRecapProfesseurs = false, EDTEtRecapClasses = false, ListeIntervenantsClasses = false,
@@ -57,13 +67,17 @@ struct TypeAutorisationProfesseurAutre {
        InfoPersoEleves = false, EleveAdresse = false, EleveEMail = false, EleveTelephone = false,
        EleveDateDeNaissance = false, EleveNumeroINE = false, EleveSexe = false, VoirInfosResponsables = false,
        RemplirRelevesCompPourPromoJeCoordonne = false, RemplirRelevesCompPourEtudiantsJeSuisTuteurResp = false;
+  friend bool operator==(const TypeAutorisationProfesseurAutre&, const TypeAutorisationProfesseurAutre&) = default;
 };
 struct TypeAutorisationProfesseurCommunication {
   bool ConsulterInfosSondages = false;
   bool SaisirInfosSondages = false;
+  friend bool operator==(const TypeAutorisationProfesseurCommunication& A,
+                         const TypeAutorisationProfesseurCommunication& B) = default;
 };
 struct TypeAutorisationProfesseurStage {
   bool ListeStagiaires = false;
+  friend bool operator==(const TypeAutorisationProfesseurStage&, const TypeAutorisationProfesseurStage&) = default;
 };
 
 struct TypeRubriqueAutorisationProfesseur {
@@ -77,7 +91,43 @@ struct TypeRubriqueAutorisationProfesseur {
   TypeAutorisationProfesseurAutre Autre;
   TypeAutorisationProfesseurCommunication Communication;
   TypeAutorisationProfesseurStage Stage;
+  friend bool operator==(const TypeRubriqueAutorisationProfesseur&, const TypeRubriqueAutorisationProfesseur&) =
+      default;
 };
+// The current layout, described for the tables and their stored forms.
+QV_ENREGISTREMENT(TypeAutorisationProfesseurAccueil, Afficher)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurCours, AutoriserCreationCours, AutoriserModificationCours,
+                  AutoriserModificationCoursUniquementCreateur, AutoriserModificationCoursUniquementMemo,
+                  AutoriserSuppressionCours, AutoriserSuppressionCoursUniquementCreateur, AutoriserAnnulationCours,
+                  AutoriserAnnulationUniquementApresFinCours, AutoriserPoseCoursNonPlace, AutoriserDemandeSalle,
+                  SaisieCommentaireSalle, SaisieSalleOccupee, ConsulterHistoriqueDemande, AutoriserSaisieJoursFeries,
+                  AutoriserSaisiePlagesIndisponibles, AutoriserEDTICal, ConsulterRecapitulatifCours,
+                  ConsulterCoursAnnules, AutoriserSaisieIndisponibilites, LimiterSaisieIndisponibilites,
+                  LimiterSaisieIndisponibilitesNombreSemaines, AutoriserSaisieIndisponibilitesDemiJournee,
+                  AutoriserSaisieIndisponibiliteVoeuPasHoraire, AutoriserSaisieOraux)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurEnseignements, SaisirProgressions, TailleMaxPieceJointe,
+                  AutoriserConsultationEvaluations)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurInfoPerso, ModifierInfosPerso, ModifierPhoto)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurNotation, CreerSousServices, ModifierCoefficientServices,
+                  ModifierParametresCalculMoyenne, CreerDevoirs, SaisieNotes, ConsulterReleveDeNotes,
+                  ConsulterBulletin, SaisieAppreciation, ConsulterResultats, ConsulterSuivPluriannuel,
+                  AfficherTousLesServices, AutoriserSaisieNotesAppreciationsCoordinateur)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurAbsence, AutoriserSaisie, AutoriserSaisieAbsences, AutoriserSaisieRetards,
+                  AutoriserSaisieDispenses, LimiterSaisieJoursPrecedents, NombreLimiteJoursPrecedents,
+                  ConsulterReleveAbsences, AutoriserSaisieSurAbsenceSecretaire,
+                  InterdireSaisieAbsencesRetardsApresFinCours)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurAutre, EDTEtRecapProfesseurs, EDTEtRecapClasses, ListeIntervenantsClasses,
+                  TrombinoscopeClasses, TrombinoscopeEnseignants, EDTEtRecapEleves, ListeEleves, EDTSalles,
+                  SallesLibres, EDTMatieres, AccederLimiteClassesElevesConcernes,
+                  AccederLimiteProfesseurDuCoordinateur, AccederLimiteProfesseurDePromotion, InfoPersoEleves,
+                  EleveAdresse, EleveEMail, EleveTelephone, EleveDateDeNaissance, EleveNumeroINE, EleveSexe,
+                  VoirInfosResponsables, RemplirRelevesCompPourPromoJeCoordonne,
+                  RemplirRelevesCompPourEtudiantsJeSuisTuteurResp)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurCommunication, ConsulterInfosSondages, SaisirInfosSondages)
+QV_ENREGISTREMENT(TypeAutorisationProfesseurStage, ListeStagiaires)
+QV_ENREGISTREMENT(TypeRubriqueAutorisationProfesseur, Acces, Accueil, Cours, Enseignements, InfoPerso, Notation,
+                  Absence, Autre, Communication, Stage)
+
 using TypeModeAutorisationProfesseur = std::array<TypeRubriqueAutorisationProfesseur, NbValeurs<TypeModeConnectionProfesseur>()>;
 
 // Older layouts.
