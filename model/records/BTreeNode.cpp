@@ -17,7 +17,7 @@ void Decaler(Node** AEnfants, int32_t ADe, int32_t ANombre, int32_t ADecalage) {
 void MettreAJourSeparateur(Node* AFeuille) {
   if (AFeuille->keysCount == 0) return;
   for (Node* N = AFeuille; N->pParent; N = N->pParent) {
-    const int32_t I = N->pParent->IndiceEnfant(N);
+    const int32_t I = N->pParent->PositionOfChild(N);
     if (I > 0) {
       N->pParent->keys()[I - 1] = AFeuille->keys()[0];
       return;
@@ -26,36 +26,72 @@ void MettreAJourSeparateur(Node* AFeuille) {
 }
 }  // namespace
 
-int32_t Node::IndiceEnfant(const Node* AEnfant) const {
+int32_t Node::PositionOfChild(const Node* AEnfant) const {
   for (int32_t I = 0; I <= keysCount; ++I)
     if (children[I] == AEnfant) return I;
   return -1;
 }
 
+bool Node::Search(const std::function<int32_t(uint32_t)>& ASearcher, int32_t& APosition) const {
+  int32_t LBas = 0, LHaut = keysCount - 1;
+  while (LBas <= LHaut) {
+    const int32_t M = (LBas + LHaut) / 2;
+    const int32_t C = ASearcher(keys()[M]);
+    if (C < 0) {
+      LBas = M + 1;
+    } else if (C > 0) {
+      LHaut = M - 1;
+    } else {
+      APosition = M;
+      return true;
+    }
+  }
+  APosition = LBas;
+  return false;
+}
+
+int32_t Node::CopyItems(uint32_t* ADestination, int32_t ARoom) const {
+  if (size > ARoom) return -1;
+  const Node* N = this;
+  while (!N->EstFeuille()) N = N->children[0];
+  // The leaves of the subtree are the chain from its leftmost leaf, size keys long.
+  int32_t LCopies = 0;
+  for (; N && LCopies < size; N = N->pRight) {
+    std::memcpy(ADestination + LCopies, N->keys(), sizeof(uint32_t) * static_cast<size_t>(N->keysCount));
+    LCopies += N->keysCount;
+  }
+  return LCopies;
+}
+
+NodeSearcher MakeSearcher(const NodeComparer& AComparer, uint32_t AValeur) {
+  if (!AComparer) return [AValeur](uint32_t K) { return K < AValeur ? -1 : (K > AValeur ? 1 : 0); };
+  return [AComparer, AValeur](uint32_t K) { return AComparer(K, AValeur); };
+}
+
 bool LeafNodeRef::Next() {
-  if (!node) return false;
-  ++index;
-  if (index < node->keysCount) return true;
+  if (!node || position < 0) return false;
+  ++position;
+  if (position < node->keysCount) return true;
   if (node->pRight) {
     node = node->pRight;
-    index = 0;
+    position = 0;
     return true;
   }
-  index = -1;
+  position = -1;
   return false;
 }
 
 bool LeafNodeRef::NextRealRef() {
-  if (node && index == node->keysCount && node->pRight) {
+  if (node && position == node->keysCount && node->pRight) {
     node = node->pRight;
-    index = 0;
+    position = 0;
     return true;
   }
   return false;
 }
 
 int32_t LeafNodeRef::GetOrder() const {
-  int32_t R = index + 1;
+  int32_t R = position + 1;
   for (const Node* N = node; N->pParent; N = N->pParent) {
     const Node* P = N->pParent;
     for (int32_t I = 0; P->children[I] != N; ++I) R += P->children[I]->size;
@@ -63,9 +99,9 @@ int32_t LeafNodeRef::GetOrder() const {
   return R;
 }
 
-Node* TreeParams::NewNode(bool AInterne) const {
-  Node* N = static_cast<Node*>(AInterne ? allocInner() : allocLeaf());
-  if (AInterne) N->children = reinterpret_cast<Node**>(N->keys() + (maxkeys + 1));
+Node* TreeParams::AllocNode(bool ALeaf) const {
+  Node* N = static_cast<Node*>(ALeaf ? allocLeaf() : allocInner());
+  if (!ALeaf) N->children = reinterpret_cast<Node**>(N->keys() + (maxkeys + 1));
   return N;
 }
 
@@ -82,7 +118,8 @@ void TreeParams::FreeNode(Node*& ANode) const {
 
 void TreeParams::InsertAt(const LeafNodeRef& APos, Node*& ARoot, uint32_t AValeur) const {
   Node* L = APos.node;
-  const int32_t P = APos.index < 0 ? 0 : APos.index;
+  // A rank past the end gives a place beyond the last key: insert there as after it.
+  const int32_t P = APos.position < 0 ? 0 : (APos.position > L->keysCount ? L->keysCount : APos.position);
   Decaler(L->keys(), P, L->keysCount - P, 1);
   L->keys()[P] = AValeur;
   ++L->keysCount;
@@ -94,14 +131,14 @@ void TreeParams::InsertAt(const LeafNodeRef& APos, Node*& ARoot, uint32_t AValeu
 void TreeParams::Scinder(Node* ANode, Node*& ARoot) const {
   Node* LParent = ANode->pParent;
   if (!LParent) {
-    LParent = NewNode(true);
+    LParent = AllocNode(false);
     LParent->children[0] = ANode;
     LParent->size = ANode->size;
     ANode->pParent = LParent;
     ARoot = LParent;
   }
   const int32_t LGarde = minkeys + 1;
-  Node* R = NewNode(!ANode->EstFeuille());
+  Node* R = AllocNode(ANode->EstFeuille());
   uint32_t LSeparateur;
   if (ANode->EstFeuille()) {
     R->keysCount = ANode->keysCount - LGarde;
@@ -125,7 +162,7 @@ void TreeParams::Scinder(Node* ANode, Node*& ARoot) const {
   ANode->pRight = R;
   R->pLeft = ANode;
   R->pParent = LParent;
-  const int32_t I = LParent->IndiceEnfant(ANode);
+  const int32_t I = LParent->PositionOfChild(ANode);
   Decaler(LParent->keys(), I, LParent->keysCount - I, 1);
   Decaler(LParent->children, I + 1, LParent->keysCount - I, 1);
   LParent->keys()[I] = LSeparateur;
@@ -133,9 +170,9 @@ void TreeParams::Scinder(Node* ANode, Node*& ARoot) const {
   ++LParent->keysCount;
 }
 
-void TreeParams::RemoveAt(const LeafNodeRef& APos, Node*& ARoot) const {
+void TreeParams::DeleteAt(const LeafNodeRef& APos, Node*& ARoot) const {
   Node* L = APos.node;
-  const int32_t P = APos.index;
+  const int32_t P = APos.position;
   if (!L || P < 0 || P >= L->keysCount) return;
   Decaler(L->keys(), P + 1, L->keysCount - P - 1, -1);
   --L->keysCount;
@@ -147,7 +184,7 @@ void TreeParams::RemoveAt(const LeafNodeRef& APos, Node*& ARoot) const {
 void TreeParams::Reequilibrer(Node* ANode, const Node* ARoot) const {
   for (Node* N = ANode; N != ARoot && N->keysCount < minkeys;) {
     Node* P = N->pParent;
-    const int32_t I = P->IndiceEnfant(N);
+    const int32_t I = P->PositionOfChild(N);
     Node* G = I > 0 ? P->children[I - 1] : nullptr;
     Node* D = I < P->keysCount ? P->children[I + 1] : nullptr;
     if (G && G->keysCount > minkeys) return EmprunterGauche(N, G, P, I);
@@ -241,7 +278,11 @@ LeafNodeRef FindLastRefForInsert(Node* ARoot) {
 }
 
 LeafNodeRef FindNThRef(Node* ARoot, int32_t AN) {
-  if (AN > ARoot->size) return FindLastRefForInsert(ARoot);
+  if (AN > ARoot->size) {
+    LeafNodeRef L = FindLastRefForInsert(ARoot);
+    L.position = AN - 1 - (ARoot->size - L.node->size);
+    return L;
+  }
   Node* N = ARoot;
   if (AN < 1) {
     while (!N->EstFeuille()) N = N->children[0];
@@ -258,7 +299,7 @@ LeafNodeRef FindNThRef(Node* ARoot, int32_t AN) {
 LeafNodeRef FindNThRefForInsert(Node* ARoot, int32_t AN, bool AApresDernier) {
   if (!AApresDernier || AN < 2) return FindNThRef(ARoot, AN);
   LeafNodeRef L = FindNThRef(ARoot, AN - 1);
-  ++L.index;
+  ++L.position;
   L.found = false;
   return L;
 }

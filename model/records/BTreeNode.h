@@ -20,26 +20,40 @@ struct Node {
   uint32_t* keys() { return reinterpret_cast<uint32_t*>(this + 1); }
   const uint32_t* keys() const { return reinterpret_cast<const uint32_t*>(this + 1); }
   bool EstFeuille() const { return children == nullptr; }
-  int32_t IndiceEnfant(const Node* AEnfant) const;
+  int32_t PositionOfChild(const Node* AEnfant) const;
+  // The neighbours on the level when they share the parent, else nil.
+  Node* LeftSibling() const { return pLeft && pLeft->pParent == pParent ? pLeft : nullptr; }
+  Node* RightSibling() const { return pRight && pRight->pParent == pParent ? pRight : nullptr; }
+  // Binary search of this node's keys; ASearcher(key) is negative when the key is before the
+  // value sought. APosition: the key's place, or where it would be inserted.
+  bool Search(const std::function<int32_t(uint32_t)>& ASearcher, int32_t& APosition) const;
+  // Copies the keys of the subtree in order; their count, or -1 (nothing copied) when they
+  // need more than ARoom places.
+  int32_t CopyItems(uint32_t* ADestination, int32_t ARoom) const;
 };
 
 // A position in a leaf.
 struct LeafNodeRef {
   Node* node = nullptr;
-  int32_t index = -1;
+  int32_t position = -1;  // -1: no position; keysCount: after the last key
   bool found = false;
 
-  uint32_t Value() const { return IsValid() ? node->keys()[index] : 0; }
+  uint32_t Value() const { return IsValid() ? node->keys()[position] : 0; }
   bool Next();
   bool NextRealRef();
-  bool IsValid() const { return node && index >= 0 && index < node->keysCount; }
-  bool AfterLastElemFromInnerNode() const { return node && node->pRight && index >= node->keysCount; }
-  bool IsMaxElem() const { return node && !node->pRight && index >= node->keysCount; }
+  bool IsValid() const { return node && position >= 0 && position < node->keysCount; }
+  bool AfterLastElemFromInnerNode() const { return node && node->pRight && position >= node->keysCount; }
+  bool IsMaxElem() const { return node && !node->pRight && position >= node->keysCount; }
   // The 1-based rank of the position in the whole tree.
   int32_t GetOrder() const;
 };
 
 using NodeComparer = std::function<int32_t(uint32_t A, uint32_t B)>;
+// The comparison of a node key with the value sought: negative when the key is before it.
+using NodeSearcher = std::function<int32_t(uint32_t AVal)>;
+
+// The searcher of AValeur in the order of AComparer (increasing numbers when empty).
+NodeSearcher MakeSearcher(const NodeComparer& AComparer, uint32_t AValeur);
 
 struct TreeParams {
   std::function<void*()> allocInner, allocLeaf;
@@ -51,10 +65,10 @@ struct TreeParams {
     if (comparer) return comparer(A, B);
     return A < B ? -1 : (A > B ? 1 : 0);
   }
-  Node* NewNode(bool AInterne) const;
+  Node* AllocNode(bool ALeaf) const;
   void FreeNode(Node*& ANode) const;
   void InsertAt(const LeafNodeRef& APos, Node*& ARoot, uint32_t AValeur) const;
-  void RemoveAt(const LeafNodeRef& APos, Node*& ARoot) const;
+  void DeleteAt(const LeafNodeRef& APos, Node*& ARoot) const;
 
 private:
   void Scinder(Node* ANode, Node*& ARoot) const;
@@ -96,7 +110,7 @@ LeafNodeRef DescendreVersFeuille(Node* ARoot, S&& ASearcher, bool AApresEgaux) {
 template <class S>
 LeafNodeRef FindRef(Node* ARoot, S&& ASearcher) {
   LeafNodeRef L = DescendreVersFeuille(ARoot, ASearcher, true);
-  L.found = L.index < L.node->keysCount && ASearcher(L.Value()) == 0;
+  L.found = L.position < L.node->keysCount && ASearcher(L.Value()) == 0;
   return L;
 }
 

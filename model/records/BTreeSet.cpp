@@ -29,7 +29,7 @@ BTreeSet::BTreeSet(int32_t ADegre, NodeComparer AComparer)
   FParams.minkeys = ADegre - 1;
   FParams.maxkeys = 2 * ADegre - 1;
   FParams.comparer = std::move(AComparer);
-  root = FParams.NewNode(false);
+  root = FParams.AllocNode(true);
 }
 
 // The pools free every node at once.
@@ -51,14 +51,14 @@ bool BTreeSet::Remove(uint32_t AValeur) {
 
 void BTreeSet::InsererA(uint32_t AValeur, const LeafNodeRef& APosition) {
   NotifierChangement();
-  if (FJournal) FJournal->AddOp(opDel, APosition.GetOrder(), AValeur);
+  if (FJournal) FJournal->AddOperation(opDel, APosition.GetOrder(), static_cast<int32_t>(AValeur));
   FParams.InsertAt(APosition, root, AValeur);
 }
 
 void BTreeSet::RetirerA(uint32_t AValeur, const LeafNodeRef& APosition) {
   NotifierChangement();
-  if (FJournal) FJournal->AddOp(opInsert, APosition.GetOrder(), AValeur);
-  FParams.RemoveAt(APosition, root);
+  if (FJournal) FJournal->AddOperation(opInsert, APosition.GetOrder(), static_cast<int32_t>(AValeur));
+  FParams.DeleteAt(APosition, root);
   AbaisserRacine();
 }
 
@@ -76,7 +76,7 @@ void BTreeSet::Clear() {
     root = nullptr;
   else
     FParams.FreeNode(root);
-  root = FParams.NewNode(false);
+  root = FParams.AllocNode(true);
 }
 
 void BTreeSet::InitTrans() {
@@ -105,7 +105,7 @@ void BTreeSet::Rollback() {
     switch (AOp.Genre) {
       case opInsert: FParams.InsertAt(FindNThRef(root, AOp.Position()), root, AOp.Item<uint32_t>()); break;
       case opDel:
-        FParams.RemoveAt(FindNThRef(root, AOp.Position()), root);
+        FParams.DeleteAt(FindNThRef(root, AOp.Position()), root);
         AbaisserRacine();
         break;
       case opRestore:

@@ -67,7 +67,7 @@ public:
     if (APos < FCount) std::memmove(FItems + APos + 1, FItems + APos, sizeof(T) * static_cast<size_t>(FCount - APos));
     FItems[APos] = AItem;
     ++FCount;
-    if (FJournal) FJournal->AddOp(opDel, APos, AItem);
+    if (FJournal) Journaliser(opDel, APos, AItem);
   }
 
   void Ajouter(T AItem) { Inserer(FCount, AItem); }
@@ -80,7 +80,7 @@ public:
     else
       std::memmove(FItems + ADestination + 1, FItems + ADestination, sizeof(T) * static_cast<size_t>(ASource - ADestination));
     FItems[ADestination] = LItem;
-    if (FJournal) FJournal->AddOp(opMove, ADestination, ASource);
+    if (FJournal) FJournal->AddDeplacement(ADestination, ASource);
   }
 
   T Delete(int32_t APos) {
@@ -88,7 +88,7 @@ public:
     --FCount;
     if (APos < FCount) std::memmove(FItems + APos, FItems + APos + 1, sizeof(T) * static_cast<size_t>(FCount - APos));
     FItems[FCount] = T{};
-    if (FJournal) FJournal->AddOp(opInsert, APos, LItem);
+    if (FJournal) Journaliser(opInsert, APos, LItem);
     return LItem;
   }
 
@@ -121,6 +121,13 @@ protected:
   }
 
 private:
+  void Journaliser(TypeGenreRollback AGenre, int32_t APos, T AItem) {
+    if constexpr (std::is_integral_v<T> && sizeof(T) == 4)
+      FJournal->AddOperation(AGenre, APos, static_cast<int32_t>(AItem));
+    else
+      FJournal->AddOp(AGenre, APos, AItem);
+  }
+
   void Redimensionner(int32_t ACapacite) {
     T* LItems = static_cast<T*>(std::realloc(FItems, sizeof(T) * static_cast<size_t>(ACapacite)));
     if (!LItems) throw std::bad_alloc();

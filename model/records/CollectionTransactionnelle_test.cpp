@@ -105,13 +105,63 @@ TEST_F(CollectionTransactionnelle, EnsembleSansChangementNeJournaliseRien) {
 }
 
 // A plain transactional array, to check moves and replacements.
-class TTableauEssai : public TCollection_Transactionnelle<uint32_t> {
+template <class T = uint32_t>
+class TTableauEssai : public TCollection_Transactionnelle<T> {
 protected:
-  void AppliquerOp(TypeGenreRollback AGenre, TypeOpRollback& AOp) override { AppliquerOpElementaire(AGenre, AOp); }
+  void AppliquerOp(TypeGenreRollback AGenre, TypeOpRollback& AOp) override { this->AppliquerOpElementaire(AGenre, AOp); }
 };
 
+TEST_F(CollectionTransactionnelle, InsertionPuisRetraitPoussentDeuxEnregistrements) {
+  Remplir({10, 20, 30});
+  FEns->InitTrans();
+  FEns->Add(15);     // at place 1
+  FEns->Remove(30);  // from place 3
+  const TOpRollback LDessus = FEns->Journal()->Op();
+  ASSERT_NE(LDessus, nullptr);
+  EXPECT_EQ(LDessus->Genre, opInsert);
+  EXPECT_EQ(LDessus->Position(), 3);
+  EXPECT_EQ(LDessus->Item<int32_t>(), 30);
+  ASSERT_NE(LDessus->Next, nullptr);
+  EXPECT_EQ(LDessus->Next->Genre, opDel);
+  EXPECT_EQ(LDessus->Next->Position(), 1);
+  EXPECT_EQ(LDessus->Next->Item<int32_t>(), 15);
+  EXPECT_EQ(LDessus->Next->Next, nullptr);
+  FEns->Rollback();
+  EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{10, 20, 30}));
+}
+
+TEST_F(CollectionTransactionnelle, ApresUnBackupCompletRienNEstPousse) {
+  Remplir({1, 2, 3});
+  FEns->InitTrans();
+  FEns->Remove(2);
+  FEns->Clear();
+  const TOpRollback LBackup = FEns->Journal()->Op();
+  ASSERT_EQ(LBackup->Genre, opRestore);
+  FEns->Add(8);
+  FEns->Add(9);
+  FEns->Remove(8);
+  EXPECT_EQ(FEns->Journal()->Op(), LBackup);
+  FEns->Rollback();
+  EXPECT_EQ(Valeurs(), (std::vector<uint32_t>{1, 2, 3}));
+}
+
+// Signed 32-bit elements take the same records as Cardinals: the undone value is the one
+// removed or replaced, negative ones included.
+TEST(CollectionTransactionnelleTableau, EntiersSignesRestaures) {
+  std::unique_ptr<TTableauEssai<int32_t>, TLibererObjet> T(Creer<TTableauEssai<int32_t>>());
+  for (int32_t V : {-5, 7, -2147483647 - 1, 42}) T->Ajouter(V);
+  T->InitTrans();
+  EXPECT_EQ(T->Delete(2), -2147483647 - 1);
+  EXPECT_EQ(T->Remplacer(0, 3), -5);
+  T->Inserer(1, -9);
+  T->Deplacer(0, 3);
+  T->Rollback();
+  ASSERT_EQ(T->Count(), 4);
+  EXPECT_EQ((std::vector<int32_t>{(*T)[0], (*T)[1], (*T)[2], (*T)[3]}), (std::vector<int32_t>{-5, 7, -2147483647 - 1, 42}));
+}
+
 TEST(CollectionTransactionnelleTableau, DeplacerRemplacerEtCroissance) {
-  std::unique_ptr<TTableauEssai, TLibererObjet> T(Creer<TTableauEssai>());
+  std::unique_ptr<TTableauEssai<>, TLibererObjet> T(Creer<TTableauEssai<>>());
   for (uint32_t V = 0; V < 20; ++V) T->Ajouter(V);
   EXPECT_EQ(T->Capacity(), 20);
   T->Ajouter(20);

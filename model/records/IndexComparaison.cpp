@@ -159,7 +159,7 @@ bool TIndexComparaison_::AvantModification(uint32_t ANumero, const void* AConten
     return false;
   }
   FRangNouveau = LPosition.GetOrder();
-  FApresDerniere = LPosition.index >= LPosition.node->keysCount;
+  FApresDerniere = LPosition.position >= LPosition.node->keysCount;
   return true;
 }
 

@@ -49,11 +49,11 @@ TOpRollback TJournalRollback::NouvelleOp(TypeGenreRollback AGenre) {
   return LOp;
 }
 
-void TJournalRollback::AddOp(TypeGenreRollback AGenre, int32_t APos1, int32_t APos2) {
-  TOpRollback LOp = NouvelleOp(AGenre);
+void TJournalRollback::AddDeplacement(int32_t ADestination, int32_t ASource) {
+  TOpRollback LOp = NouvelleOp(opMove);
   if (!LOp) return;
-  LOp->Position(0) = APos1;
-  LOp->Position(1) = APos2;
+  LOp->Position(0) = ADestination;
+  LOp->Position(1) = ASource;
 }
 
 void TJournalRollback::AbandonnerApresBackup() {

@@ -69,7 +69,12 @@ public:
     LOp->Position() = APos;
     LOp->SetItem(AItem);
   }
-  void AddOp(TypeGenreRollback AGenre, int32_t APos1, int32_t APos2);
+  // The undo record of an element inserted or removed at APosition (a place or a rank):
+  // the position and the value where AddOp puts an item, so the replay reads it as one.
+  // Nothing once the level holds a full backup, which restores everything by itself.
+  void AddOperation(TypeGenreRollback AGenre, int32_t APosition, int32_t AValeur) { AddOp(AGenre, APosition, AValeur); }
+  // An element moved from ASource to ADestination: the move back.
+  void AddDeplacement(int32_t ADestination, int32_t ASource);
   void AbandonnerApresBackup();
   void ReleaseOp(TOpRollback AOp) { Liberer(AOp); }
   // Rolls the innermost level back: AAppliquer replays each of its operations, newest first
