@@ -12,6 +12,8 @@
 
 #include "app/configuration/PersistanceParametresApplicatif.h"
 #include "core/base/FichiersEssai_test.h"
+#include "app/framework/ErreurExtracteurArchive.h"
+#include "core/serialisation/BinaryFormatter.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 
 namespace qv {
@@ -247,6 +249,29 @@ TEST(AntivirusParametres, StockageVersions) {
   const std::string LTexte = test::LireFichier(LFichier);
   EXPECT_NE(LTexte.find("<SymantecScanEngine VERSION=\"2\">"), std::string::npos) << LTexte;
   EXPECT_NE(LTexte.find("<InterrogerServeur>Désactivé</InterrogerServeur>"), std::string::npos) << LTexte;
+}
+
+// Both results travel to the console: written, read back by their class name, same fields.
+TEST(AntivirusParametres, ResultatsSerialisables) {
+  TRef<IResultatAntivirus> A = InterfaceDe<IResultatAntivirus>(Creer<TResultatAntivirus>());
+  A->SetServeur("s:1");
+  A->SetFichier("f.txt");
+  A->SetNature(nraEchecReception);
+  A->SetCodeErreur(110);
+  A->SetNomVirus("v");
+  A->SetReponse("r");
+  std::unique_ptr<TBinaryFormatter, TLibererObjet> F(Creer<TBinaryFormatter>());
+  F->EcrireInterface(A.Get(), TFSTout::Instance());
+  F->EcrireInterface(InterfaceDe<IResultat>(Creer<TErreurExtracteurArchiveInconnu>()).Get(), TFSTout::Instance());
+  F->GetStream().SetPosition(0);
+  TRef<IResultatAntivirus> B = Interroger<IResultatAntivirus>(F->LireInterface(TFSTout::Instance()));
+  ASSERT_NE(B, nullptr);
+  EXPECT_EQ(B->GetMessage(), A->GetMessage());
+  EXPECT_TRUE(B->EstUneAnnulation());
+  EXPECT_EQ(B->GetNomVirus() + B->GetReponse() + B->GetFichier(), "vrf.txt");
+  TRef<IResultat> C = Interroger<IResultat>(F->LireInterface(TFSTout::Instance()));
+  ASSERT_NE(C, nullptr);
+  EXPECT_EQ(C->GetMessage(), "Le contenu du fichier est corrompu");
 }
 
 }  // namespace
