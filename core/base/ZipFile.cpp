@@ -143,10 +143,9 @@ bool MemeNom(const std::string& AEntree, const std::string& ANom) {
   return true;
 }
 
-// The fields common to the central header and the compressed-entry stream, from the version
-// made by to the external attributes, with the 32-bit sizes marked when ZIP64 carries them.
-void EcrireChampsCentraux(TEcrivain& E, const TEnteteZip& L, const std::string& AExtra, bool AZip64) {
-  E.E16(L.VersionFaite);
+// The fields that local and central headers share, from the version needed to the extra
+// length: the version is 45 with a ZIP64 field and the 32-bit sizes then hold the marker.
+void EcrireChampsCommuns(TEcrivain& E, const TEnteteZip& L, const std::string& AExtra, bool AZip64) {
   E.E16(AZip64 ? std::max(L.VersionRequise, KVersionZip64)
                : (L.VersionRequise == KVersionZip64 ? KVersionDeflate : L.VersionRequise));
   E.E16(L.Drapeaux);
@@ -157,6 +156,13 @@ void EcrireChampsCentraux(TEcrivain& E, const TEnteteZip& L, const std::string& 
   E.E32(AZip64 ? KMarque32 : L.TailleNonCompressee);
   E.E16(static_cast<uint32_t>(L.Nom.size()));
   E.E16(static_cast<uint32_t>(AExtra.size()));
+}
+
+// The fields of the central header and the compressed-entry stream, from the version made
+// by to the external attributes.
+void EcrireChampsCentraux(TEcrivain& E, const TEnteteZip& L, const std::string& AExtra, bool AZip64) {
+  E.E16(L.VersionFaite);
+  EcrireChampsCommuns(E, L, AExtra, AZip64);
   E.E16(static_cast<uint32_t>(L.Commentaire.size()));
   E.E16(L.Disque);
   E.E16(L.AttributsInternes);
@@ -259,7 +265,7 @@ void TVXZipFile::Liberer() {
   FFluxPossede.reset();
   FFlux = nullptr;
   FMode = TypeModeZip::Ferme;
-  FDebut = FFinDonnees = FFinLisible = 0;
+  FDebut = FFinDonnees = 0;
   FCommentaire.clear();
   ViderRepertoire();
 }
@@ -438,7 +444,6 @@ void TVXZipFile::LireRepertoire() {
   if (LPosFin + static_cast<int64_t>(KTailleFin) <= LQueue)
     FCommentaire.assign(LFin, static_cast<size_t>(LPosFin) + KTailleFin, Lire16(P + 20));
   FFinDonnees = static_cast<int64_t>(LDebutRepertoire);
-  FFinLisible = FFinDonnees;
   FModifie = false;
 }
 
@@ -448,16 +453,7 @@ void TVXZipFile::EcrireEnteteLocale(const TEnteteZip& AEntete) {
   const bool LMarque = !LZip64.empty();
   TEcrivain E;
   E.E32(KSignatureLocale);
-  E.E16(LMarque ? std::max(AEntete.VersionRequise, KVersionZip64)
-                : (AEntete.VersionRequise == KVersionZip64 ? KVersionDeflate : AEntete.VersionRequise));
-  E.E16(AEntete.Drapeaux);
-  E.E16(AEntete.Methode);
-  E.E32(AEntete.DateHeure);
-  E.E32(AEntete.Crc);
-  E.E32(LMarque ? KMarque32 : AEntete.TailleCompressee);
-  E.E32(LMarque ? KMarque32 : AEntete.TailleNonCompressee);
-  E.E16(static_cast<uint32_t>(AEntete.Nom.size()));
-  E.E16(static_cast<uint32_t>(LExtra.size()));
+  EcrireChampsCommuns(E, AEntete, LExtra, LMarque);
   E.Texte(AEntete.Nom);
   E.Texte(LExtra);
   EcrireA(static_cast<int64_t>(AEntete.PositionEnteteLocale), E.Octets.data(), E.Octets.size());
@@ -582,16 +578,7 @@ void TVXZipFile::AjouterFluxCompresse(const std::string& ANomFichier, TFlux& AFl
   const std::string LExtraLocal = Verifier16(LZip64 + L.Extra);
   TEcrivain E;
   E.E32(LValeurInitiale);
-  E.E16(LZip64.empty() ? (L.VersionRequise == KVersionZip64 ? KVersionDeflate : L.VersionRequise)
-                       : std::max(L.VersionRequise, KVersionZip64));
-  E.E16(L.Drapeaux);
-  E.E16(L.Methode);
-  E.E32(L.DateHeure);
-  E.E32(L.Crc);
-  E.E32(LZip64.empty() ? L.TailleCompressee : KMarque32);
-  E.E32(LZip64.empty() ? L.TailleNonCompressee : KMarque32);
-  E.E16(static_cast<uint32_t>(L.Nom.size()));
-  E.E16(static_cast<uint32_t>(LExtraLocal.size()));
+  EcrireChampsCommuns(E, L, LExtraLocal, !LZip64.empty());
   E.Texte(L.Nom);
   E.Texte(LExtraLocal);
   EcrireA(FFinDonnees, E.Octets.data(), E.Octets.size());
@@ -617,7 +604,7 @@ int64_t TVXZipFile::DebutDonnees(const TEnteteZip& AEntete) {
   if (Lire32(LLocale.data()) != KSignatureLocale) throw EErreurZip("Signature de l'en-tête local Zip non valide");
   const uint64_t LDebut = AEntete.PositionEnteteLocale + KTailleEnteteLocale + Lire16(LLocale.data() + 26) +
                           Lire16(LLocale.data() + 28);
-  const uint64_t LLimite = static_cast<uint64_t>(FFinLisible > 0 ? FFinLisible : FFinDonnees);
+  const uint64_t LLimite = static_cast<uint64_t>(FFinDonnees);
   if (LDebut > LLimite || AEntete.TailleCompressee > LLimite - LDebut) LeverLecture();
   return static_cast<int64_t>(LDebut);
 }

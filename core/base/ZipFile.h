@@ -129,7 +129,6 @@ private:
   TypeModeZip FMode = TypeModeZip::Ferme;
   int64_t FDebut = 0;       // the archive's start in the stream
   int64_t FFinDonnees = 0;  // relative to FDebut
-  int64_t FFinLisible = 0;  // what entry data may not pass when reading (the directory's start)
   bool FUtf8 = true;
   bool FModifie = false;
   std::string FCommentaire;

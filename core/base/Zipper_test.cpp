@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -112,6 +113,7 @@ TEST_F(ZipperTest, ReouvrirPourAjouterEtNomsSansCasse) {
   TFluxMemoire LFlux("3");
   Z->AjouterFlux("dossier/un.txt", LFlux);  // a second entry of that name; the later is found
   EXPECT_EQ(Z->NumeroDe("Dossier/Un.txt"), 1);
+  EXPECT_GT(Z->RecupererFluxCompresse(1)->Taille(), 42 + 14);  // an entry of this session reads back
   Z->Fermer();
   const std::string LListe = ListerAvecPython(Chemin("c.zip"));
   EXPECT_NE(LListe.find("Dossier/Un.txt"), std::string::npos);
@@ -556,6 +558,48 @@ TEST_F(UnZipperTest, SimulationDExtraction) {
   EcrireFichier("fichier", "");
   EXPECT_EQ(MessageDe([&] { TSimulateurExtraction::SimulerExtractionFichier(Chemin("fichier"), "a/b"); }),
             "Le répertoire d'extraction n'a pu être créé");
+}
+
+
+// Zeros streamed without being held: the size is known, the bytes are made on demand.
+class TFluxZeros : public TFlux {
+public:
+  explicit TFluxZeros(int64_t ATaille) : FTaille(ATaille) {}
+  int64_t Lire(void* ATampon, int64_t ACompte) override {
+    const int64_t N = std::clamp<int64_t>(FTaille - FPosition, 0, ACompte);
+    std::memset(ATampon, 0, static_cast<size_t>(N));
+    FPosition += N;
+    return N;
+  }
+  int64_t Ecrire(const void*, int64_t) override { return 0; }
+  int64_t Position() const override { return FPosition; }
+  void SetPosition(int64_t A) override { FPosition = A; }
+  int64_t Taille() const override { return FTaille; }
+  void SetTaille(int64_t) override {}
+
+private:
+  int64_t FTaille;
+  int64_t FPosition = 0;
+};
+
+// A real entry of 4 GiB + 1 zero bytes, read back whole by Python: some tens of seconds, so
+// only when QV_ZIP_GRANDES_ENTREES is set.
+TEST_F(ZipperTest, EntreeReelleDe4GioPlus1) {
+  if (!std::getenv("QV_ZIP_GRANDES_ENTREES")) GTEST_SKIP() << "set QV_ZIP_GRANDES_ENTREES to run";
+  TRef<IZipper> Z = Zipper();
+  Z->Ouvrir(Chemin("z.zip"));
+  TFluxZeros LZeros((int64_t{1} << 32) + 1);
+  Z->AjouterFlux("zeros.bin", LZeros);
+  Z->Fermer();
+  EXPECT_EQ(ExecuterCommande(
+                "python3 -c '\n"
+                "import sys, zipfile, zlib\n"
+                "z = zipfile.ZipFile(sys.argv[1]); i = z.infolist()[0]; c = 0\n"
+                "with z.open(i) as f:\n"
+                "    for b in iter(lambda: f.read(1 << 24), b\"\"): c = zlib.crc32(b, c)\n"
+                "print(i.file_size, i.extract_version, c == i.CRC)\n"
+                "' " + Chemin("z.zip")),
+            "4294967297 45 True\n");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/base/CompresseurZip.h"
-#include "app/framework/Progression.h"
+#include "core/base/Progression.h"
 #include "core/base/Zipper.h"
 
 namespace qv {
