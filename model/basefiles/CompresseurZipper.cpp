@@ -11,7 +11,7 @@
 #include <cerrno>
 #include <filesystem>
 
-#include "app/framework/Repertoires.h"
+#include "core/base/Repertoires.h"
 #include "core/base/Chaines.h"
 #include "core/base/FluxFichier.h"
 #include "core/base/Formater.h"

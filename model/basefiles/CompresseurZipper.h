@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/CompresseurZip.h"
-#include "app/framework/Progression.h"
-#include "app/framework/Zipper.h"
+#include "core/base/CompresseurZip.h"
+#include "core/base/Progression.h"
+#include "core/base/Zipper.h"
 
 namespace qv {
 

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/base/ObjetInterfacable.h"
-#include "app/framework/Progression.h"
+#include "core/base/Progression.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
 #include "model/basefiles/DonneeFichierBase.h"

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/framework/CompresseurZip.h"
+#include "core/base/CompresseurZip.h"
 #include "core/base/Flux.h"
 #include "core/base/FluxFichier.h"
 #include "core/base/Formater.h"

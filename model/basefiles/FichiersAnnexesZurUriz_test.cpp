@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/framework/CompresseurZip.h"
+#include "core/base/CompresseurZip.h"
 #include "core/base/FichiersEssai_test.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 

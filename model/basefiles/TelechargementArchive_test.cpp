@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/framework/Zipper.h"
+#include "core/base/Zipper.h"
 #include "core/base/FichiersEssai_test.h"
 #include "core/serialisation/OutilExterne_test.h"
 #include "core/base/FournisseurFichierTemporaireEssai_test.h"

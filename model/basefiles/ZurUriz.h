@@ -17,7 +17,7 @@
 #include "comm/invocation/LiensInterlocuteurs.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
-#include "app/framework/Progression.h"
+#include "core/base/Progression.h"
 #include "model/basefiles/ControleBase.h"
 #include "model/basefiles/DebugZurUriz.h"
 #include "model/basefiles/FichierZurUriz.h"

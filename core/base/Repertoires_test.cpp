@@ -1,4 +1,4 @@
-#include "app/framework/Repertoires.h"
+#include "core/base/Repertoires.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

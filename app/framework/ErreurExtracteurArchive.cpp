@@ -1,0 +1,7 @@
+#include "app/framework/ErreurExtracteurArchive.h"
+
+namespace qv {
+
+QV_DECLARER_CLASSES_SERIALISABLES(TErreurExtracteurArchiveInconnu);
+
+}  // namespace qv
