@@ -215,16 +215,9 @@ TRef<IFabriqueInvocateursInterlocuteurs> TInterlocuteur::GetFabriqueInvocateurs(
   return FConnecteur ? FConnecteur->GetFabriqueInvocateurs() : nullptr;
 }
 
-void TInterlocuteur::Abonner(TRef<IAbonneInterlocuteur> AAbonne) {
-  if (!AAbonne) return;
-  for (const TRef<IAbonneInterlocuteur>& L : FAbonnes)
-    if (L.Get() == AAbonne.Get()) return;
-  FAbonnes.push_back(std::move(AAbonne));
-}
+void TInterlocuteur::Abonner(TRef<IAbonneInterlocuteur> AAbonne) { AjouterAbonne(FAbonnes, std::move(AAbonne)); }
 
-void TInterlocuteur::Desabonner(IAbonneInterlocuteur* AAbonne) {
-  std::erase_if(FAbonnes, [AAbonne](const TRef<IAbonneInterlocuteur>& L) { return L.Get() == AAbonne; });
-}
+void TInterlocuteur::Desabonner(IAbonneInterlocuteur* AAbonne) { RetirerAbonne(FAbonnes, AAbonne); }
 
 // ---- Routes
 
