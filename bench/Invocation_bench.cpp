@@ -1,10 +1,14 @@
 // Server-side invocation and multicast. A five-parameter call run through the proxy
 // registry (proxy lookup, security check, annex data skipped, the generic proxy's call)
-// against the stub's own serving of the same request; and a multicast to ten subscribers
-// of an interface against ten virtual calls.
+// against the stub's own serving of the same request, and the same request received by an
+// interlocutor from a routed peer up to the response bytes handed back to that peer; and a
+// multicast to ten subscribers of an interface against ten virtual calls.
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "comm/invocation/Interlocuteur.h"
 #include "comm/invocation/ListeProxiesServicesInvocables.h"
 #include "core/serialisation/Enregistrement.h"
 
@@ -76,6 +80,47 @@ void BM_InvoquerService(benchmark::State& AEtat) {
   LListe.Vider();
 }
 BENCHMARK(BM_InvoquerService);
+
+// The peer's end of the connection: keeps the last response.
+class TIntermediaireMesure : public TAvecInterfaces<TObjetInterfacable, IIntermediaire> {
+public:
+  TIntermediaireMesure() : TAvecInterfaces(true) {}
+  std::string GetDescription() override { return "mesure"; }
+  void RecevoirDonnees(IIntermediaire*, const TGUID&, const TGUID&, uint32_t, int32_t, const TypeOctets& ADonnees) override {
+    Reponse = ADonnees;
+  }
+  TypeOctets Reponse;
+};
+
+class TInterlocuteurMesure : public TInterlocuteur {
+public:
+  TInterlocuteurMesure() : TInterlocuteur(0x1000, nullptr, nullptr, false) {}
+  using TInterlocuteur::AjouterRoute;
+};
+
+void BM_InterlocuteurRecevoirDonnees(benchmark::State& AEtat) {
+  auto* LInterlocuteur = Creer<TInterlocuteurMesure>();
+  TRef<IInterlocuteur> LGarde(LInterlocuteur);
+  Creer<TServiceInvocationMesure>(&LInterlocuteur->GetListeProxies());
+  auto* LPair = Creer<TIntermediaireMesure>();
+  TRef<IIntermediaire> LGardePair(LPair);
+  const TGUID LIdPair = TGUID::Nouveau();
+  LInterlocuteur->AjouterRoute(LIdPair, {nullptr, {}, LGardePair, false});
+  const TypeOctets LParametres = Requete();
+  TypeOctets LMessage(16);
+  std::memcpy(LMessage.data(), &IServiceInvocationMesure::IID, 16);
+  for (const int32_t V : {3, static_cast<int32_t>(LParametres.size()), 0})
+    for (int I = 0; I < 4; ++I) LMessage.push_back(static_cast<uint8_t>(static_cast<uint32_t>(V) >> (8 * I)));
+  LMessage.insert(LMessage.end(), LParametres.begin(), LParametres.end());
+  const TGUID LId = LInterlocuteur->GetIdentifiant();
+  uint32_t LEchange = 0;
+  for (auto _ : AEtat) {
+    LInterlocuteur->RecevoirDonnees(LGardePair.Get(), LIdPair, LId, ++LEchange, static_cast<int32_t>(AUT_Requete), LMessage);
+    benchmark::DoNotOptimize(LPair->Reponse.data());
+  }
+  LInterlocuteur->SetConnecte(false);
+}
+BENCHMARK(BM_InterlocuteurRecevoirDonnees);
 
 class TAbonneMesure : public TAvecInterfaces<TObjetInterfacable, IAbonneMesure> {
 public:

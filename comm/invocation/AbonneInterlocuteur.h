@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "core/base/Guid.h"
 #include "core/base/ObjetInterfacable.h"
@@ -15,5 +16,19 @@ struct IAbonneInterlocuteur : IInterface {
   // ALivrer comes in True when the message is to be delivered to AId.
   virtual void AutoriserLivraison(const TGUID& AId, uint32_t AFlags, bool& ALivrer) = 0;
 };
+
+using TypeAbonnesInterlocuteur = std::vector<TRef<IAbonneInterlocuteur>>;
+
+// A subscriber is held until it unsubscribes; subscribing twice changes nothing.
+inline void AjouterAbonne(TypeAbonnesInterlocuteur& AAbonnes, TRef<IAbonneInterlocuteur> AAbonne) {
+  if (!AAbonne) return;
+  for (const TRef<IAbonneInterlocuteur>& L : AAbonnes)
+    if (L.Get() == AAbonne.Get()) return;
+  AAbonnes.push_back(std::move(AAbonne));
+}
+
+inline void RetirerAbonne(TypeAbonnesInterlocuteur& AAbonnes, IAbonneInterlocuteur* AAbonne) {
+  std::erase_if(AAbonnes, [AAbonne](const TRef<IAbonneInterlocuteur>& L) { return L.Get() == AAbonne; });
+}
 
 }  // namespace qv

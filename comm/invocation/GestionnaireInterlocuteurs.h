@@ -16,9 +16,9 @@ namespace qv {
 struct IGestionnaireInterlocuteurs : IInterface {
   QV_INTERFACE("{6AAF7AC2-78F7-4884-A0F7-A18F86661A73}");
   // Refuses an interlocutor that shares a bit with one already published.
-  virtual void Publier(TRef<IInterlocuteur> AInterlocuteur, int32_t AFonctions) = 0;
+  virtual void Publier(TRef<IInterlocuteurDonnees> AInterlocuteur, int32_t AFonctions) = 0;
   // The first published, in publication order, sharing a bit with AFonctions; nil when none.
-  virtual TRef<IInterlocuteur> InterlocuteurPublie(int32_t AFonctions) = 0;
+  virtual TRef<IInterlocuteurDonnees> InterlocuteurPublie(int32_t AFonctions) = 0;
   virtual void Vider() = 0;
 };
 
@@ -27,12 +27,12 @@ public:
   TGestionnaireInterlocuteurs() : TAvecInterfaces(true) {}
   ~TGestionnaireInterlocuteurs() override { Vider(); }
 
-  void Publier(TRef<IInterlocuteur> AInterlocuteur, int32_t AFonctions) override {
+  void Publier(TRef<IInterlocuteurDonnees> AInterlocuteur, int32_t AFonctions) override {
     for (const auto& [LInterlocuteur, LFonctions] : FPublies)
       if ((LFonctions & AFonctions) != 0) throw Exception("Fonctionnalité d'interlocuteur déjà publiée");
     FPublies.emplace_back(std::move(AInterlocuteur), AFonctions);
   }
-  TRef<IInterlocuteur> InterlocuteurPublie(int32_t AFonctions) override {
+  TRef<IInterlocuteurDonnees> InterlocuteurPublie(int32_t AFonctions) override {
     for (const auto& [LInterlocuteur, LFonctions] : FPublies)
       if ((LFonctions & AFonctions) != 0) return LInterlocuteur;
     return nullptr;
@@ -40,7 +40,7 @@ public:
   void Vider() override { FPublies.clear(); }
 
 private:
-  std::vector<std::pair<TRef<IInterlocuteur>, int32_t>> FPublies;
+  std::vector<std::pair<TRef<IInterlocuteurDonnees>, int32_t>> FPublies;
 };
 
 }  // namespace qv

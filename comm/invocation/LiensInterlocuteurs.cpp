@@ -46,16 +46,9 @@ void TInterlocuteurLocal::AjouterRoute(IInterlocuteurRoutable* AAutre) {
 
 void TInterlocuteurLocal::RetirerRoute(IInterlocuteurRoutable* AAutre) { std::erase(FRoutes, AAutre); }
 
-void TInterlocuteurLocal::Abonner(TRef<IAbonneInterlocuteur> AAbonne) {
-  if (!AAbonne) return;
-  for (const TRef<IAbonneInterlocuteur>& L : FAbonnes)
-    if (L.Get() == AAbonne.Get()) return;
-  FAbonnes.push_back(std::move(AAbonne));
-}
+void TInterlocuteurLocal::Abonner(TRef<IAbonneInterlocuteur> AAbonne) { AjouterAbonne(FAbonnes, std::move(AAbonne)); }
 
-void TInterlocuteurLocal::Desabonner(IAbonneInterlocuteur* AAbonne) {
-  std::erase_if(FAbonnes, [&](const TRef<IAbonneInterlocuteur>& L) { return L.Get() == AAbonne; });
-}
+void TInterlocuteurLocal::Desabonner(IAbonneInterlocuteur* AAbonne) { RetirerAbonne(FAbonnes, AAbonne); }
 
 void TInterlocuteurLocal::Connecter(const TGUID& AId) {
   if (AId.EstNul() || std::find(FConnectes.begin(), FConnectes.end(), AId) != FConnectes.end()) return;

@@ -15,7 +15,7 @@
 
 namespace qv {
 
-struct IInterlocuteurRoutable : IInterlocuteur {
+struct IInterlocuteurRoutable : IInterlocuteurDonnees {
   QV_INTERFACE("{0F2DAA08-307C-40D0-B946-B526A8CE0C1F}");
   virtual int32_t Genre() = 0;
   virtual TGestionnaireInvocateursMultiplesCS* GestionnaireInvocateursCS() = 0;

@@ -38,7 +38,7 @@ private:
 
 // The interlocutor of a copy: who it is, who is connected, its target; on a client it is
 // also the notifier in force that delivers the notifications, recording them with AEtat().
-class TInterlocuteurNotifEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur, IInterlocuteurNotifications>,
+class TInterlocuteurNotifEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees, IInterlocuteurNotifications>,
                                  public INotifieurCommandes {
 public:
   explicit TInterlocuteurNotifEssai(const TGUID& AMoi) : TAvecInterfaces(true), FMoi(AMoi) {}
@@ -79,7 +79,7 @@ struct TCopieReseau {
   TGestionnaireInvocateursMultiplesCS FGest{geiAbandonner};
   TCopie FCopie;
   TInterlocuteurNotifEssai* FInterlocuteur;
-  TRef<IInterlocuteur> FGarde;
+  TRef<IInterlocuteurDonnees> FGarde;
 
   TCopieReseau(const TDossierEssai& ADossier, const std::string& ANom, const TGUID& AMoi)
       : FInterlocuteur(Creer<TInterlocuteurNotifEssai>(AMoi)), FGarde(FInterlocuteur) {

@@ -187,7 +187,7 @@ TEST_F(SqueletteLie, LiaisonDefaiteDansLesDeuxOrdres) {
   EXPECT_THROW(LGestion->ProduireFluxMinimal({}, {}, LComplet), Exception);
 }
 
-class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur, INotificationsEnAttente> {
+class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees, INotificationsEnAttente> {
 public:
   TInterlocuteurEssai() : TAvecInterfaces(true) {}
   TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
@@ -196,7 +196,7 @@ public:
   int FVidages = 0;
 };
 
-class TInterlocuteurSimple : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur> {
+class TInterlocuteurSimple : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees> {
 public:
   TInterlocuteurSimple() : TAvecInterfaces(true) {}
   TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
@@ -207,7 +207,7 @@ public:
 // keeps none is left alone.
 TEST(CallbackFinFabricationFlux, VideLesNotificationsEnAttenteUneFoisParAppel) {
   auto* LInterlocuteur = Creer<TInterlocuteurEssai>();
-  TRef<IInterlocuteur> LRef = InterfaceDe<IInterlocuteur>(LInterlocuteur);
+  TRef<IInterlocuteurDonnees> LRef = InterfaceDe<IInterlocuteurDonnees>(LInterlocuteur);
   TRef<ICallbackFinFabricationFlux> LCallback =
       InterfaceDe<ICallbackFinFabricationFlux>(Creer<TCallbackFinFabricationFluxZurUriz>(LRef));
   EXPECT_EQ(LInterlocuteur->FVidages, 0);
@@ -216,7 +216,7 @@ TEST(CallbackFinFabricationFlux, VideLesNotificationsEnAttenteUneFoisParAppel) {
   LCallback->SurFinTraitementServeur();
   EXPECT_EQ(LInterlocuteur->FVidages, 2);
   TRef<ICallbackFinFabricationFlux> LSansAttente = InterfaceDe<ICallbackFinFabricationFlux>(
-      Creer<TCallbackFinFabricationFluxZurUriz>(InterfaceDe<IInterlocuteur>(Creer<TInterlocuteurSimple>())));
+      Creer<TCallbackFinFabricationFluxZurUriz>(InterfaceDe<IInterlocuteurDonnees>(Creer<TInterlocuteurSimple>())));
   EXPECT_NO_THROW(LSansAttente->SurFinTraitementServeur());
 }
 

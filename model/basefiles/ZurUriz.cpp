@@ -450,7 +450,7 @@ void TZurUriz::RebrancherNotifications() {
   const TRef<IInterlocuteurRoutable>& LNotifieur =
       (!FNotifieurSecondaire || FForcageNotifieur > 0) ? FInterlocuteur : FNotifieurSecondaire;
   if (LNotifieur)
-    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, TRef<IInterlocuteur>(LNotifieur.Get()),
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, TRef<IInterlocuteurDonnees>(LNotifieur.Get()),
                                         FInterlocuteur ? FInterlocuteur->GestionnaireInvocateursCS() : nullptr);
   else
     TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, nullptr, nullptr);

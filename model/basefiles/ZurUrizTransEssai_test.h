@@ -99,7 +99,7 @@ public:
   std::vector<std::string> FEntrees;
 };
 
-class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur> {
+class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees> {
 public:
   explicit TInterlocuteurEssai(bool ADistant) : TAvecInterfaces(true), FDistant(ADistant) {}
   TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }

@@ -949,7 +949,7 @@ TEST(ZurUrizNotifications, LaBaseDeTablesRecoitLeBonNotifieur) {
                          Etape{"sans interlocuteur", [&] { Z->AffecterInterlocuteur(nullptr); }, nullptr}}) {
     SCOPED_TRACE(E.Nom);
     E.Faire();
-    EXPECT_EQ(LBaseXi->Interlocuteur().Get(), static_cast<IInterlocuteur*>(E.Attendu));
+    EXPECT_EQ(LBaseXi->Interlocuteur().Get(), static_cast<IInterlocuteurDonnees*>(E.Attendu));
     EXPECT_EQ(LBaseXi->GestInvocateursCS(), E.Attendu ? I->GestionnaireInvocateursCS() : nullptr);
   }
 }

@@ -180,7 +180,7 @@ void TSetupBaseXi::AffecterTransactionBase(TBaseXi& ABaseXi, TRef<IBaseTrans> AT
   ABaseXi.FTransactionBase = std::move(ATransaction);
 }
 
-void TSetupBaseXi::AffecterInterlocuteur(TBaseXi& ABaseXi, TRef<IInterlocuteur> AInterlocuteur,
+void TSetupBaseXi::AffecterInterlocuteur(TBaseXi& ABaseXi, TRef<IInterlocuteurDonnees> AInterlocuteur,
                                         TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS) {
   ABaseXi.FInterlocuteur = std::move(AInterlocuteur);
   ABaseXi.FGestInvocateursCS = AGestInvocateursCS;

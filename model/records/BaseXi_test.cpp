@@ -55,7 +55,7 @@ class TBaseComplete : public TBaseEssai {
   void CreerRequetesSecondaires() override { FEtapes.push_back("secondaires"); }
 };
 
-class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur> {
+class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees> {
 public:
   TInterlocuteurEssai() : TAvecInterfaces(true) {}
   TListeProxiesServicesInvocables FListe;
@@ -199,19 +199,19 @@ TEST_F(BaseXi, ServicesDeLInterlocuteur) {
   }
   auto* LInterlocuteur = Creer<TInterlocuteurEssai>();
   TGestionnaireInvocateursMultiplesCS LGestCS(geiAbandonner);
-  TSetupBaseXi::AffecterInterlocuteur(B, InterfaceDe<IInterlocuteur>(LInterlocuteur), &LGestCS);
+  TSetupBaseXi::AffecterInterlocuteur(B, InterfaceDe<IInterlocuteurDonnees>(LInterlocuteur), &LGestCS);
   EXPECT_FALSE(B.TryGetService(LGuid, LService));
   // A service found by its proxy: the implementation as the interface asked.
   TRef<IInterface> LImplementation = EnInterface(Creer<TInterlocuteurEssai>());
-  auto* LProxy = Creer<TProxyServiceLocal>(IInterlocuteur::IID);
+  auto* LProxy = Creer<TProxyServiceLocal>(IInterlocuteurDonnees::IID);
   LProxy->SetImplementation(LImplementation);
   LInterlocuteur->FListe.AjouterProxy(TRef<IProxyServiceInvocable>(LProxy));
-  EXPECT_EQ(B.GetService(IInterlocuteur::IID).Get(), static_cast<IInterface*>(Interroger<IInterlocuteur>(LImplementation).Get()));
+  EXPECT_EQ(B.GetService(IInterlocuteurDonnees::IID).Get(), static_cast<IInterface*>(Interroger<IInterlocuteurDonnees>(LImplementation).Get()));
   TDeclEssaiBaseXi::Vu = nullptr;
   Creer<TDeclEssaiBaseXi>(&B, nullptr);
   EXPECT_EQ(TDeclEssaiBaseXi::Vu, &LGestCS);
   TSetupBaseXi::AffecterInterlocuteur(B, nullptr, nullptr);
-  EXPECT_FALSE(B.TryGetService(IInterlocuteur::IID, LService));
+  EXPECT_FALSE(B.TryGetService(IInterlocuteurDonnees::IID, LService));
 }
 
 TEST_F(BaseXi, SansObjetDeTransaction) {

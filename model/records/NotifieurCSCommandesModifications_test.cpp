@@ -88,7 +88,7 @@ TEST(NotifiantCommandesModifications, LeProxyDeclarePorteLeFluxAuClient) {
 }
 
 // The notifier in force of a copy, which records what it delivers.
-class TNotifieurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur>, public essai_zud::TNotifieurCommandesEssai {
+class TNotifieurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees>, public essai_zud::TNotifieurCommandesEssai {
 public:
   TNotifieurEssai() : TAvecInterfaces(true), TNotifieurCommandesEssai(TGUID::De("{00000000-0000-0000-0000-0000000000AA}")) {}
   TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
@@ -108,7 +108,7 @@ TEST(ZudDonneeNotification, DelivreParLeNotifieurEnVigueurAuxSeulsDestinataires)
     std::vector<std::string> Attendu;
   };
   TNotifieurEssai* LNotifieur = Creer<TNotifieurEssai>();
-  TRef<IInterlocuteur> LRef(LNotifieur);
+  TRef<IInterlocuteurDonnees> LRef(LNotifieur);
   const TGUID KMoi = LNotifieur->FMoi;
   const std::vector<Cas> LCas = {
       {3, KOptionInvocationService, {KAutre, KMoi}, 0, {"service 3"}},
