@@ -74,6 +74,23 @@
 #include "base/tables/TableQV_Profession.h"
 #include "base/tables/TableQV_NotificationApplicative.h"
 #include "CommunProduits/fichiers/XiFichierExterne.h"
+// weightings, levels, geography, companies, ushers, decisions, former students
+#include "base/tables/RequetesVisu_Ponderation.h"
+#include "base/tables/TableQV_Appariteur.h"
+#include "base/tables/TableQV_Contact.h"
+#include "base/tables/TableQV_Decision.h"
+#include "base/tables/TableQV_DecisionCompetence.h"
+#include "base/tables/TableQV_EleveHistorique.h"
+#include "base/tables/TableQV_Entreprise.h"
+#include "base/tables/TableQV_EtablissementExt.h"
+#include "base/tables/TableQV_GenreEtablissement.h"
+#include "base/tables/TableQV_Lieu.h"
+#include "base/tables/TableQV_NiveauAcquisition.h"
+#include "base/tables/TableQV_NiveauMention.h"
+#include "base/tables/TableQV_NiveauSondage.h"
+#include "base/tables/TableQV_Pays.h"
+#include "base/tables/TableQV_Ponderation.h"
+#include "base/tables/TableQV_Province.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -117,6 +134,22 @@ enum TypeTableEssai : uint8_t {
   teParcoursType,
   teMutuelle,
   teNotificationApplicative,
+  // weightings, levels, geography, companies, ushers, decisions, former students
+  tePonderation,
+  teNiveauAcquisition,
+  tePays,
+  teProvince,
+  teLieu,
+  teNiveauMention,
+  teNiveauSondage,
+  teContact,
+  teEntreprise,
+  teAppariteur,
+  teDecision,
+  teDecisionCompetence,
+  teEleveHistorique,
+  teEtablissementExt,
+  teGenreEtablissement,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -209,6 +242,23 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiParcoursType* FParcoursTypes = nullptr;
   TXiMutuelle* FMutuelles = nullptr;
   TXiNotificationApplicative* FNotificationsApplicatives = nullptr;
+  // weightings, levels, geography, companies, ushers, decisions, former students
+  TXiPonderation* FPonderations = nullptr;
+  TRequetesVisuPonderation* FRequetesPonderation = nullptr;
+  TXiNiveauAcquisition* FNiveauxAcquisition = nullptr;
+  TXiPays* FPays = nullptr;
+  TXiProvince* FProvinces = nullptr;
+  TXiLieu* FLieux = nullptr;
+  TXiNiveauMention* FNiveauxMention = nullptr;
+  TXiNiveauSondage* FNiveauxSondage = nullptr;
+  TXiContact* FContacts = nullptr;
+  TXiEntreprise* FEntreprises = nullptr;
+  TXiAppariteur* FAppariteurs = nullptr;
+  TXiDecision* FDecisions = nullptr;
+  TXiDecisionCompetence* FDecisionsCompetence = nullptr;
+  TXiEleveHistorique* FElevesHistoriques = nullptr;
+  TXiEtablissementExt* FEtablissementsExt = nullptr;
+  TXiGenreEtablissement* FGenresEtablissement = nullptr;
 
   void CreerParametres() override { EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>()); }
   void CreerTables() override {
@@ -271,6 +321,25 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(teParcoursType, FParcoursTypes);
     Enregistrer(teMutuelle, FMutuelles);
     Enregistrer(teNotificationApplicative, FNotificationsApplicatives);
+    // weightings, levels, geography, companies, ushers, decisions, former students
+    Enregistrer(tePonderation, FPonderations);
+    Enregistrer(teNiveauAcquisition, FNiveauxAcquisition);
+    Enregistrer(tePays, FPays);
+    Enregistrer(teProvince, FProvinces);
+    Enregistrer(teLieu, FLieux, FPays);
+    Enregistrer(teNiveauMention, FNiveauxMention);
+    Enregistrer(teNiveauSondage, FNiveauxSondage, FEchelles);
+    Enregistrer(teContact, FContacts, FCivilites, FCopies, FFonctions, FLieux);
+    Enregistrer(teEntreprise, FEntreprises, FActivites, FAssurances, FCopies, FLieux, FPays, FProvinces);
+    Enregistrer(teAppariteur, FAppariteurs, FCivilites, FLieux, FPays, FProvinces);
+    Enregistrer(teDecision, FDecisions);
+    Enregistrer(teDecisionCompetence, FDecisionsCompetence);
+    Enregistrer(teEleveHistorique, FElevesHistoriques);
+    Enregistrer(teEtablissementExt, FEtablissementsExt);
+    Enregistrer(teGenreEtablissement, FGenresEtablissement);
+  }
+  void CreerRequetes() override {
+    if (FPonderations) EnregistrerRequetes(FRequetesPonderation = Creer<TRequetesVisuPonderation>(FPonderations));
   }
   void AssocierGenresEtTables() override {
     if (FCursus) AssocGenres().Associer(ApportCursus, FCursus);
@@ -296,6 +365,12 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teCommunicationDifferee, {teProgramme}},
         {teClientsRestOauth2, {teProfession, teCopieUtilisateur}},
         {teFormatImpression, {teFichierExterne}},
+        // weightings, levels, geography, companies, ushers, decisions, former students
+        {teLieu, {tePays}},
+        {teNiveauSondage, {teEchelleSondage}},
+        {teContact, {teCivilite, teCopieUtilisateur, teFonctionDansEntreprise, teLieu, tePays}},
+        {teEntreprise, {teActiviteEntreprise, teAssurance, teCopieUtilisateur, teLieu, tePays, teProvince}},
+        {teAppariteur, {teCivilite, teLieu, tePays, teProvince}},
     };
     TypeTablesEssai L = ATables;
     for (const auto& [T, C] : KCibles)
@@ -325,6 +400,8 @@ struct TEnvironnementEssai {
       : FBase(Creer<TBaseTablesEssai>(std::move(ATables), AAvecProprietaire ? FRefSession : nullptr)) {
     TSetupBaseXi::AffecterTransactionBase(*FBase, InterfaceDe<IBaseTrans>(Creer<TBaseTransMemoire>(FBase.get())));
     FBase->Extensions().AjouterExtension(IGestionBaseUtilisateurs::IID, EnInterface(FUtilisateursBase));
+    // The enciphered fields need the base's key.
+    FBase->ChiffreurBase()->SetInfosChiffrement(TypeInfosChiffrementBase::Create({}, {}, true));
   }
   TBaseTablesEssai& Base() const { return *FBase; }
   TXiUtilisateur& Utilisateurs() const { return *FUtilisateursBase->FBase->Utilisateurs(); }

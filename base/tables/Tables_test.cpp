@@ -923,6 +923,278 @@ TEST(TablesQV, MotifsAnnulation) {
     EXPECT_EQ(X_.NumeroParLibelle("Grève"), 0u);
     EXPECT_EQ(X_.NumeroMotifParDefaut(), 0u);
     EXPECT_EQ(X_.LibelleMotifAnnulation(3), "");
+// Weightings, levels, geography, companies, ushers, decisions, former students ------------
+
+// A reference of the record, 0 allowed unless said, to a table whose new article the
+// routine creates.
+template <class X, class M>
+typename TCas<X>::TCasReference ReferenceVers(std::string AChamp, M X::TypeEnregistrement::*AMembre,
+                                              std::function<uint32_t(TEnvironnementEssai&)> ACreer,
+                                              std::function<TXiClientServeur_*(TEnvironnementEssai&)> ACible,
+                                              bool ANullAutorise = true) {
+  return {std::move(AChamp), ANullAutorise, [AMembre](auto& R, uint32_t N) { R.*AMembre = N; }, std::move(ACreer),
+          std::move(ACible)};
+}
+// A reference through the address's place, country or province.
+template <class X>
+std::vector<typename TCas<X>::TCasReference> ReferencesAdresse() {
+  using T = typename X::TypeEnregistrement;
+  return {{"Adresse.Ville", true, [](T& R, uint32_t N) { R.Adresse.Ville = N; },
+           [](TEnvironnementEssai& E) { return E.Base().FLieux->Ajouter({0, "", 0, "Lyon"}); },
+           [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FLieux; }},
+          {"Adresse.NumeroPays", true, [](T& R, uint32_t N) { R.Adresse.NumeroPays = N; },
+           [](TEnvironnementEssai& E) { return E.Base().FPays->Ajouter({0, "FR", "France", "française"}); },
+           [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FPays; }},
+          {"Adresse.NumeroProvince", true, [](T& R, uint32_t N) { R.Adresse.NumeroProvince = N; },
+           [](TEnvironnementEssai& E) { return E.Base().FProvinces->Ajouter({0, "Rhône"}); },
+           [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FProvinces; }}};
+}
+uint32_t NouvelleCivilite(TEnvironnementEssai& E) { return E.Base().FCivilites->Ajouter({0, "Mme"}); }
+TXiClientServeur_* TableCivilites(TEnvironnementEssai& E) { return E.Base().FCivilites; }
+
+TEST(TablesQV, Ponderations) {
+  using X = TXiPonderation;
+  TCas<X> C;
+  C.Tables = {tePonderation};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FPonderations; };
+  C.Exemple = [](TEnvironnementEssai&, int I) { return TypePonderation{0, I, 100 + I}; };
+  C.Defauts = [](TEnvironnementEssai&, const TypePonderation& D) { EXPECT_TRUE(D == (TypePonderation{0, 1, 1})); };
+  C.Uniques = {{"Denominateur, Numerateur", [](TypePonderation& R, const TypePonderation& A) {
+                  R.Denominateur = A.Denominateur, R.Numerateur = A.Numerateur;
+                }}};
+  C.Regles = [](TEnvironnementEssai&, X& T) {
+    const uint32_t LReference = T.Ajouter({0, 60, 60});
+    const uint32_t LDemi = T.Ajouter({0, 30, 60});
+    EXPECT_TRUE(T.PeutSupprimerArticle(LReference)) << "nothing protected before the initial articles";
+    T.NumeroPonderationReference = LReference;
+    EXPECT_FALSE(T.PeutModifierArticle(LReference));
+    EXPECT_FALSE(T.PeutSupprimerArticle(LReference));
+    EXPECT_TRUE(T.PeutModifierArticle(LDemi));
+    EXPECT_TRUE(T.PeutSupprimerArticle(LDemi));
+    int LAppels = 0;
+    const auto LAutorisation = [&LAppels](uint32_t, TXiPonderation&) { return ++LAppels > 1; };
+    EXPECT_FALSE(T.PeutSupprimerPonderation(LReference, LAutorisation));
+    EXPECT_EQ(LAppels, 0) << "the caller is not asked about the reference";
+    EXPECT_FALSE(T.PeutSupprimerPonderation(LDemi, LAutorisation));
+    EXPECT_TRUE(T.PeutSupprimerPonderation(LDemi, LAutorisation));
+    T.Vider();
+    EXPECT_EQ(T.NumeroPonderationReference, 0u);
+    EXPECT_TRUE(T.PeutSupprimerArticle(T.Ajouter({0, 60, 60}))) << "emptied: no reference until set again";
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParDenominateurEtNumerateur(60, 60), 0u);
+    EXPECT_EQ(T.IndexParValeur->NumeroDeCle(TypePonderation{0, 1, 2}), 0u);
+    EXPECT_EQ(T.IndexParValeurArrondie->NumeroDeCle(TypePonderation{0, 1, 2}), 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, NiveauxAcquisition) {
+  using X = TXiNiveauAcquisition;
+  auto C = CasListe<X>(teNiveauAcquisition, &TBaseTablesEssai::FNiveauxAcquisition, [](auto& R, int I) {
+    R.Ordre = I;
+    R.Code = "C" + std::to_string(I);
+    R.Libelle = Nom(I);
+    R.NbPoints = 10.0 * I;
+  });
+  C.Uniques = {UniqueSur<X>("Ordre", &TypeNiveauAcquisition::Ordre)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParOrdre(1), 0u);
+    EXPECT_FALSE(T.NbPointsEstNumerique(3));
+    EXPECT_EQ(BitsNote(T.NbPointsNiveau(3)), KNoteManquante);
+    EXPECT_EQ(T.NiveauDeNbPoints(10), 0u);
+    EXPECT_FALSE(T.NbPointsAutorise(3, 10));
+    double LMin = 0, LMax = 0;
+    T.BornesNbPoints(3, LMin, LMax);
+    EXPECT_EQ(BitsNote(LMin), KNoteManquante);
+    EXPECT_EQ(BitsNote(LMax), KNoteManquante);
+    EXPECT_THROW(T.BorneSuperieureNiveau(3), EExceptionArticleInexistant);
+    EXPECT_THROW(T.BorneInferieureNiveau(3), EExceptionArticleInexistant);
+    EXPECT_FALSE(T.ExisteCode(""));
+    EXPECT_FALSE(T.ExisteLibelle(""));
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Pays) {
+  using X = TXiPays;
+  auto C = CasListe<X>(tePays, &TBaseTablesEssai::FPays, [](auto& R, int I) {
+    R.Code = "FR";
+    R.Nom = Nom(I);
+    R.Nationalite = "Nat" + std::to_string(I);
+  });
+  C.Uniques = {UniqueSur<X>("Nom", &TypePays::Nom), UniqueSur<X>("Nationalite", &TypePays::Nationalite)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "FR", "France", "française"}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParLibelle(""), 0u);
+    EXPECT_EQ(T.NumeroParNationalite("française"), 0u);
+    EXPECT_EQ(T.NomPays(0), "");
+    EXPECT_EQ(T.NationalitePays(3), "");
+    EXPECT_EQ(T.CodePays(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Provinces) {
+  using X = TXiProvince;
+  auto C = CasListe<X>(teProvince, &TBaseTablesEssai::FProvinces, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Nom", &TypeProvince::Nom)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Savoie"}); };
+  C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NomProvince(3), ""); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Lieux) {
+  using X = TXiLieu;
+  auto C = CasListe<X>(teLieu, &TBaseTablesEssai::FLieux, [](auto& R, int I) {
+    R.Code = "69";
+    R.Libelle = Nom(I);
+  });
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeLieu::Libelle)};
+  C.References = {ReferenceVers<X>(
+      "NumeroPays", &TypeLieu::NumeroPays, [](TEnvironnementEssai& E) { return E.Base().FPays->Ajouter({0, "IT", "Italie", "italienne"}); },
+      [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FPays; })};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "69", 0, "Lyon"}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParLibelle("Lyon"), 0u);
+    EXPECT_EQ(T.LibelleLieu(3), "");
+    EXPECT_EQ(T.CodeLieu(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, NiveauxMention) {
+  using X = TXiNiveauMention;
+  auto C = CasListe<X>(teNiveauMention, &TBaseTablesEssai::FNiveauxMention, [](auto& R, int I) {
+    R.Niveau = static_cast<TypeMention>(I);
+    R.Mention = Nom(I);
+  });
+  C.Uniques = {UniqueSur<X>("Niveau", &TypeNiveauMention::Niveau)};
+  C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NumeroParNiveau(MentionFX), 0u); };
+  VerifierTable(C);
+}
+
+// The survey scale of that name, created when missing.
+uint32_t Echelle(TEnvironnementEssai& E, const std::string& ALibelle) {
+  TXiEchelleSondage& S = *E.Base().FEchelles;
+  if (const uint32_t N = S.NumeroParLibelle(ALibelle)) return N;
+  return S.Ajouter({0, ALibelle, false});
+}
+
+TEST(TablesQV, NiveauxSondage) {
+  using X = TXiNiveauSondage;
+  TCas<X> C;
+  C.Tables = {teNiveauSondage};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FNiveauxSondage; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) { return TypeNiveauSondage{0, Echelle(E, "S"), "A", Nom(I), I, false}; };
+  C.Defauts = [](TEnvironnementEssai&, const TypeNiveauSondage& D) { EXPECT_TRUE(D == TypeNiveauSondage{}); };
+  C.Uniques = {{"Echelle, Libelle", [](auto& R, const auto& A) { R.Libelle = A.Libelle; }},
+               {"Echelle, Ordre", [](auto& R, const auto& A) { R.Ordre = A.Ordre; }}};
+  C.References = {ReferenceVers<X>(
+      "NumeroEchelleSondage", &TypeNiveauSondage::NumeroEchelleSondage, [](TEnvironnementEssai& E) { return Echelle(E, "Cible"); },
+      [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FEchelles; }, false)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesToujours(E, T, {0, Echelle(E, "R"), "A", "Oui", 1, true}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParEchelleEtOrdre(1, 1), 0u);
+    EXPECT_TRUE(T.ListeParEchelle(1).empty());
+    EXPECT_EQ(T.NiveauSansAvis(1), 0u);
+    EXPECT_EQ(T.SeuilDeLEchelle(1), 0u);
+    EXPECT_FALSE(T.EstNiveauSansAvis(3));
+    EXPECT_EQ(T.LibelleNiveauSondage(3), "");
+    EXPECT_EQ(T.NombreNiveauxHorsSansAvis(1), 0);
+    EXPECT_FALSE(T.EstNiveauSatisfaisant(3));
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Contacts) {
+  using X = TXiContact;
+  using T = TypeContact;
+  TCas<X> C;
+  C.Tables = {teContact};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FContacts; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    T L;
+    L.Nom = Nom(I);
+    L.Prenoms = "Anne";
+    L.Email = E.Base().ChiffrerChaine("anne@exemple.fr");
+    L.CodeFiscal = E.Base().ChiffrerChaine("MRTNNA80A01H501U");
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai& E, const T& D) {
+    EXPECT_TRUE(D == T{}) << "a caller without copy owns nothing";
+    const uint32_t LCopie = E.ConnecterUtilisateur();
+    T L;
+    E.Base().FContacts->InitialiserArticle(L);
+    EXPECT_EQ(L.Proprietaire, LCopie);
+  };
+  C.Uniques = {{"Nom, Prenoms, Email", [](T& R, const T& A) { R.Nom = A.Nom, R.Prenoms = A.Prenoms, R.Email = A.Email; }}};
+  C.References = {
+      ReferenceVers<X>("NumeroCivilite", &T::NumeroCivilite, NouvelleCivilite, TableCivilites),
+      ReferenceProprietaire<X>(),
+      ReferenceVers<X>(
+          "NumeroFonction", &T::NumeroFonction, [](TEnvironnementEssai& E) { return E.Base().FFonctions->Ajouter({0, "Tuteur"}); },
+          [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FFonctions; }),
+      ReferenceVers<X>(
+          "NumeroLieuNaissance", &T::NumeroLieuNaissance, [](TEnvironnementEssai& E) { return E.Base().FLieux->Ajouter({0, "", 0, "Rome"}); },
+          [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FLieux; })};
+  C.Regles = [](TEnvironnementEssai& E, X& X_) {
+    T L;
+    L.Nom = "Martin";
+    ReglesToujours(E, X_, L);
+  };
+  C.ClesAbsentes = [](X& T_) {
+    EXPECT_EQ(T_.NumeroParNomPrenomsEmail("Martin", "Anne", T_.ChiffrerChaine("a@b.fr")), 0u);
+    EXPECT_TRUE(T_.ListeParCivilite(1).empty());
+    EXPECT_TRUE(T_.ListeParProprietaire(0).empty());
+    EXPECT_EQ(T_.NumeroParIdentifiant(TypeChaineChiffree()), 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Entreprises) {
+  using X = TXiEntreprise;
+  using T = TypeEntreprise;
+  TCas<X> C;
+  C.Tables = {teEntreprise};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FEntreprises; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    T L;
+    L.Nom = Nom(I);
+    L.SIRET = "3623" + std::to_string(I);
+    L.Email = E.Base().ChiffrerChaine("contact@exemple.fr");
+    L.Adresse.Adresse1 = E.Base().ChiffrerChaine("1 rue de la Paix");
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai& E, const T& D) {
+    EXPECT_TRUE(D == T{});
+    const uint32_t LCopie = E.ConnecterUtilisateur();
+    T L;
+    E.Base().FEntreprises->InitialiserArticle(L);
+    EXPECT_EQ(L.Proprietaire, LCopie);
+  };
+  C.Uniques = {{"SIRET", [](T& R, const T& A) { R.SIRET = A.SIRET; }}};
+  C.References = {
+      ReferenceVers<X>(
+          "NumeroActiviteEntreprise", &T::NumeroActiviteEntreprise,
+          [](TEnvironnementEssai& E) { return E.Base().FActivites->Ajouter({0, "Industrie"}); },
+          [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FActivites; }),
+      ReferenceVers<X>(
+          "NumeroAssurance", &T::NumeroAssurance, [](TEnvironnementEssai& E) { return E.Base().FAssurances->Ajouter({0, "Mutuelle"}); },
+          [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FAssurances; }),
+      ReferenceProprietaire<X>()};
+  for (auto& R : ReferencesAdresse<X>()) C.References.push_back(std::move(R));
+  C.Regles = [](TEnvironnementEssai& E, X& X_) { ReglesToujours(E, X_, T{}); };
+  C.ClesAbsentes = [](X& T_) {
+    EXPECT_EQ(T_.NumeroParSIRET("36231"), 0u);
+    EXPECT_TRUE(T_.ListeParSIRET("36231").empty());
+    EXPECT_TRUE(T_.ListeParProprietaire(0).empty());
+    EXPECT_EQ(T_.NumeroParIdentifiant(TypeChaineChiffree()), 0u);
+    EXPECT_EQ(T_.NomEntreprise(3), "");
+    EXPECT_EQ(T_.SIRETEntreprise(3), "");
+    EXPECT_EQ(T_.APEEntreprise(3), "");
+    EXPECT_EQ(T_.EffectifEntreprise(3), "");
+    EXPECT_FALSE(T_.EstSiegeSocial(3));
   };
   VerifierTable(C);
 }
@@ -1070,6 +1342,31 @@ TEST(TablesQV, ContenusDeProgramme) {
     EXPECT_EQ(X_.NoOrdreContenu(4), 0);
     EXPECT_EQ(X_.DelaiContenu(4), -1);
     EXPECT_EQ(X_.RangDuContenu(4), 1u);
+TEST(TablesQV, Appariteurs) {
+  using X = TXiAppariteur;
+  using T = TypeAppariteur;
+  TCas<X> C;
+  C.Tables = {teAppariteur};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FAppariteurs; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    T L;
+    L.Nom = Nom(I);
+    L.Prenoms = "Paul";
+    L.Email = E.Base().ChiffrerChaine("paul@exemple.fr");
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) {
+    EXPECT_TRUE(D == T{});
+    EXPECT_EQ(D.EspacePWeb, AccesEspaceZud);
+  };
+  C.Uniques = {{"Nom, Prenoms", [](T& R, const T& A) { R.Nom = A.Nom, R.Prenoms = A.Prenoms; }}};
+  C.References = {ReferenceVers<X>("NumeroCivilite", &T::NumeroCivilite, NouvelleCivilite, TableCivilites)};
+  for (auto& R : ReferencesAdresse<X>()) C.References.push_back(std::move(R));
+  C.Regles = [](TEnvironnementEssai& E, X& X_) { ReglesToujours(E, X_, T{}); };
+  C.ClesAbsentes = [](X& T_) {
+    EXPECT_EQ(T_.NumeroParNomPrenoms("N1", "Paul"), 0u);
+    EXPECT_TRUE(T_.ListeParCivilite(1).empty());
+    EXPECT_EQ(T_.EmailAppariteur(3), "");
   };
   VerifierTable(C);
 }
@@ -1112,6 +1409,79 @@ TEST(TablesQV, ParcoursTypesMutuellesProfessions) {
     C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NumeroParLibelle("Médecin"), 0u); };
     VerifierTable(C);
   }
+TEST(TablesQV, Decisions) {
+  using X = TXiDecision;
+  auto C = CasListe<X>(teDecision, &TBaseTablesEssai::FDecisions, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeDecision::Libelle)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParLibelle("Année validée"), 0u);
+    EXPECT_EQ(T.LibelleDecision(0), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, DecisionsCompetence) {
+  using X = TXiDecisionCompetence;
+  using T = TypeDecisionCompetence;
+  TCas<X> C;
+  C.Tables = {teDecisionCompetence};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FDecisionsCompetence; };
+  // The two built-in origins, so that both unique keys are tried.
+  C.Exemple = [](TEnvironnementEssai&, int I) {
+    return T{0, I == 1 ? OCDC_ValideParDefaut : OCDC_NonValideParDefaut, Nom(I), false};
+  };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == (T{0, OCDC_ArticleSupplementaire, "", false})); };
+  C.Uniques = {UniqueSur<X>("Libelle", &T::Libelle), UniqueSur<X>("OrigineCreation", &T::OrigineCreation)};
+  C.Regles = [](TEnvironnementEssai& E, X& X_) { ReglesToujours(E, X_, T{0, OCDC_ValideParDefaut, "Acquis", true}); };
+  C.ClesAbsentes = [](X& T_) {
+    EXPECT_EQ(T_.DecisionValideParDefaut(), 0u);
+    EXPECT_EQ(T_.DecisionNonValideParDefaut(), 0u);
+    EXPECT_EQ(T_.DecisionParOrigine(OCDC_ArticleSupplementaire), 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, ElevesHistoriques) {
+  using X = TXiEleveHistorique;
+  using T = TypeEleveHistorique;
+  TCas<X> C;
+  C.Tables = {teEleveHistorique};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FElevesHistoriques; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    return T{0, Nom(I), "", "Lea", 38000, E.Base().ChiffrerChaine("INE" + std::to_string(I))};
+  };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == T{}); };
+  C.Uniques = {{"Nom, Prenom, DateNaissance, NumeroNational", [](T& R, const T& A) {
+                  R.Nom = A.Nom, R.Prenom = A.Prenom, R.DateNaissance = A.DateNaissance, R.NumeroNational = A.NumeroNational;
+                }}};
+  C.Regles = [](TEnvironnementEssai& E, X& X_) { ReglesToujours(E, X_, T{0, "Petit", "", "Lea", 1, {}}); };
+  C.ClesAbsentes = [](X& T_) { EXPECT_EQ(T_.NumeroParIdentite("Petit", "Lea", 1, {}), 0u); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, EtablissementsExt) {
+  using X = TXiEtablissementExt;
+  auto C = CasListe<X>(teEtablissementExt, &TBaseTablesEssai::FEtablissementsExt, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Nom", &TypeEtablissementExt::Nom)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Lycée Ampère", {}}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParNom("Lycée Ampère"), 0u);
+    EXPECT_EQ(T.NomEtablissementExt(0), "");
+    EXPECT_EQ(T.EmailEtablissementExt(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, GenresEtablissement) {
+  using X = TXiGenreEtablissement;
+  auto C = CasListe<X>(teGenreEtablissement, &TBaseTablesEssai::FGenresEtablissement, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeGenreEtablissement::Libelle)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Université"}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NumeroParLibelle("Université"), 0u);
+    EXPECT_EQ(T.LibelleGenreEtablissement(0), "");
+  };
+  VerifierTable(C);
 }
 
 }  // namespace

@@ -32,6 +32,11 @@ public:
   void ModifierChiffrement(const TRef<IChiffreur>& AAncienChiffreur, const TRef<IChiffreur>& ANouveauChiffreur);
   bool IsEmpty() const { return ValeurChiffree().empty(); }
   const TypeOctets& ValeurChiffree() const;
+  // The same stored bytes: a copy of a value, or both empty. Equal clear texts enciphered
+  // apart differ here; they compare equal only through the cipher (Comparer).
+  friend bool operator==(const TypeChaineChiffree& A, const TypeChaineChiffree& B) {
+    return A.ValeurChiffree() == B.ValeurChiffree();
+  }
 
   // -1, 0 or 1; 0 at once for the same stored bytes (a copy, or both empty). Case counts.
   static int32_t ComparerExactement(const TypeChaineChiffree& AGauche, const TypeChaineChiffree& ADroite,

@@ -58,6 +58,7 @@ std::string GenreRessourceEnTexte(TypeGenreRessource AGenre);
 TypeGenreFamilles GenreRessourceEnGenreFamille(TypeGenreRessource AGenre);
 
 enum TypeMention : uint8_t { PasDeMention, MentionA, MentionB, MentionC, MentionD, MentionE, MentionFX, MentionF };
+BOOST_DESCRIBE_ENUM(TypeMention, PasDeMention, MentionA, MentionB, MentionC, MentionD, MentionE, MentionFX, MentionF)
 std::string MentionEnLibelle(TypeMention AMention);
 std::string MentionEnLettre(TypeMention AMention);
 TypeMention MentionSuperieure(TypeMention AMention);

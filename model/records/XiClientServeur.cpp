@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <set>
+#include <string_view>
+#include <unordered_map>
 
 #include "core/base/Formater.h"
 #include "core/base/OptionsLibrairies.h"
+#include "core/crypto/ComparaisonTextes.h"
 #include "model/records/DbgXi.h"
 
 namespace qv {
@@ -68,7 +71,45 @@ EExceptionReferencementArticleSurSuppression::EExceptionReferencementArticleSurS
   SetMessage(LMessage);
 }
 
+struct TComparateurChaineChiffreeXi::TCacheClairs {
+  struct THachage {
+    using is_transparent = void;
+    size_t operator()(std::string_view A) const { return std::hash<std::string_view>()(A); }
+  };
+  std::unordered_map<std::string, std::string, THachage, std::equal_to<>> Clairs;
+  // Held so that a new cipher can never take the address of the one the texts came from.
+  TRef<IChiffreur> Chiffreur;
+};
+
+TComparateurChaineChiffreeXi::TComparateurChaineChiffreeXi(TXiClientServeur_* AXi)
+    : FXi(AXi), FCache(std::make_unique<TCacheClairs>()) {}
+
+TComparateurChaineChiffreeXi::~TComparateurChaineChiffreeXi() = default;
+
 TRef<IChiffreur> TComparateurChaineChiffreeXi::GetChiffreur() { return FXi->Chiffreur(); }
+
+const std::string& TComparateurChaineChiffreeXi::Clair(const TypeChaineChiffree& AValeur, const TRef<IChiffreur>& AChiffreur) {
+  const TypeOctets& LOctets = AValeur.ValeurChiffree();
+  const std::string_view LCle(reinterpret_cast<const char*>(LOctets.data()), LOctets.size());
+  if (const auto I = FCache->Clairs.find(LCle); I != FCache->Clairs.end()) return I->second;
+  std::string LClair = AValeur.Valeur(AChiffreur);
+  return FCache->Clairs.emplace(std::string(LCle), std::move(LClair)).first->second;
+}
+
+int32_t TComparateurChaineChiffreeXi::Comparer(const void* A, const void* B) {
+  const auto& LA = *static_cast<const TypeChaineChiffree*>(A);
+  const auto& LB = *static_cast<const TypeChaineChiffree*>(B);
+  if (&LA.ValeurChiffree() == &LB.ValeurChiffree()) return 0;
+  const TRef<IChiffreur> LChiffreur = GetChiffreur();
+  if (FCache->Chiffreur.Get() != LChiffreur.Get()) {
+    FCache->Clairs.clear();
+    FCache->Chiffreur = LChiffreur;
+  }
+  // Emptied before, never between the two look-ups: the first text stays in place.
+  if (FCache->Clairs.size() + 2 > KTailleMaxCache) FCache->Clairs.clear();
+  const std::string& LClairA = Clair(LA, LChiffreur);
+  return ComparerTextes(LClairA, Clair(LB, LChiffreur), coIgnoreCase);
+}
 
 std::string TXiClientServeur_::NomTable() const {
   return Classe().Type() == typeid(*this) ? Classe().Nom() : ClassName();

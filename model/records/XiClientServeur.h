@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -120,14 +121,23 @@ public:
 };
 
 // Orders enciphered strings by their clear text, deciphered with the table's current
-// cipher (asked at each comparison: the base's key may change).
+// cipher (asked at each comparison: the base's key may change). An index search compares
+// the same values many times: their clear texts are kept, by stored bytes, in memory only
+// (never written nor traced), dropped when the cipher changes or the cache grows too large.
 class TComparateurChaineChiffreeXi : public TComparateurChaineChiffree_ {
 public:
-  explicit TComparateurChaineChiffreeXi(TXiClientServeur_* AXi) : FXi(AXi) {}
+  explicit TComparateurChaineChiffreeXi(TXiClientServeur_* AXi);
+  ~TComparateurChaineChiffreeXi() override;
   TRef<IChiffreur> GetChiffreur() override;
+  int32_t Comparer(const void* A, const void* B) override;
+  static constexpr size_t KTailleMaxCache = 1u << 17;
 
 private:
+  struct TCacheClairs;
+  const std::string& Clair(const TypeChaineChiffree& AValeur, const TRef<IChiffreur>& AChiffreur);
+
   TXiClientServeur_* FXi;
+  std::unique_ptr<TCacheClairs> FCache;
 };
 
 class TXiClientServeur_ : public TAvecInterfaces<TCustomXi, IXiClientServeur> {

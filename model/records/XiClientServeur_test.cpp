@@ -405,6 +405,26 @@ TEST(XiClientServeurChiffrement, ChainesAvecLeChiffreurDeLaBase) {
   EXPECT_LT(LComparateur->Comparer(&A, &C), 0);
 }
 
+// The clear texts kept between comparisons give the same answers as deciphering each time,
+// and a table given another cipher compares its new values with it.
+TEST(XiClientServeurChiffrement, ClairsOubliesQuandLeChiffreurChange) {
+  essai_cs::TPtr<essai_cs::TTableSalles> LXi(Creer<essai_cs::TTableSalles>());
+  TRef<IChiffreurBase> LPremier = Creer<TChiffreurBase>(), LSecond = Creer<TChiffreurBase>();
+  LPremier->SetInfosChiffrement(TypeInfosChiffrementBase::Create({}, {}, true));
+  LSecond->SetInfosChiffrement(TypeInfosChiffrementBase::Create({}, {}, true));
+  LXi->AffecterChiffreurBase(LPremier);
+  TRef<IComparateurNonType> LComparateur = Creer<TComparateurChaineChiffreeXi>(LXi.get());
+  const TypeChaineChiffree A = LXi->ChiffrerChaine("Dupont"), B = LXi->ChiffrerChaine("Martin");
+  EXPECT_LT(LComparateur->Comparer(&A, &B), 0);
+  EXPECT_LT(LComparateur->Comparer(&A, &B), 0) << "from the kept texts";
+  LXi->AffecterChiffreurBase(LSecond);
+  const TypeChaineChiffree C = LXi->ChiffrerChaine("Bernard"), D = LXi->ChiffrerChaine("bernard"),
+                           E = LXi->ChiffrerChaine("Albert");
+  EXPECT_EQ(LComparateur->Comparer(&C, &D), 0);
+  EXPECT_GT(LComparateur->Comparer(&C, &E), 0);
+  EXPECT_LT(LComparateur->Comparer(&E, &D), 0);
+}
+
 }  // namespace
 }  // namespace qv
 
