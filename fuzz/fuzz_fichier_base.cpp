@@ -15,6 +15,7 @@
 #include "model/basefiles/FormatFichierBase.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUriz.h"
+#include "users/base/BaseUTIEssai_test.h"
 
 namespace {
 
@@ -110,6 +111,37 @@ void LireFlux(std::string_view AOctets) {
   }
 }
 
+// The same bytes as a users-base file, every stored table and the policy registered.
+void LireBaseUtilisateurs(std::string_view AOctets) {
+  static const std::string LNom = "/tmp/qv_fuzz_uti_" + std::to_string(::getpid()) + ".profils";
+  if (std::FILE* F = std::fopen(LNom.c_str(), "wb")) {
+    const bool LEcrit = std::fwrite(AOctets.data(), 1, AOctets.size(), F) == AOctets.size();
+    if (std::fclose(F) != 0 || !LEcrit) return;
+  }
+  try {
+    essai_uti::TBaseUTIEssai LBase;
+    LBase.Lire(LNom);
+  } catch (const std::exception&) {
+  }
+  std::remove(LNom.c_str());
+}
+
+// The first byte chooses a stored table of the users base and the version it is read for
+// (its older layouts); the other bytes are that table's data.
+void LireTableUtilisateurs(std::string_view AOctets) {
+  if (AOctets.empty()) return;
+  const auto& LCibles = essai_uti::CiblesTables();
+  const auto LOctet = static_cast<uint8_t>(AOctets[0]);
+  const essai_uti::TypeCibleTable& C = LCibles[(LOctet & 0x7F) % LCibles.size()];
+  try {
+    essai_uti::TBaseUTIEssai LBase;
+    LBase.PreparerLecture(C.Version, (LOctet & 0x80) ? PVX_QV : PVX_KRT);
+    if (TZudXi* L = LBase.B().Stockee(C.Table))
+      essai_uti::LireTable(*L, TypeOctets(AOctets.begin() + 1, AOctets.end()));
+  } catch (const std::exception&) {
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
@@ -119,5 +151,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   Lire(KFormatBaseUtilisateurs, L);
   LireBase(L);
   LireFlux(L);
+  LireBaseUtilisateurs(L);
+  LireTableUtilisateurs(L);
   return 0;
 }

@@ -408,7 +408,14 @@ struct TEnvironnementEssai {
 
   // A user of the users base and its copy in the planning base.
   uint32_t Utilisateur(const std::string& ANom, const std::string& APrenom, const std::string& ACivilite) {
-    return Utilisateurs().Ajouter(TypeUtilisateur{0, ANom, APrenom, ACivilite});
+    TypeUtilisateur L;
+    Utilisateurs().InitialiserArticle(L);
+    L.Nom = ANom;
+    L.Prenom = APrenom;
+    L.Civilite = ACivilite;
+    // Logins are unique among users.
+    L.SecretAuthentification.Login = TypeLoginChiffre::Create(ANom + "." + APrenom);
+    return Utilisateurs().Ajouter(L);
   }
   uint32_t Copie(uint32_t ANoOriginal, const std::string& ANom, const std::string& APrenom = {}) {
     TypeCopieUtilisateur L;

@@ -13,6 +13,7 @@
 #include "core/crypto/ChiffreurBase.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/serialisation/AttributsType.h"
+#include "core/serialisation/Enregistrement.h"
 
 namespace qv {
 
@@ -86,6 +87,8 @@ struct TypeZudChaineChiffree {
   // EReadError when the bytes run out or the length is not one of a value.
   static TypeZudChaineChiffree Lire(IFormatter& AFormateur);
 };
+// Described, so that stored records holding it are written field by field like the others.
+QV_ENREGISTREMENT(TypeZudChaineChiffree, FValeurChiffree)
 
 // A phone number's dialling code and number, enciphered. Written as Indicatif, Numero.
 struct TypeZudTelephoneChiffre {
@@ -98,6 +101,7 @@ struct TypeZudTelephoneChiffre {
   void Ecrire(IFormatter& AFormateur) const;
   static TypeZudTelephoneChiffre Lire(IFormatter& AFormateur);
 };
+QV_ENREGISTREMENT(TypeZudTelephoneChiffre, Indicatif, Numero)
 
 // Compares two enciphered strings, ignoring case, with the cipher a subclass supplies (the
 // table layer gives the base's).

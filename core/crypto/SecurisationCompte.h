@@ -156,6 +156,7 @@ struct TypeGestionDoubleAuthentification {
     EmpreinteCodePIN = TypeChaineChiffree();
   }
 };
+QV_ENREGISTREMENT(TypeGestionDoubleAuthentification, Alea_, DateModif_, Temporaire_, Mode, EmpreinteCodePIN)
 
 // Six digits from the secure generator.
 std::string GenererCodePIN();

@@ -1,6 +1,9 @@
 # Walks a base file read on stdin with nothing but the standard library and prints what it
 # holds as JSON: the head, then every section with its size. Any inconsistency (a size past
 # the end, bytes left after the last section, an unknown tag) exits with an error.
+# The stored tables of the users base are decoded article by article from their field lists
+# ("articles": name -> the articles' first text fields), and its password-entry policy "PSM"
+# from the parameters section ("psm": the seven values).
 import json
 import struct
 import sys
@@ -36,6 +39,59 @@ def taille():
     return n
 
 
+# Field kinds: I Cardinal, B byte, S string, O byte array, G GUID, D date, L scrambled login
+# or password (bytes, 16-bit mode), Z enciphered string, T enciphered phone, X secret,
+# A two-factor record.
+CHAMPS = {
+    "GroupeUtilisateurs": "ISIBBOOBIB",
+    "Utilisateur": "IBBSSSXAZZZZZIIIZTTBLD",
+    "IdSourceIdentifiant": "IIBL",
+    "SOURCECONNEXIONCONNUE": "IIBZZZDD",
+    "FAMILLEBU": "IGSB",
+    "SOUSFAMILLEBU": "IGSI",
+    "RELATIONFAMILLEBU": "IBIII",
+    "PAYSBU": "ISSS",
+    "REGIONBU": "IS",
+    "VILLEBU": "IS",
+}
+COMPOSES = {"T": "ZZ", "X": "BLLDLL", "A": "BZZDB", "Z": "O"}
+SIMPLES = {"I": "<I", "B": "<B", "D": "<d"}
+
+
+def champ(genre):
+    global p
+    if genre in SIMPLES:
+        return lire(SIMPLES[genre])
+    if genre == "S":
+        return octets().decode("utf-8")
+    if genre == "O":
+        return octets()
+    if genre == "G":
+        p += 16
+        if p > len(d):
+            sys.exit("fin de fichier inattendue")
+        return None
+    if genre == "L":
+        v = octets()
+        lire("<H")
+        return v
+    return [champ(c) for c in COMPOSES[genre]]
+
+
+def table(nom, fin):
+    global p
+    compteur, nombre = lire("<II")
+    textes = []
+    for _ in range(nombre):
+        if lire("<I") != 0x69547241:
+            sys.exit("marqueur d'article absent dans " + nom)
+        valeurs = [champ(c) for c in CHAMPS[nom]]
+        textes.append(next((v for v in valeurs if isinstance(v, str) and v), ""))
+    if p != fin:
+        sys.exit("article de longueur inattendue dans " + nom)
+    return textes
+
+
 sig, maj, mineure = lire("<HBB")
 prod, genre, pays = lire("<iii")
 nver = lire("<i")
@@ -47,16 +103,27 @@ ident = entete[9:9 + entete[8]].decode("cp1252")
 cle = octets()
 vecteur = octets()
 sections = []
+articles = {}
+psm = None
 while p < len(d):
     tag = octets().decode("ascii")
     if tag == "PARAM":
         n = taille()
         sections.append(["PARAM", n])
+        if n >= 7 + 22 and d[p:p + 7] == b"\x03\x00\x00\x00PSM":
+            debut = p
+            p += 7
+            psm = list(lire("<iIiiBIB"))
+            p = debut
     elif tag == "DATA":
         nom = octets().decode("utf-8")
         classe = octets().decode("utf-8")
         n = taille()
         sections.append(["DATA", nom, classe, n])
+        if nom in CHAMPS:
+            debut = p
+            articles[nom] = table(nom, p + n)
+            p = debut
     elif tag == "CMD":
         n = taille()
         sections.append(["CMD", n])
@@ -65,6 +132,11 @@ while p < len(d):
     p += n
 if p != len(d):
     sys.exit("octets après la dernière section")
-print(json.dumps({"signature": sig, "entete": [maj, mineure], "produit": prod, "genre": genre, "pays": pays,
-                  "version": version, "nombre": nombre, "flags": flags, "identifiant": ident,
-                  "cle": len(cle), "vecteur": len(vecteur), "sections": sections}, sort_keys=True))
+resultat = {"signature": sig, "entete": [maj, mineure], "produit": prod, "genre": genre, "pays": pays,
+            "version": version, "nombre": nombre, "flags": flags, "identifiant": ident,
+            "cle": len(cle), "vecteur": len(vecteur), "sections": sections}
+if articles:
+    resultat["articles"] = articles
+if psm is not None:
+    resultat["psm"] = psm
+print(json.dumps(resultat, sort_keys=True, ensure_ascii=False))

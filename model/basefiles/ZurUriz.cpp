@@ -308,6 +308,7 @@ void TZurUriz::AppliquerEntete(const TypeEnteteFichierBase& AEntete) {
   SetInfosChiffrement(AEntete.InfosChiffrement);
   FOctetEntete = AEntete.VersionEnteteMajeure;
   FOctetEnteteMineur = AEntete.VersionEnteteMineure;
+  FProduitLu = AEntete.ProduitEcrivain;
   // A file read by name was prepared from its head beforehand: this changes nothing then.
   PreparerConvertisseurs(AEntete.VersionBase, true);
   if (EnEtat(KEtatLectureStream)) Vider();

@@ -281,6 +281,9 @@ public:
 
   // What the base-file writer puts in the head of the file.
   TypeProduitVexorSystemes ProduitApplication() const { return FApplication.Produit; }
+  // The program that wrote the base being read, from the head of its file.
+  TypeProduitVexorSystemes ProduitLu() const { return FProduitLu; }
+  void SetProduitLu(TypeProduitVexorSystemes AProduit) { FProduitLu = AProduit; }
   TypeGenreApplicationVexor GenreApplication() const { return FApplication.Genre; }
   TypePaysDistribution PaysApplication() const { return FApplication.Pays; }
   // The head's second byte, kept as read.
@@ -527,6 +530,7 @@ private:
   TypeVersion FVersionBase;
   TypeVersion FVersionBaseLue;
   TypeVersion FVersionEcrite;
+  TypeProduitVexorSystemes FProduitLu = PVX_NONASSIGNE;
   TypeFormatFichierBase FFormat;
   TypeInfosChiffrementBase FInfosChiffrement;
   uint8_t FOctetEntete = 0;

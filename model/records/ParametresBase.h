@@ -186,4 +186,23 @@ private:
   std::unique_ptr<TBinaryFormatter, TLibererObjet> FFormateur;
 };
 
+// The set answers its read interface as well as its write interface (which derives from it).
+template <class TBase, class ILecture, class IEcriture>
+class TAvecInterfacesParametres : public TBase, public IEcriture {
+public:
+  using TBase::TBase;
+  int32_t QueryInterface(const TGUID& AIID, void** AObj) override { return TBase::QueryInterface(AIID, AObj); }
+  int32_t _AddRef() override { return TBase::_AddRef(); }
+  int32_t _Release() override { return TBase::_Release(); }
+
+protected:
+  bool ObtenirInterface(const TGUID& AIID, void** AObj) override {
+    if (AIID != ILecture::IID && AIID != IEcriture::IID) return TBase::ObtenirInterface(AIID, AObj);
+    IEcriture* L = this;
+    L->_AddRef();
+    *AObj = AIID == IEcriture::IID ? static_cast<void*>(L) : static_cast<void*>(static_cast<ILecture*>(L));
+    return true;
+  }
+};
+
 }  // namespace qv
