@@ -923,6 +923,197 @@ TEST(TablesQV, MotifsAnnulation) {
     EXPECT_EQ(X_.NumeroParLibelle("Grève"), 0u);
     EXPECT_EQ(X_.NumeroMotifParDefaut(), 0u);
     EXPECT_EQ(X_.LibelleMotifAnnulation(3), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, MotifsAUnLibelle) {
+  using B = TBaseTablesEssai;
+  {
+    SCOPED_TRACE("contribution");
+    auto C = CasListe<TXiMotifCotisation>(teMotifCotisation, &B::FMotifsCotisation,
+                                          [](auto& R, int I) { R.Nom = Nom(I); });
+    C.Uniques = {UniqueSur<TXiMotifCotisation>("Nom", &TypeMotifCotisation::Nom)};
+    C.ClesAbsentes = [](TXiMotifCotisation& T) { EXPECT_EQ(T.NomMotifCotisation(3), ""); };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("discharge");
+    auto C = CasListe<TXiMotifDecharge>(teMotifDecharge, &B::FMotifsDecharge,
+                                        [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<TXiMotifDecharge>("Libelle", &TypeMotifDecharge::Libelle)};
+    C.ClesAbsentes = [](TXiMotifDecharge& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("exemption");
+    auto C = CasListe<TXiMotifDispense>(teMotifDispense, &B::FMotifsDispense,
+                                        [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<TXiMotifDispense>("Libelle", &TypeMotifDispense::Libelle)};
+    C.ClesAbsentes = [](TXiMotifDispense& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
+    VerifierTable(C);
+  }
+}
+
+TEST(TablesQV, MotifsRupture) {
+  using X = TXiMotifRupture;
+  using T = TypeMotifRupture;
+  auto C = CasListe<X>(teMotifRupture, &TBaseTablesEssai::FMotifsRupture, [](auto& R, int I) { R.Motif = Nom(I); });
+  C.Uniques = {{"Motif, ALInitiativeDe", [](T& R, const T& A) {
+                  R.Motif = A.Motif, R.ALInitiativeDe = A.ALInitiativeDe;
+                }}};
+  C.Regles = [](TEnvironnementEssai& E, X& X_) {
+    ReglesToujours(E, X_, {0, "Démission", RI_Etudiant});
+    EXPECT_NE(X_.Ajouter({0, "Démission", RI_Entreprise}), 0u) << "the same reason on the other side";
+    EXPECT_THROW(X_.Ajouter({0, "Démission", RI_Etudiant}), EExceptionCreationImpossible);
+  };
+  C.ClesAbsentes = [](X& X_) { EXPECT_EQ(X_.LibelleMotifRupture(3), ""); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, GenresNotationLiensParenteModalitesAdmission) {
+  using B = TBaseTablesEssai;
+  {
+    SCOPED_TRACE("grading kinds");
+    using X = TXiGenreNotation;
+    auto C = CasListe<X>(teGenreNotation, &B::FGenresNotation, [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeGenreNotation::Libelle)};
+    C.ClesAbsentes = [](X& T) {
+      EXPECT_EQ(T.NumeroParLibelle("Oral"), 0u);
+      EXPECT_EQ(T.LibelleGenreNotation(0), "");
+      EXPECT_TRUE(T.GenresNotationParDefaut().IsEmpty());
+    };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("family links");
+    using X = TXiLienParente;
+    auto C = CasListe<X>(teLienParente, &B::FLiensParente, [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeLienParente::Libelle)};
+    C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Mère"}); };
+    C.ClesAbsentes = [](X& T) {
+      EXPECT_EQ(T.NumeroParLibelle("Mère"), 0u);
+      EXPECT_EQ(T.LibelleLienParente(0), "");
+    };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("admission modes");
+    using X = TXiModaliteAdmission;
+    auto C = CasListe<X>(teModaliteAdmission, &B::FModalitesAdmission, [](auto& R, int I) { R.Libelle = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeModaliteAdmission::Libelle)};
+    C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Concours"}); };
+    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.LibelleModaliteAdmission(0), ""); };
+    VerifierTable(C);
+  }
+}
+
+TEST(TablesQV, ModificationsTraduction) {
+  using X = TXiModificationTraduction;
+  using T = TypeModificationTraduction;
+  auto C = CasListe<X>(teModificationTraduction, &TBaseTablesEssai::FModificationsTraduction, [](auto& R, int I) {
+    R.ValeurDefaut = Nom(I);
+    R.IdLangue = "1036";
+  });
+  C.Uniques = {{"ValeurDefaut, IdLangue", [](T& R, const T& A) {
+                  R.ValeurDefaut = A.ValeurDefaut, R.IdLangue = A.IdLangue;
+                }}};
+  C.Regles = [](TEnvironnementEssai& E, X& X_) {
+    ReglesToujours(E, X_, {0, "Salle", "Local", "1036"});
+    const uint32_t LAnglais = X_.Ajouter({0, "Salle", "Room", "2057"});
+    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "2057"), LAnglais);
+    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "1031"), 0u);
+    EXPECT_EQ(X_.ListeParLangue("2057"), std::vector<uint32_t>{LAnglais});
+  };
+  C.ClesAbsentes = [](X& X_) {
+    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "1036"), 0u);
+    EXPECT_TRUE(X_.ListeParLangue("1036").empty());
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Programmes) {
+  using X = TXiProgramme;
+  auto C = CasListe<X>(teProgramme, &TBaseTablesEssai::FProgrammes, [](auto& R, int I) { R.Nom = Nom(I); });
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesToujours(E, T, {0, "Algèbre"});
+    const uint32_t LSecond = T.Ajouter({0, "Algèbre"});
+    EXPECT_EQ(T.ListeParNom("Algèbre").size(), 2u) << "names need not be unique";
+    EXPECT_EQ(T.NomProgramme(LSecond), "Algèbre");
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.NomProgramme(0), "");
+    EXPECT_TRUE(T.ListeParNom("Algèbre").empty());
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, ContenusDeProgramme) {
+  using X = TXiProgrammeContenu;
+  using T = TypeProgrammeContenu;
+  auto Programme = [](TEnvironnementEssai& E) { return E.Base().FProgrammes->Ajouter({0, "P"}); };
+  TCas<X> C;
+  C.Tables = {teProgrammeContenu};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FProgrammesContenu; };
+  C.Exemple = [Programme](TEnvironnementEssai& E, int I) { return T{0, Programme(E), Nom(I), "", 0, I}; };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == T{}); };
+  C.References = {{"NoProgramme", false, [](T& R, uint32_t N) { R.NoProgramme = N; }, Programme,
+                   [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FProgrammes; }}};
+  C.Regles = [LExemple = C.Exemple](TEnvironnementEssai& E, X& X_) { ReglesToujours(E, X_, LExemple(E, 1)); };
+  C.ClesAbsentes = [](X& X_) {
+    EXPECT_TRUE(X_.ListeParProgramme(1).empty());
+    EXPECT_EQ(X_.NombreContenus(1), 0);
+    EXPECT_EQ(X_.NumeroParProgrammeEtOrdre(1, 0), 0u);
+    EXPECT_EQ(X_.NomContenu(4), "");
+    EXPECT_EQ(X_.DescriptionContenu(4), "");
+    EXPECT_EQ(X_.ProgrammeDeContenu(4), 0u);
+    EXPECT_EQ(X_.NoOrdreContenu(4), 0);
+    EXPECT_EQ(X_.DelaiContenu(4), -1);
+    EXPECT_EQ(X_.RangDuContenu(4), 1u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, ParcoursTypesMutuellesProfessions) {
+  using B = TBaseTablesEssai;
+  {
+    SCOPED_TRACE("typical paths");
+    using X = TXiParcoursType;
+    auto C = CasListe<X>(teParcoursType, &B::FParcoursTypes, CodeEtNom<TypeParcoursType>);
+    C.Uniques = {UniqueSur<X>("Code", &TypeParcoursType::Code), UniqueSur<X>("Nom", &TypeParcoursType::Nom)};
+    C.ClesAbsentes = [](X& T) {
+      EXPECT_EQ(T.NumeroParCode("C1"), 0u);
+      EXPECT_EQ(T.NumeroParNom("N1"), 0u);
+      EXPECT_EQ(T.CodeParcoursType(3), "");
+      EXPECT_EQ(T.NomParcoursType(3), "");
+    };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("mutual insurers");
+    using X = TXiMutuelle;
+    auto C = CasListe<X>(teMutuelle, &B::FMutuelles, [](auto& R, int I) { R.Nom = Nom(I); });
+    C.Uniques = {UniqueSur<X>("Nom", &TypeMutuelle::Nom)};
+    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.LibelleMutuelle(0), ""); };
+    VerifierTable(C);
+  }
+  {
+    SCOPED_TRACE("professions");
+    using X = TXiProfession;
+    auto C = CasListe<X>(teProfession, &B::FProfessions, [](auto& R, int I) {
+      R.Code = "C";
+      R.Libelle = Nom(I);
+    });
+    C.Uniques = {UniqueSur<X>("Libelle", &TypeProfession::Libelle)};
+    C.Regles = [](TEnvironnementEssai& E, X& T) {
+      ReglesNonReference(E, T, {0, "31", "Médecin"});
+      EXPECT_NE(T.Ajouter({0, "31", "Pharmacien"}), 0u) << "codes may repeat";
+    };
+    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NumeroParLibelle("Médecin"), 0u); };
+    VerifierTable(C);
+  }
+}
+
 // Weightings, levels, geography, companies, ushers, decisions, former students ------------
 
 // A reference of the record, 0 allowed unless said, to a table whose new article the
@@ -1199,149 +1390,6 @@ TEST(TablesQV, Entreprises) {
   VerifierTable(C);
 }
 
-TEST(TablesQV, MotifsAUnLibelle) {
-  using B = TBaseTablesEssai;
-  {
-    SCOPED_TRACE("contribution");
-    auto C = CasListe<TXiMotifCotisation>(teMotifCotisation, &B::FMotifsCotisation,
-                                          [](auto& R, int I) { R.Nom = Nom(I); });
-    C.Uniques = {UniqueSur<TXiMotifCotisation>("Nom", &TypeMotifCotisation::Nom)};
-    C.ClesAbsentes = [](TXiMotifCotisation& T) { EXPECT_EQ(T.NomMotifCotisation(3), ""); };
-    VerifierTable(C);
-  }
-  {
-    SCOPED_TRACE("discharge");
-    auto C = CasListe<TXiMotifDecharge>(teMotifDecharge, &B::FMotifsDecharge,
-                                        [](auto& R, int I) { R.Libelle = Nom(I); });
-    C.Uniques = {UniqueSur<TXiMotifDecharge>("Libelle", &TypeMotifDecharge::Libelle)};
-    C.ClesAbsentes = [](TXiMotifDecharge& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
-    VerifierTable(C);
-  }
-  {
-    SCOPED_TRACE("exemption");
-    auto C = CasListe<TXiMotifDispense>(teMotifDispense, &B::FMotifsDispense,
-                                        [](auto& R, int I) { R.Libelle = Nom(I); });
-    C.Uniques = {UniqueSur<TXiMotifDispense>("Libelle", &TypeMotifDispense::Libelle)};
-    C.ClesAbsentes = [](TXiMotifDispense& T) { EXPECT_EQ(T.NumeroParLibelle("N1"), 0u); };
-    VerifierTable(C);
-  }
-}
-
-TEST(TablesQV, MotifsRupture) {
-  using X = TXiMotifRupture;
-  using T = TypeMotifRupture;
-  auto C = CasListe<X>(teMotifRupture, &TBaseTablesEssai::FMotifsRupture, [](auto& R, int I) { R.Motif = Nom(I); });
-  C.Uniques = {{"Motif, ALInitiativeDe", [](T& R, const T& A) {
-                  R.Motif = A.Motif, R.ALInitiativeDe = A.ALInitiativeDe;
-                }}};
-  C.Regles = [](TEnvironnementEssai& E, X& X_) {
-    ReglesToujours(E, X_, {0, "Démission", RI_Etudiant});
-    EXPECT_NE(X_.Ajouter({0, "Démission", RI_Entreprise}), 0u) << "the same reason on the other side";
-    EXPECT_THROW(X_.Ajouter({0, "Démission", RI_Etudiant}), EExceptionCreationImpossible);
-  };
-  C.ClesAbsentes = [](X& X_) { EXPECT_EQ(X_.LibelleMotifRupture(3), ""); };
-  VerifierTable(C);
-}
-
-TEST(TablesQV, GenresNotationLiensParenteModalitesAdmission) {
-  using B = TBaseTablesEssai;
-  {
-    SCOPED_TRACE("grading kinds");
-    using X = TXiGenreNotation;
-    auto C = CasListe<X>(teGenreNotation, &B::FGenresNotation, [](auto& R, int I) { R.Libelle = Nom(I); });
-    C.Uniques = {UniqueSur<X>("Libelle", &TypeGenreNotation::Libelle)};
-    C.ClesAbsentes = [](X& T) {
-      EXPECT_EQ(T.NumeroParLibelle("Oral"), 0u);
-      EXPECT_EQ(T.LibelleGenreNotation(0), "");
-      EXPECT_TRUE(T.GenresNotationParDefaut().IsEmpty());
-    };
-    VerifierTable(C);
-  }
-  {
-    SCOPED_TRACE("family links");
-    using X = TXiLienParente;
-    auto C = CasListe<X>(teLienParente, &B::FLiensParente, [](auto& R, int I) { R.Libelle = Nom(I); });
-    C.Uniques = {UniqueSur<X>("Libelle", &TypeLienParente::Libelle)};
-    C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Mère"}); };
-    C.ClesAbsentes = [](X& T) {
-      EXPECT_EQ(T.NumeroParLibelle("Mère"), 0u);
-      EXPECT_EQ(T.LibelleLienParente(0), "");
-    };
-    VerifierTable(C);
-  }
-  {
-    SCOPED_TRACE("admission modes");
-    using X = TXiModaliteAdmission;
-    auto C = CasListe<X>(teModaliteAdmission, &B::FModalitesAdmission, [](auto& R, int I) { R.Libelle = Nom(I); });
-    C.Uniques = {UniqueSur<X>("Libelle", &TypeModaliteAdmission::Libelle)};
-    C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesNonReference(E, T, {0, "Concours"}); };
-    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.LibelleModaliteAdmission(0), ""); };
-    VerifierTable(C);
-  }
-}
-
-TEST(TablesQV, ModificationsTraduction) {
-  using X = TXiModificationTraduction;
-  using T = TypeModificationTraduction;
-  auto C = CasListe<X>(teModificationTraduction, &TBaseTablesEssai::FModificationsTraduction, [](auto& R, int I) {
-    R.ValeurDefaut = Nom(I);
-    R.IdLangue = "1036";
-  });
-  C.Uniques = {{"ValeurDefaut, IdLangue", [](T& R, const T& A) {
-                  R.ValeurDefaut = A.ValeurDefaut, R.IdLangue = A.IdLangue;
-                }}};
-  C.Regles = [](TEnvironnementEssai& E, X& X_) {
-    ReglesToujours(E, X_, {0, "Salle", "Local", "1036"});
-    const uint32_t LAnglais = X_.Ajouter({0, "Salle", "Room", "2057"});
-    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "2057"), LAnglais);
-    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "1031"), 0u);
-    EXPECT_EQ(X_.ListeParLangue("2057"), std::vector<uint32_t>{LAnglais});
-  };
-  C.ClesAbsentes = [](X& X_) {
-    EXPECT_EQ(X_.NumeroParValeurEtLangue("Salle", "1036"), 0u);
-    EXPECT_TRUE(X_.ListeParLangue("1036").empty());
-  };
-  VerifierTable(C);
-}
-
-TEST(TablesQV, Programmes) {
-  using X = TXiProgramme;
-  auto C = CasListe<X>(teProgramme, &TBaseTablesEssai::FProgrammes, [](auto& R, int I) { R.Nom = Nom(I); });
-  C.Regles = [](TEnvironnementEssai& E, X& T) {
-    ReglesToujours(E, T, {0, "Algèbre"});
-    const uint32_t LSecond = T.Ajouter({0, "Algèbre"});
-    EXPECT_EQ(T.ListeParNom("Algèbre").size(), 2u) << "names need not be unique";
-    EXPECT_EQ(T.NomProgramme(LSecond), "Algèbre");
-  };
-  C.ClesAbsentes = [](X& T) {
-    EXPECT_EQ(T.NomProgramme(0), "");
-    EXPECT_TRUE(T.ListeParNom("Algèbre").empty());
-  };
-  VerifierTable(C);
-}
-
-TEST(TablesQV, ContenusDeProgramme) {
-  using X = TXiProgrammeContenu;
-  using T = TypeProgrammeContenu;
-  auto Programme = [](TEnvironnementEssai& E) { return E.Base().FProgrammes->Ajouter({0, "P"}); };
-  TCas<X> C;
-  C.Tables = {teProgrammeContenu};
-  C.Table = [](TEnvironnementEssai& E) { return E.Base().FProgrammesContenu; };
-  C.Exemple = [Programme](TEnvironnementEssai& E, int I) { return T{0, Programme(E), Nom(I), "", 0, I}; };
-  C.Defauts = [](TEnvironnementEssai&, const T& D) { EXPECT_TRUE(D == T{}); };
-  C.References = {{"NoProgramme", false, [](T& R, uint32_t N) { R.NoProgramme = N; }, Programme,
-                   [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FProgrammes; }}};
-  C.Regles = [LExemple = C.Exemple](TEnvironnementEssai& E, X& X_) { ReglesToujours(E, X_, LExemple(E, 1)); };
-  C.ClesAbsentes = [](X& X_) {
-    EXPECT_TRUE(X_.ListeParProgramme(1).empty());
-    EXPECT_EQ(X_.NombreContenus(1), 0);
-    EXPECT_EQ(X_.NumeroParProgrammeEtOrdre(1, 0), 0u);
-    EXPECT_EQ(X_.NomContenu(4), "");
-    EXPECT_EQ(X_.DescriptionContenu(4), "");
-    EXPECT_EQ(X_.ProgrammeDeContenu(4), 0u);
-    EXPECT_EQ(X_.NoOrdreContenu(4), 0);
-    EXPECT_EQ(X_.DelaiContenu(4), -1);
-    EXPECT_EQ(X_.RangDuContenu(4), 1u);
 TEST(TablesQV, Appariteurs) {
   using X = TXiAppariteur;
   using T = TypeAppariteur;
@@ -1371,44 +1419,6 @@ TEST(TablesQV, Appariteurs) {
   VerifierTable(C);
 }
 
-TEST(TablesQV, ParcoursTypesMutuellesProfessions) {
-  using B = TBaseTablesEssai;
-  {
-    SCOPED_TRACE("typical paths");
-    using X = TXiParcoursType;
-    auto C = CasListe<X>(teParcoursType, &B::FParcoursTypes, CodeEtNom<TypeParcoursType>);
-    C.Uniques = {UniqueSur<X>("Code", &TypeParcoursType::Code), UniqueSur<X>("Nom", &TypeParcoursType::Nom)};
-    C.ClesAbsentes = [](X& T) {
-      EXPECT_EQ(T.NumeroParCode("C1"), 0u);
-      EXPECT_EQ(T.NumeroParNom("N1"), 0u);
-      EXPECT_EQ(T.CodeParcoursType(3), "");
-      EXPECT_EQ(T.NomParcoursType(3), "");
-    };
-    VerifierTable(C);
-  }
-  {
-    SCOPED_TRACE("mutual insurers");
-    using X = TXiMutuelle;
-    auto C = CasListe<X>(teMutuelle, &B::FMutuelles, [](auto& R, int I) { R.Nom = Nom(I); });
-    C.Uniques = {UniqueSur<X>("Nom", &TypeMutuelle::Nom)};
-    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.LibelleMutuelle(0), ""); };
-    VerifierTable(C);
-  }
-  {
-    SCOPED_TRACE("professions");
-    using X = TXiProfession;
-    auto C = CasListe<X>(teProfession, &B::FProfessions, [](auto& R, int I) {
-      R.Code = "C";
-      R.Libelle = Nom(I);
-    });
-    C.Uniques = {UniqueSur<X>("Libelle", &TypeProfession::Libelle)};
-    C.Regles = [](TEnvironnementEssai& E, X& T) {
-      ReglesNonReference(E, T, {0, "31", "Médecin"});
-      EXPECT_NE(T.Ajouter({0, "31", "Pharmacien"}), 0u) << "codes may repeat";
-    };
-    C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NumeroParLibelle("Médecin"), 0u); };
-    VerifierTable(C);
-  }
 TEST(TablesQV, Decisions) {
   using X = TXiDecision;
   auto C = CasListe<X>(teDecision, &TBaseTablesEssai::FDecisions, [](auto& R, int I) { R.Libelle = Nom(I); });

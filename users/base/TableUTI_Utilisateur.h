@@ -16,6 +16,7 @@
 #include "core/crypto/IdentifiantsChiffres.h"
 #include "core/crypto/SecretAuthentification.h"
 #include "core/crypto/SecurisationCompte.h"
+#include "core/crypto/TelephoneChiffre.h"
 #include "core/serialisation/Enregistrement.h"
 #include "model/records/RequetesXi.h"
 #include "model/records/XiClientServeur.h"
@@ -27,13 +28,6 @@ QV_ENUMERATION(TypeFonctionUtilisateur, FU_UtilisateurBase, FU_AdministrateurRes
 using TypeFonctionsUtilisateur = TEnsemble<TypeFonctionUtilisateur, FU_SPRHistorique>;
 QV_ENUMERATION(TypeCaracteristiqueUtilisateur, CU_ConnexionInterdite)
 using TypeCaracteristiquesUtilisateur = TEnsemble<TypeCaracteristiqueUtilisateur, CU_ConnexionInterdite>;
-
-// A phone number kept enciphered: the country prefix and the number.
-struct TypeTelephoneChiffre {
-  TypeChaineChiffree Indicatif;
-  TypeChaineChiffree Numero;
-};
-QV_ENREGISTREMENT(TypeTelephoneChiffre, Indicatif, Numero)
 
 struct TypeUtilisateur {
   uint32_t Ident = 0;

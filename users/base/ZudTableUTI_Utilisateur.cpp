@@ -262,8 +262,8 @@ void TZudUtilisateur::ArticleVersZud(TRef<IResultat>& AErreurs, const TypeUtilis
   AZud.Email.DepuisChaineChiffree(AArticle.Email);
   for (auto [LSource, LCible] : {std::pair{&AArticle.TelephoneFixe, &AZud.TelephoneFixe},
                                  std::pair{&AArticle.TelephonePortable, &AZud.TelephonePortable}}) {
-    LCible->Indicatif.DepuisChaineChiffree(LSource->Indicatif);
-    LCible->Numero.DepuisChaineChiffree(LSource->Numero);
+    LCible->Indicatif.DepuisChaineChiffree(LSource->FIndicatif);
+    LCible->Numero.DepuisChaineChiffree(LSource->FNumero);
   }
   AZud.AutorisationAccesConsoleHebergement = AArticle.AutorisationAccesConsoleHebergement ? 1 : 0;
   AZud.MotDePasseTelechargementCertificat = AArticle.MotDePasseTelechargementCertificat;

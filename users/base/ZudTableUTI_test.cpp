@@ -153,7 +153,7 @@ TEST_F(StockageUTI, FichierEcritPuisRelu) {
   ASSERT_NE(U, 0u);
   const TypeUtilisateur& LU = B.Utilisateurs()->ArticleExistant(U);
   EXPECT_EQ(B.DechiffrerChaine(LU.Adresse1), "12 rue des Lilas");
-  EXPECT_EQ(B.DechiffrerChaine(LU.TelephonePortable.Numero), "612345678");
+  EXPECT_EQ(B.DechiffrerChaine(LU.TelephonePortable.FNumero), "612345678");
   EXPECT_EQ(B.RequetesVisuUtilisateur()->Ville(U), "Brest");
   EXPECT_EQ(B.RequetesVisuUtilisateur()->Pays(U), "France");
   EXPECT_TRUE(LU.FonctionsUtilisateur.Contient(FU_Directeur));
@@ -224,7 +224,7 @@ TEST_F(StockageUTI, RelectureAvecChangementDeCleRechiffre) {
     EXPECT_EQ(E2.T().DechiffrerChaine(LLu.*LChamp), LClair);
     EXPECT_NE((LLu.*LChamp).ValeurChiffree(), (LSource.*LChamp).ValeurChiffree());
   }
-  EXPECT_EQ(E2.T().DechiffrerChaine(LLu.TelephonePortable.Numero), "612345678");
+  EXPECT_EQ(E2.T().DechiffrerChaine(LLu.TelephonePortable.FNumero), "612345678");
 }
 
 TEST_F(StockageUTI, ValeursHorsTypeDonnentLeDefautEtUneErreur) {
@@ -373,8 +373,8 @@ TEST_F(AnciensUtilisateurs, Avant_3_0_3CasPuisLdapEtTelephonesChiffres) {
   const uint32_t LDeux = U().NumeroParLoginEnClair("deux");
   EXPECT_EQ(S.NumeroParSourceEtGenre(LDeux, SI_Cas) + S.NumeroParSourceEtGenre(LDeux, SI_LDap), 0u);
   const TypeUtilisateur& A = U().ArticleExistant(LUn);
-  EXPECT_EQ(B().DechiffrerChaine(A.TelephoneFixe.Numero), "0298000000");
-  EXPECT_TRUE(A.TelephoneFixe.Indicatif.IsEmpty());
+  EXPECT_EQ(B().DechiffrerChaine(A.TelephoneFixe.FNumero), "0298000000");
+  EXPECT_TRUE(A.TelephoneFixe.FIndicatif.IsEmpty());
 }
 
 // The fields that layouts 4.0.1 to 6.0.0 share up to the rights; AVariante adds the fields
@@ -417,7 +417,7 @@ TEST_F(AnciensUtilisateurs, Avant_4_0_1A6_0_0) {
     EXPECT_EQ(A.SecretAuthentification.Login.EnClair(), "amartin");
     EXPECT_TRUE(A.SecretAuthentification.EstUnMotDePasseNonVide());
     EXPECT_EQ(B().DechiffrerChaine(A.Email), "anne@exemple.fr");
-    EXPECT_FALSE(B().DechiffrerChaine(A.TelephonePortable.Numero).empty());
+    EXPECT_FALSE(B().DechiffrerChaine(A.TelephonePortable.FNumero).empty());
   }
 }
 
@@ -575,7 +575,7 @@ TEST_F(AnciensUtilisateurs, Avant_6_0_1A8_0_5) {
     EXPECT_EQ(B().DechiffrerChaine(A.Adresse1), "1 rue A");
     EXPECT_EQ(B().DechiffrerChaine(A.CodePostal), "29200");
     EXPECT_EQ(B().DechiffrerChaine(A.Email), "x@exemple.fr");
-    EXPECT_EQ(B().DechiffrerChaine(A.TelephonePortable.Numero), "612");
+    EXPECT_EQ(B().DechiffrerChaine(A.TelephonePortable.FNumero), "612");
     EXPECT_TRUE(A.AutorisationAccesConsoleHebergement);
     EXPECT_TRUE(A.Synchronise);
   }
