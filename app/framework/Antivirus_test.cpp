@@ -28,7 +28,7 @@ scenario = sys.argv[1]
 s = socket.socket(); s.bind(("127.0.0.1", 0)); s.listen(1)
 print(s.getsockname()[1], flush=True)
 c, _ = s.accept()
-d = b""
+d = bytearray()  # bytes would be copied whole on every append
 while not d.endswith(b"\r\n0\r\n\r\n"):
     b = c.recv(65536)
     if not b: break

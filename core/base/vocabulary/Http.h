@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "core/base/vocabulary/EspacePointWeb.h"
 #include "core/base/vocabulary/RegleVocabulaire.h"
 
 namespace qv {
@@ -31,8 +32,6 @@ QV_ENUMERATION(TypeEspacePublie, EP_Enseignant, EP_Parent, EP_Entreprise, EP_KRT
                EP_Invite, EP_Secretariat, EP_Appariteur)
 using TypeEnsembleEspacePublie = TEnsembleDe<TypeEspacePublie>;
 static_assert(sizeof(TypeEnsembleEspacePublie) == 2);
-// Whether a user reaches the web space.
-QV_ENUMERATION(TypeEspacePointWeb, AccesEspaceZud, PasAccesEspaceZud)
 
 // Web-space users and inputs.
 QV_ENUMERATION(TypeUtilisateurInternet, UtilisateurInternet_Aucun, UtilisateurInternet_Professeur, UtilisateurInternet_Eleve,

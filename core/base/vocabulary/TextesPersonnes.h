@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/base/vocabulary/EspacePointWeb.h"
 #include "core/base/vocabulary/Messagerie.h"
 #include "core/base/vocabulary/Personnes.h"
 
@@ -57,7 +58,6 @@ std::string LibelleSexe(TypeSexe ASexe);
 std::string InitialeSexe(TypeSexe ASexe);
 
 QV_ENUMERATION(TypeCotisation, TC_Sans, TC_Oui, TC_Non)
-QV_ENUMERATION(TypeEspacePointWeb, AccesEspaceWeb, PasAccesEspaceWeb)
 std::string CotisationEnChaine(TypeCotisation AValeur);
 std::string EspacePointWebEnChaine(TypeEspacePointWeb AValeur);
 

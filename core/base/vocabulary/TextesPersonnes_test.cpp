@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/base/Formater.h"
+#include "core/base/vocabulary/Http.h"
 
 namespace qv {
 namespace {
@@ -126,6 +127,8 @@ TEST(TextesPersonnes, SexLabelsAndSmallEnumerations) {
   EXPECT_EQ(CotisationEnChaine(TC_Sans), "");
   EXPECT_EQ(CotisationEnChaine(TC_Non), "Non");
   EXPECT_EQ(EspacePointWebEnChaine(AccesEspaceWeb), "Oui");
+  // The web-front vocabulary names the same two values; one unit sees both names.
+  EXPECT_EQ(EspacePointWebEnChaine(PasAccesEspaceZud), "Non");
   EXPECT_EQ(CleChampDescriptionCourrier(1), "Denomination");
   EXPECT_EQ(CleChampDescriptionCourrier(13), "NomFichier");
   EXPECT_EQ(CleChampDescriptionCourrier(0), "");
