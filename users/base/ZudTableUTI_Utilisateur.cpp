@@ -272,9 +272,12 @@ void TZudUtilisateur::ArticleVersZud(TRef<IResultat>& AErreurs, const TypeUtilis
 
 // ---- older layouts
 
-void TZudUtilisateurAvant_3_0_1::ZudVersArticle(TRef<IResultat>& AErreurs, const TypeZudUtilisateurAvant_3_0_1& AZud,
-                                                TypeUtilisateur& AArticle) {
-  TLecteurUtilisateurAncien L(*this);
+namespace {
+// The two first layouts: one name, the login and password in hexadecimal, an LDAP identifier
+// (the layout before 3.0.2 adds an identifier nothing reads any more).
+template <class TZud>
+void LireAvant_3_0_2(TZudXiBaseUtilisateurs& AForme, TRef<IResultat>& AErreurs, const TZud& AZud, TypeUtilisateur& AArticle) {
+  TLecteurUtilisateurAncien L(AForme);
   AArticle.Ident = AZud.Ident;
   if (!L.FonctionsDepuisGenre(AErreurs, AZud.GenreUtilisateur, AZud.AdminPotentiel != 0, AArticle)) return;
   AArticle.Nom = AZud.NomUtilisateur;
@@ -283,17 +286,16 @@ void TZudUtilisateurAvant_3_0_1::ZudVersArticle(TRef<IResultat>& AErreurs, const
   AArticle.Synchronise = true;
   L.Identifiants(AZud.IdentifiantLDAP, {});
 }
+}  // namespace
+
+void TZudUtilisateurAvant_3_0_1::ZudVersArticle(TRef<IResultat>& AErreurs, const TypeZudUtilisateurAvant_3_0_1& AZud,
+                                                TypeUtilisateur& AArticle) {
+  LireAvant_3_0_2(*this, AErreurs, AZud, AArticle);
+}
 
 void TZudUtilisateurAvant_3_0_2::ZudVersArticle(TRef<IResultat>& AErreurs, const TypeZudUtilisateurAvant_3_0_2& AZud,
                                                 TypeUtilisateur& AArticle) {
-  TLecteurUtilisateurAncien L(*this);
-  AArticle.Ident = AZud.Ident;
-  if (!L.FonctionsDepuisGenre(AErreurs, AZud.GenreUtilisateur, AZud.AdminPotentiel != 0, AArticle)) return;
-  AArticle.Nom = AZud.NomUtilisateur;
-  L.Secret(AArticle, L.LoginDepuisHexa(AZud.LoginUtilisateurHexa), L.MotDePasseDepuisHexa(AZud.MotDePasseHexa), true, false);
-  AArticle.Email = L.Chiffrer(AZud.Email);
-  AArticle.Synchronise = true;
-  L.Identifiants(AZud.IdentifiantLDAP, {});
+  LireAvant_3_0_2(*this, AErreurs, AZud, AArticle);
 }
 
 void TZudUtilisateurAvant_3_0_3::ZudVersArticle(TRef<IResultat>& AErreurs, const TypeZudUtilisateurAvant_3_0_3& AZud,
