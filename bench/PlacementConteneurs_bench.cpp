@@ -12,37 +12,9 @@
 #include <random>
 #include <vector>
 
+#include "bench/CompteurAllocations.h"
 #include "placement/core/ConteneursParPlace.h"
 #include "placement/core/Cumuls.h"
-
-extern "C" {
-void* __libc_malloc(size_t);
-void* __libc_calloc(size_t, size_t);
-void* __libc_realloc(void*, size_t);
-void __libc_free(void*);
-}
-
-namespace {
-// Counts every malloc of the thread while a pass is measured (operator new goes through it).
-thread_local bool GCompter = false;
-thread_local int64_t GAllocations = 0;
-}  // namespace
-
-extern "C" {
-void* malloc(size_t ATaille) noexcept {
-  if (GCompter) ++GAllocations;
-  return __libc_malloc(ATaille);
-}
-void* calloc(size_t ANombre, size_t ATaille) noexcept {
-  if (GCompter) ++GAllocations;
-  return __libc_calloc(ANombre, ATaille);
-}
-void* realloc(void* AAncien, size_t ATaille) noexcept {
-  if (GCompter) ++GAllocations;
-  return __libc_realloc(AAncien, ATaille);
-}
-void free(void* A) noexcept { __libc_free(A); }
-}
 
 namespace {
 
@@ -81,13 +53,9 @@ const std::vector<TypeCousin>& Cousins() {
 
 struct TCompteurAllocations {
   explicit TCompteurAllocations(benchmark::State& AEtat) : FEtat(AEtat) {}
-  void Debut() {
-    GAllocations = 0;
-    GCompter = true;
-  }
+  void Debut() { qv::bench::DebuterComptageAllocations(); }
   void Fin() {
-    GCompter = false;
-    FTotal += GAllocations;
+    FTotal += qv::bench::FinirComptageAllocations();
     ++FPasses;
   }
   ~TCompteurAllocations() { FEtat.counters["allocs"] = FPasses ? static_cast<double>(FTotal) / static_cast<double>(FPasses) : 0; }

@@ -1,0 +1,73 @@
+// The product's averages query over the base's grading settings.
+#include "base/requetes/Requetes_CalculMoyenne.h"
+
+#include <cmath>
+
+#include "base/parametres/ParametresNotation.h"
+#include "core/base/Comparaisons.h"
+#include "core/base/EnsembleTrie.h"
+
+namespace qv {
+
+double TRequetesCalculMoyenne::BaremeNotation() const { return FParametresNotation->GetBaremeNotation(); }
+int32_t TRequetesCalculMoyenne::InvPrecisionNotation() const { return FParametresNotation->GetInvPrecisionNotation(); }
+bool TRequetesCalculMoyenne::NotePlusActivee() const { return FParametresNotation->GetNotePlusActivee(); }
+double TRequetesCalculMoyenne::SurplusBareme() const { return FParametresNotation->GetSurplusBareme(); }
+double TRequetesCalculMoyenne::SeuilNotation() const { return FParametresNotation->GetSeuilNotation(); }
+
+bool TRequetesCalculMoyenne::NotePriseEnCompte(TypeNote ANote, TypeNote ABareme, TypeGenreDevoirFacultatif AGenre) const {
+  if (!NoteEstRenseignee(ANote)) return true;
+  const bool LNumerique = NoteEstNumerique(ANote);
+  if (AGenre == GDF_Bonus) {
+    if (LNumerique && ABareme * 0.5 < ANote) return true;
+  } else if (AGenre == GDF_Seuil) {
+    const double LBaremeGeneral = BaremeNotation();
+    double LSeuil = SeuilNotation();
+    if (!DoublesEgaux(ABareme, LBaremeGeneral)) LSeuil = LSeuil * ABareme / LBaremeGeneral;
+    if (LNumerique && LSeuil <= ANote) return true;
+  } else {
+    return true;
+  }
+  const uint64_t B = BitsNote(ANote);
+  return !LNumerique && B != KNoteAbsentZero && B != KNoteNonRenduZero;
+}
+
+std::vector<uint32_t> TRequetesCalculMoyenne::NumerosEleves(const TypeTableauDeNotes& ATableau) {
+  std::vector<uint32_t> L;
+  L.reserve(static_cast<size_t>(ATableau.Count()));
+  for (const TypeNoteEx& E : ATableau.Liste) L.push_back(E.Numero);
+  return TypeEnsemble<uint32_t>(L).Items();
+}
+
+TypeTableauDeNotes TRequetesCalculMoyenne::MoyennesParEleve(std::span<const TypeTableauDeNotes> AListe, TypeNote ABareme,
+                                                            TypeArrondi AArrondi, TypeCoefficient ACoefficient, bool ACommeBonus,
+                                                            TypeCoefficient ACoefNoteHaute,
+                                                            TypeCoefficient ACoefNoteBasse) const {
+  TypeTableauDeNotes R;
+  TypeEnsemble<uint32_t> LEleves;
+  for (const TypeTableauDeNotes& T : AListe) LEleves.Add(TypeEnsemble<uint32_t>(NumerosEleves(T)));
+  const double LBaremeGeneral = BaremeNotation();
+  R.Liste.Grow(LEleves.Count());
+  // One array reused for every student: its storage is taken once.
+  TypeTableauDeNotes Q;
+  Q.Liste.Grow(static_cast<int32_t>(AListe.size()));
+  for (const uint32_t S : LEleves) {
+    Q.Liste.Clear();
+    for (const TypeTableauDeNotes& T : AListe) Q.Liste.Append(T.NoteExDeNumero(S));
+    Q.InvaliderCaches();
+    const TypeNote M = CalculerMoyenne(Q, true, ACoefNoteHaute, ACoefNoteBasse, AArrondi, ABareme);
+    R.AjouterNote(M, ACoefficient, false, ACommeBonus, false, true, ABareme, true, LBaremeGeneral, S);
+  }
+  return R;
+}
+
+double TRequetesCalculMoyenne::CalculerMalus(double ADuree, double ADureeTotale, int32_t APas, double AMalusParPas) {
+  if (ADureeTotale <= 1.1574074074074076e-12 || APas <= 0) return 0.0;
+  const double P = std::trunc(ADuree * 100 / ADureeTotale);
+  // The percentage is an integer in the settings' range; out of it the malus is bounded.
+  const int64_t LPourcentage = std::isfinite(P) && std::fabs(P) < 9.0e15 ? static_cast<int64_t>(P) : 0;
+  const int64_t K = LPourcentage / APas;
+  return -static_cast<double>(K) * AMalusParPas;
+}
+
+}  // namespace qv
