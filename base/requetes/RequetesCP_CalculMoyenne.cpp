@@ -233,7 +233,10 @@ void TRequetesCPCalculMoyenne::FiltrerNotes(const TypeTableauDeNotes& ASource, T
     ADestination = TypeTableauDeNotes::Create(ASource);
     return;
   }
-  if (ADestination.Count() == 0) ADestination = TypeTableauDeNotes{};
+  if (ADestination.Count() == 0) {
+    ADestination.Liste.Clear();
+    ADestination.InvaliderCaches();
+  }
   for (const TypeNoteEx& E : ASource.Liste) {
     bool LChoisie = ATout || (AOrdinaires && !E.FacultatifBonus && !E.FacultatifNote) || (AFacultatives && E.FacultatifNote) ||
                     (ABonusSuperieursAMoitie && E.FacultatifBonus && SurUnAuDessusDeLaMoitie(E));
@@ -293,6 +296,7 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurUn(const TypeTableauDeNotes
     const bool LAvecFacultatives = C.Facultatives > 0;
     const bool LAvecBonus = C.Bonus > 0;
     TypeTableauDeNotes P;
+    P.Liste.Grow(R.Count());
     if (!LAvecOrdinaires && !LAvecFacultatives) {
       FiltrerNotes(R, P, true, false, false, false, false);
       AppliquerCoefficientsExtremes(P, ACoefNoteHaute, ACoefNoteBasse);
@@ -308,7 +312,8 @@ TypeNote TRequetesCPCalculMoyenne::CalculerMoyenneSurUn(const TypeTableauDeNotes
       if (LAvecBonus) FiltrerNotes(R, P, false, false, false, true, true);
       LResultat = MoyenneSurUn(P, true);
       if (LAvecFacultatives) {
-        P = TypeTableauDeNotes{};
+        P.Liste.Clear();
+        P.InvaliderCaches();
         FiltrerNotes(R, P, false, true, false, false, true);
         if (LAvecBonus) FiltrerNotes(R, P, false, false, false, true, true);
         TrierPourFacultatives(R);

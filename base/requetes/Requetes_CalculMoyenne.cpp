@@ -1,7 +1,9 @@
 // The product's averages query over the base's grading settings.
 #include "base/requetes/Requetes_CalculMoyenne.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "base/parametres/ParametresNotation.h"
 #include "core/base/Comparaisons.h"
@@ -32,6 +34,12 @@ bool TRequetesCalculMoyenne::NotePriseEnCompte(TypeNote ANote, TypeNote ABareme,
   return !LNumerique && B != KNoteAbsentZero && B != KNoteNonRenduZero;
 }
 
+static bool ParNumerosCroissants(const TypeTableauDeNotes& ATableau) {
+  for (int32_t I = 1; I < ATableau.Count(); ++I)
+    if (ATableau.Liste[I].Numero < ATableau.Liste[I - 1].Numero) return false;
+  return true;
+}
+
 std::vector<uint32_t> TRequetesCalculMoyenne::NumerosEleves(const TypeTableauDeNotes& ATableau) {
   std::vector<uint32_t> L;
   L.reserve(static_cast<size_t>(ATableau.Count()));
@@ -44,16 +52,42 @@ TypeTableauDeNotes TRequetesCalculMoyenne::MoyennesParEleve(std::span<const Type
                                                             TypeCoefficient ACoefNoteHaute,
                                                             TypeCoefficient ACoefNoteBasse) const {
   TypeTableauDeNotes R;
-  TypeEnsemble<uint32_t> LEleves;
-  for (const TypeTableauDeNotes& T : AListe) LEleves.Add(TypeEnsemble<uint32_t>(NumerosEleves(T)));
+  std::vector<uint32_t> LEleves, LNumeros, LUnion;
+  for (const TypeTableauDeNotes& T : AListe) {
+    if (ParNumerosCroissants(T)) {
+      LNumeros.clear();
+      for (const TypeNoteEx& E : T.Liste)
+        if (LNumeros.empty() || LNumeros.back() != E.Numero) LNumeros.push_back(E.Numero);
+    } else {
+      LNumeros = NumerosEleves(T);
+    }
+    LUnion.clear();
+    std::set_union(LEleves.begin(), LEleves.end(), LNumeros.begin(), LNumeros.end(), std::back_inserter(LUnion));
+    LEleves.swap(LUnion);
+  }
   const double LBaremeGeneral = BaremeNotation();
-  R.Liste.Grow(LEleves.Count());
+  R.Liste.Grow(static_cast<int32_t>(LEleves.size()));
+  // Arrays kept in ascending student order (those built here are) are walked alongside the
+  // students; any other array is searched through its index. Either way a student's first
+  // record is the one taken.
+  std::vector<int32_t> LCurseurs(AListe.size(), 0);
+  for (size_t I = 0; I < AListe.size(); ++I)
+    if (!ParNumerosCroissants(AListe[I])) LCurseurs[I] = -1;
   // One array reused for every student: its storage is taken once.
   TypeTableauDeNotes Q;
   Q.Liste.Grow(static_cast<int32_t>(AListe.size()));
   for (const uint32_t S : LEleves) {
     Q.Liste.Clear();
-    for (const TypeTableauDeNotes& T : AListe) Q.Liste.Append(T.NoteExDeNumero(S));
+    for (size_t I = 0; I < AListe.size(); ++I) {
+      const TypeListeNoteEx& L = AListe[I].Liste;
+      int32_t& C = LCurseurs[I];
+      if (C < 0) {
+        Q.Liste.Append(AListe[I].NoteExDeNumero(S));
+        continue;
+      }
+      while (C < L.Count() && L[C].Numero < S) ++C;
+      Q.Liste.Append(C < L.Count() && L[C].Numero == S ? L[C] : NoteExVide());
+    }
     Q.InvaliderCaches();
     const TypeNote M = CalculerMoyenne(Q, true, ACoefNoteHaute, ACoefNoteBasse, AArrondi, ABareme);
     R.AjouterNote(M, ACoefficient, false, ACommeBonus, false, true, ABareme, true, LBaremeGeneral, S);

@@ -33,8 +33,6 @@ int ComparerBits(uint64_t A, uint64_t B) {
 }
 }  // namespace
 
-bool NoteEstNumerique(TypeNote ANote) { return std::isfinite(ANote); }
-
 bool NoteEstSpeciale(TypeNote ANote) {
   const uint64_t B = BitsNote(ANote) & ~uint64_t{0xF};
   return B == KNoteNonRenduZero || B == KNoteNonRendu;

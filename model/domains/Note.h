@@ -4,6 +4,7 @@
 #pragma once
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <string>
 
@@ -28,7 +29,7 @@ inline constexpr uint64_t KNoteFelicitations = 0x7FF8000000000012ull;
 inline constexpr uint64_t KNoteXX = 0xFFF8000000000001ull;
 inline constexpr uint64_t KNoteManquante = 0xFFF8000000000000ull;
 
-bool NoteEstNumerique(TypeNote ANote);
+inline bool NoteEstNumerique(TypeNote ANote) { return std::isfinite(ANote); }
 bool NoteEstSpeciale(TypeNote ANote);
 bool NoteEstRenseignee(TypeNote ANote);
 TypeNote ValeurNumeriqueNote(TypeNote ANote);
