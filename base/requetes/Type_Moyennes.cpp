@@ -217,6 +217,13 @@ TypeModuleAcquisSelonMoyenne TypeMoyennes::ModuleAcquisSelonLaMoyenne(uint32_t A
 
 // ---- Composition ----
 
+template <class F>
+TypeListeTableaux TypeMoyennes::AvecCoefficientsDePeriode(const TypeEnsembleCardinal& APeriodes, F AMoyennes) const {
+  TypeListeTableaux R;
+  for (const uint32_t E : APeriodes) R.push_back(AvecCoefficient(AMoyennes(E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+  return R;
+}
+
 TypeEnsembleCardinal TypeMoyennes::ServicesDesModules() const {
   TypeEnsembleCardinal R;
   for (const auto& E : Base.NumerosServicesParModule.Items()) R.Add(E.Value);
@@ -347,8 +354,7 @@ TypeListeTableaux TypeMoyennes::NotesCalculMoyenneCalendrierDesModules(uint32_t 
     for (const uint32_t M : Base.NumerosModules)
       R.push_back(AvecCoefficient(MoyennesCalendrierDeModule(M, K), C.CoefficientDeModule.GetValue(M)));
   } else if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_MoyenneDesPeriodes) {
-    for (const uint32_t E : Base.NumerosPeriodesParCalendrier.GetValue(K))
-      R.push_back(AvecCoefficient(MoyennesGeneralesNonCorrigees(E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+    R = AvecCoefficientsDePeriode(Base.NumerosPeriodesParCalendrier.GetValue(K), [&](uint32_t E) { return MoyennesGeneralesNonCorrigees(E); });
   }
   return R;
 }
@@ -378,17 +384,13 @@ TypeListeTableaux TypeMoyennes::NotesCalculMoyenneCalendrierDeModule(uint32_t M,
     for (const uint32_t S : Base.NumerosServicesParModule.GetValue(M))
       R.push_back(AvecCoefficient(MoyennesCalendrierDeService(S, K), C.CoefficientDeService.GetValue(S)));
   } else if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_MoyenneDesPeriodes) {
-    for (const uint32_t E : Base.NumerosPeriodesParCalendrier.GetValue(K))
-      R.push_back(AvecCoefficient(MoyennesDeModule(M, E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+    R = AvecCoefficientsDePeriode(Base.NumerosPeriodesParCalendrier.GetValue(K), [&](uint32_t E) { return MoyennesDeModule(M, E); });
   }
   return R;
 }
 
 TypeListeTableaux TypeMoyennes::NotesCalculMoyenneCalendrierDeService(uint32_t S, uint32_t K) const {
-  TypeListeTableaux R;
-  for (const uint32_t E : Base.NumerosPeriodesParCalendrier.GetValue(K))
-    R.push_back(AvecCoefficient(MoyennesDeService(S, E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
-  return R;
+  return AvecCoefficientsDePeriode(Base.NumerosPeriodesParCalendrier.GetValue(K), [&](uint32_t E) { return MoyennesDeService(S, E); });
 }
 
 // All-periods averages, weighted by the coefficients of the calendar NumeroCalendrier.
@@ -408,8 +410,7 @@ TypeListeTableaux TypeMoyennes::NotesCalculMoyenneToutesPeriodesDesModules() con
     for (const uint32_t M : Base.NumerosModules)
       R.push_back(AvecCoefficient(MoyennesToutesPeriodesDeModule(M), C.CoefficientDeModule.GetValue(M)));
   } else if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_MoyenneDesPeriodes) {
-    for (const uint32_t E : Base.NumerosPeriodes())
-      R.push_back(AvecCoefficient(MoyennesGenerales(E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+    R = AvecCoefficientsDePeriode(Base.NumerosPeriodes(), [&](uint32_t E) { return MoyennesGenerales(E); });
   }
   return R;
 }
@@ -421,8 +422,7 @@ TypeListeTableaux TypeMoyennes::NotesCalculMoyenneToutesPeriodesDesServices() co
     for (const uint32_t S : ServicesDesModules())
       R.push_back(AvecCoefficient(MoyennesToutesPeriodesDeService(S), C.CoefficientDeService.GetValue(S)));
   } else if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_MoyenneDesPeriodes) {
-    for (const uint32_t E : Base.NumerosPeriodesParCalendrier.GetValue(NumeroCalendrier))
-      R.push_back(AvecCoefficient(MoyennesGeneralesNonCorrigees(E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+    R = AvecCoefficientsDePeriode(Base.NumerosPeriodesParCalendrier.GetValue(NumeroCalendrier), [&](uint32_t E) { return MoyennesGeneralesNonCorrigees(E); });
   }
   return R;
 }
@@ -440,17 +440,13 @@ TypeListeTableaux TypeMoyennes::NotesCalculMoyenneToutesPeriodesDeModule(uint32_
     for (const uint32_t S : Base.NumerosServicesParModule.GetValue(M))
       R.push_back(AvecCoefficient(MoyennesToutesPeriodesDeService(S), C.CoefficientDeService.GetValue(S)));
   } else if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_MoyenneDesPeriodes) {
-    for (const uint32_t E : Base.NumerosPeriodes())
-      R.push_back(AvecCoefficient(MoyennesDeModule(M, E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+    R = AvecCoefficientsDePeriode(Base.NumerosPeriodes(), [&](uint32_t E) { return MoyennesDeModule(M, E); });
   }
   return R;
 }
 
 TypeListeTableaux TypeMoyennes::NotesCalculMoyenneToutesPeriodesDeService(uint32_t S) const {
-  TypeListeTableaux R;
-  for (const uint32_t E : Base.NumerosPeriodes())
-    R.push_back(AvecCoefficient(MoyennesDeService(S, E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
-  return R;
+  return AvecCoefficientsDePeriode(Base.NumerosPeriodes(), [&](uint32_t E) { return MoyennesDeService(S, E); });
 }
 
 TypeListeTableaux TypeMoyennes::NotesCalculMoyenneToutesPeriodesDeGenre(uint32_t S, uint32_t G) const {
@@ -466,8 +462,7 @@ TypeListeTableaux TypeMoyennes::NotesCalculMoyenneToutesPeriodesModuleDeGenre(ui
     for (const uint32_t S : Base.NumerosServicesParModule.GetValue(M))
       R.push_back(AvecCoefficient(MoyennesToutesPeriodesDeGenre(S, G), C.CoefficientDeService.GetValue(S)));
   } else if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_MoyenneDesPeriodes) {
-    for (const uint32_t E : Base.NumerosPeriodes())
-      R.push_back(AvecCoefficient(MoyennesModuleDeGenre(M, G, E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+    R = AvecCoefficientsDePeriode(Base.NumerosPeriodes(), [&](uint32_t E) { return MoyennesModuleDeGenre(M, G, E); });
   }
   return R;
 }
@@ -478,8 +473,7 @@ TypeListeTableaux TypeMoyennes::NotesCalculMoyenneToutesPeriodesGeneraleDeGenre(
     if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_CommeMoyenneGenerale) {
       for (const uint32_t M : Base.NumerosServicesParModule.Keys()) R.push_back(MoyennesToutesPeriodesModuleDeGenre(M, G));
     } else if (Parametres.MethodeCalculMoyenneAnnuelle == MCMA_MoyenneDesPeriodes) {
-      for (const uint32_t E : Base.NumerosPeriodes())
-        R.push_back(AvecCoefficient(MoyennesGeneralesDeGenre(G, E), Parametres.DePeriode.GetValue(E).CoefficientDePeriode));
+      R = AvecCoefficientsDePeriode(Base.NumerosPeriodes(), [&](uint32_t E) { return MoyennesGeneralesDeGenre(G, E); });
     }
   } else if (Parametres.MethodeCalculMoyenneGenerale == MCMG_MoyenneDesServices) {
     for (const uint32_t S : ServicesDesModules()) R.push_back(MoyennesToutesPeriodesDeGenre(S, G));

@@ -144,6 +144,9 @@ struct TypeMoyennes {
   TypeEnsembleCardinal ServicesDesModules() const;
 
 private:
+  // The averages of each period, weighted by the period's coefficient.
+  template <class F>
+  TypeListeTableaux AvecCoefficientsDePeriode(const TypeEnsembleCardinal& APeriodes, F AMoyennes) const;
   TypeTableauDeNotes ArrondiTableau(const TypeTableauDeNotes& ATableau, TypeArrondi AArrondi) const;
   TypeTableauDeNotes AvecCorrections(const TypeTableauDeNotes& ATableau, const TypeTableauDeNotes& ACorrections,
                                      TypeNote ABareme) const;
