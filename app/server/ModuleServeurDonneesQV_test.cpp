@@ -79,6 +79,9 @@ TEST_F(ModuleServeurDonnees, LesRefusDeMiseEnService) {
   const std::vector<CasActivation> LCas = {
       {"base modifiée", [](auto& E) { E.Liste->ZurUriz(0)->CommencerSession(); },
        "EErreurMiseEnServiceBaseNonSauvee: Vous devez enregistrer la base avant de la mettre en service."},
+      {"base d'une autre version (trois premiers nombres)",
+       [](auto& E) { E.Liste->ZurUriz(0)->PreparerConvertisseurs(TypeVersion{{2031, 2, 0, 0}}, false); },
+       "EErreurMiseEnServiceBaseNonSauvee: Vous devez enregistrer la base avant de la mettre en service."},
       {"fichier inaccessible",
        [](auto& E) {
          E.Liste->ZurUriz(0)->FermerFichiers();
