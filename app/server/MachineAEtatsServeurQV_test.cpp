@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 #include "app/server/ServeurEssai_test.h"
 #include "core/base/OutilExterne_test.h"
+#include "platform/BouclePrincipale.h"
 #include "platform/MagasinParametres.h"
 
 namespace qv {
@@ -98,6 +101,24 @@ TEST_F(MachineAEtats, UnDemarrageOrdinaireOuvreLaBaseEtMetLeServeurEnService) {
   EXPECT_EQ(LSortie, "ServeurDonnéesChargé>EnCoursDeChargementBase|EnCoursDeChargementBase>BaseChargée|"
                      "BaseChargée>EnCoursDActivation|EnCoursDActivation>ServeurActif\n");
   EXPECT_NE(Trace().find("Traces des changements d'état :"), std::string::npos);
+}
+
+TEST_F(MachineAEtats, LesPassesInactivesDeLaBouclePrincipaleMenentLeServeurEnService) {
+  Creer_();
+  platform::TBouclePrincipale B;
+  B.SetSurInactif([] { return TServicesApplication::Invoquer(dsiIdle); });
+  Abonne->SurChangement = [&] {
+    if (Machine->GetEtat() == EHS_ServeurActif) B.Quitter();
+  };
+  // Only a guard against a machine that would stall: the loop ends long before.
+  std::thread LGarde([&] {
+    for (int I = 0; I < 600 && !B.Terminee(); ++I) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    B.Quitter();
+  });
+  B.Executer({});
+  LGarde.join();
+  EXPECT_EQ(Machine->GetEtat(), EHS_ServeurActif);
+  EXPECT_EQ(Abonne->Changements.size(), 4u);
 }
 
 struct CasRefus {
