@@ -14,9 +14,9 @@
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "core/base/Enumeration.h"
 #include "core/base/ProduitVexorSystemes.h"
+#include "core/base/vocabulary/Administration.h"
 #include "core/serialisation/ExtensionsApplication.h"
 #include "core/serialisation/ServiceInvocable.h"
-#include "model/basefiles/InfosFlux.h"
 #include "model/basefiles/ZurUriz.h"
 
 namespace qv {

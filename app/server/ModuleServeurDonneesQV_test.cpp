@@ -146,7 +146,7 @@ TEST_F(ModuleServeurDonnees, LArretEstRefuseEnModeExclusifEtLaBaseEstEnregistree
   EXPECT_FALSE(E.Serveur->GetActif());
   EXPECT_FALSE(B->SessionModifiee());
   EXPECT_EQ(E.Liste->BaseXi(0)->ModeBase(), 0);
-  EXPECT_EQ(Notif->Journal, "imminente 1;");
+  EXPECT_EQ(Notif->Journal, "imminente 4;");
   TSingletonDictionnaireExtensions::SupprimerExtension(IConsultationEtatModeExclusif::IID);
 }
 

@@ -9,21 +9,11 @@
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "core/base/ObjetInterfacable.h"
+#include "core/base/vocabulary/Administration.h"
 
 namespace qv {
 
-enum TypeModeDeconnexionApplicatif : uint8_t { MDA_Aucun, MDA_ArretFonctionServeur, MDA_ChangementBase, MDA_Maintenance };
 enum TypeGenreChangementActivation : uint8_t { ECA_Pre, ECA_Post };
-
-struct TypeContexteActivation {
-  bool VerifierEmplacementBase = false;
-  bool VerifierArchiveSauvegarde = false;
-};
-
-struct TypeContexteDesactivation {
-  TypeModeDeconnexionApplicatif Motif = MDA_Aucun;
-  bool VerifierClients = false;
-};
 
 // A connected client as the disconnection event names it.
 struct TypeClientDeconnecte {
