@@ -43,7 +43,8 @@ struct TypeCollaborateursModuleServeurDonnees {
   TRef<IPosteLocal> Poste;
   // The clients' disconnection notifications; nil while no public interlocutor exists.
   TRef<INotifCSDeconnexion> NotifDeconnexion;
-  // Whether the base refuses product-base flags as a client copy (EstUneBaseClient).
+  // The planning base's client-copy flag for the host announcement, until the planning base
+  // carries it.
   bool EstUneBaseClient = false;
 };
 
