@@ -344,7 +344,7 @@ bool TGestionEtatModeExclusifServeur::RecalculerEtatServeur(bool AMode, bool AVe
   // removed after it.
   std::vector<TGUID> LDisparues;
   for (const auto& [LSession, E] : FClients) {
-    if (!FGestionSessions || !FGestionSessions->Session(LSession)) {
+    if (!FGestionSessions || !FGestionSessions->SessionExiste(LSession)) {
       LDisparues.push_back(LSession);
       continue;
     }

@@ -41,6 +41,8 @@ struct IGestionSessionsUtilisateurs : IInterface {
   QV_INTERFACE("{C4F09B7E-1A35-4D62-8E9B-7A5D2C0F3E14}");
   // Nil when no session has that GUID.
   virtual TRef<ISessionUtilisateur> Session(const TGUID& AIdSession) = 0;
+  // Whether a session has that GUID, without taking a reference to it.
+  virtual bool SessionExiste(const TGUID& AIdSession) = 0;
   virtual TRef<ISessionUtilisateur> SessionCourante() = 0;
   virtual void SetSessionCourante(TRef<ISessionUtilisateur> ASession) = 0;
 };
@@ -108,6 +110,7 @@ public:
   void Oublier(const TGUID& AIdSession) { FSessions.erase(AIdSession); }
 
   TRef<ISessionUtilisateur> Session(const TGUID& AIdSession) override;
+  bool SessionExiste(const TGUID& AIdSession) override { return FSessions.contains(AIdSession); }
   TRef<ISessionUtilisateur> SessionCourante() override { return FCourante; }
   void SetSessionCourante(TRef<ISessionUtilisateur> ASession) override { FCourante = std::move(ASession); }
   void AjouterAbonne(INotifSession* AAbonne) override;
