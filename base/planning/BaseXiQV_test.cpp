@@ -22,6 +22,8 @@ struct TBaseUtilisateursEssai : TAvecInterfaces<TObjetInterfacable, IGestionBase
 };
 struct TServeurEssai : TAvecInterfaces<TObjetInterfacable, IInfosServeurDonneesEnCours> {
   TServeurEssai() : TAvecInterfaces(true) {}
+  uint32_t NumeroServeurDonnees() override { return 0; }
+  uint32_t IdentServeurDonnees() override { return 0; }
 };
 struct TNotifieurEssai : TAvecInterfaces<TObjetInterfacable, INotifieurEventImpactantSession> {
   TNotifieurEssai() : TAvecInterfaces(true) {}

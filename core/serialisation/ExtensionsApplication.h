@@ -8,8 +8,11 @@
 #include <exception>
 #include <span>
 #include <string>
+#include <vector>
 
+#include "core/base/Enumeration.h"
 #include "core/base/Formater.h"
+#include "core/base/Horodatage.h"
 #include "core/base/InformationApplication.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/ProduitVexorSystemes.h"
@@ -29,10 +32,40 @@ struct ITraceurEvenementsTcp : IInterface {
   virtual void TracerLigne(const std::string& AFormat, std::span<const TValeurFormat> AArguments) = 0;
 };
 
+// Why a client asked for or released exclusive use.
+QV_ENUMERATION(TypeActionExclusive, AE_ChangementManuelMode, AE_ChangementConnexion)
+
+// A client lock older than a limit, as the monitoring report lists it.
+struct TypeInfosAncienVerrous {
+  TGUID IDSession;
+  TGUID IdInterlocuteur;
+  TypeProduitVexorSystemes GenreProduit{};
+  std::string VersionClient;
+  std::string Poste;
+  TDateTime DateMiseVerrou = 0;
+};
+using TypeTableauInfosAnciensVerrous = std::vector<TypeInfosAncienVerrous>;
+
+// The exclusive-use state of the published base: one client may hold exclusive use; clients
+// that must reload the base after it are locked. Sessions are keyed by their GUID.
 struct IConsultationEtatModeExclusif : IInterface {
   QV_INTERFACE("{19A0488E-871A-4A51-95C1-8135CB9E4BCD}");
   virtual bool GetModeExclusifServeur() = 0;
+  // False when the session has no entry.
+  virtual bool GetModeExclusifClients(const TGUID& AIdSession) = 0;
+  // This program's own client state (always False on the server).
   virtual bool GetModeExclusifClient() = 0;
+  virtual bool GetVerrouModeExclusifServeur() = 0;
+  virtual bool GetVerrouModeExclusifClients(const TGUID& AIdSession) = 0;
+  virtual bool GetVerrouModeExclusifClient() = 0;
+  virtual TypeActionExclusive GetActionModeExclusif() = 0;
+  virtual bool GetModificationsValidees() = 0;
+  virtual TGUID GetIdInterlocuteurDemandeur() = 0;
+  virtual uint32_t GetIdentUtilisateurDemandeur() = 0;
+  virtual void ViderAbonnes() = 0;
+  // The locks set strictly before ADateLimite (never those dated 0 or 1.0).
+  virtual TypeTableauInfosAnciensVerrous GetAnciensVerrousEnCours(TDateTime ADateLimite) = 0;
+  virtual bool DeverrouillerNotificationsApplicatif() = 0;
 };
 
 // Class name of an exception as journals show it.

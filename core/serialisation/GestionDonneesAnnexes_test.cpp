@@ -92,6 +92,17 @@ public:
   TRef<IConsultationEtatModeExclusif> EtatModeExclusif() override { return TRef<IConsultationEtatModeExclusif>(this); }
   bool GetModeExclusifServeur() override { return ExclusifServeur; }
   bool GetModeExclusifClient() override { return ExclusifClient; }
+  bool GetModeExclusifClients(const TGUID&) override { return false; }
+  bool GetVerrouModeExclusifServeur() override { return false; }
+  bool GetVerrouModeExclusifClients(const TGUID&) override { return false; }
+  bool GetVerrouModeExclusifClient() override { return false; }
+  TypeActionExclusive GetActionModeExclusif() override { return AE_ChangementManuelMode; }
+  bool GetModificationsValidees() override { return false; }
+  TGUID GetIdInterlocuteurDemandeur() override { return {}; }
+  uint32_t GetIdentUtilisateurDemandeur() override { return 0; }
+  void ViderAbonnes() override {}
+  TypeTableauInfosAnciensVerrous GetAnciensVerrousEnCours(TDateTime) override { return {}; }
+  bool DeverrouillerNotificationsApplicatif() override { return true; }
   bool EstSessionConsultation() override { return Consultation; }
 
   bool Etat = false, ExclusifServeur = false, ExclusifClient = false, Consultation = false;

@@ -1,0 +1,29 @@
+// Creates the planning bases the server opens: a planning base over the product's parameter
+// sets, bound to its base file, with the server's public interlocutor. It stands until the
+// product's own base instancier exists; its planning base has no business tables yet.
+#pragma once
+
+#include "base/planning/BaseXiQV.h"
+#include "model/basefiles/InstanciateurBase.h"
+
+namespace qv {
+
+class TInstanciateurPlanningServeur : public TCustomInstanciateurBase {
+public:
+  TInstanciateurPlanningServeur(TypeApplicationZurUriz AApplication, TypeComposantsBaseQV AComposants,
+                                TRef<IAccesseurLectureSessionCourante> AAccesseurSession = nullptr,
+                                TRef<INotifieurEventImpactantSession> ANotifieurSession = nullptr);
+
+  void CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) override;
+  // Nil: the base's own files.
+  TRef<IFichierZurUriz> CreerFichierZurUriz(TZurUriz* /*AZurUriz*/) override { return nullptr; }
+  IInterlocuteurRoutable* InterlocuteurPublic() override { return FPublic.Get(); }
+
+private:
+  TypeComposantsBaseQV FComposants;
+  TRef<IAccesseurLectureSessionCourante> FAccesseurSession;
+  TRef<INotifieurEventImpactantSession> FNotifieurSession;
+  TRef<IInterlocuteurRoutable> FPublic;
+};
+
+}  // namespace qv
