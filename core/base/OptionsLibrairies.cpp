@@ -34,6 +34,7 @@ const std::map<std::string_view, DeclOption>& Descriptions() {
       {"reseau.TraceChargementBase", {"Trace des temps de transfert de flux"}},
       {"reseau.TraceFormatEchangeServeur", {"Niveau de trace du format des échanges du composant TVxServeur"}},
       {"reseau.TraceFormatEchangeClient", {"Niveau de trace du format des échanges du composant TVxClient"}},
+      {"reseau.TailleMaxMessageFlux", {"Taille maximale d'un message reçu sur un canal de communication en mode flux (octets)"}},
       {"Interlocuteur.DelaiAttenteMax",
        {"Attente maximale par un TTimeoutInterlocuteur (milli-secondes). 0 pour une attente infinie"}},
       {"GestionTransfertFlux.CalculEmpreinteFluxComplet", {"Calcule une empreinte du flux complet côté serveur"}},

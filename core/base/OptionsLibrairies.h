@@ -80,9 +80,12 @@ struct TypeOptionsLibrairiesReseau {
   uint32_t TraceChargementBase = 0;
   uint32_t TraceFormatEchangeServeur = 0;
   uint32_t TraceFormatEchangeClient = 0;
+  // A longer message announced by a stream header closes its channel.
+  int64_t TailleMaxMessageFlux = 524'288'000;
 };
 BOOST_DESCRIBE_STRUCT(TypeOptionsLibrairiesReseau, (),
-                      (TaillePaquetsFlux, TraceChargementBase, TraceFormatEchangeServeur, TraceFormatEchangeClient))
+                      (TaillePaquetsFlux, TraceChargementBase, TraceFormatEchangeServeur, TraceFormatEchangeClient,
+                       TailleMaxMessageFlux))
 
 struct TypeOptionsLibrairiesInterlocuteur {
   int32_t DelaiAttenteMax = 30000;

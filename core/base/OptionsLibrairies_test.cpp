@@ -32,7 +32,7 @@ TEST(OptionsLibrairies, ChaqueOptionADescriptionEtDefaut) {
     ASSERT_NE(D, nullptr) << AChemin;
     EXPECT_FALSE(D->FDescription.empty()) << AChemin;
   });
-  EXPECT_EQ(LNombre, 46);
+  EXPECT_EQ(LNombre, 47);
   EXPECT_EQ(NomOptionsLibrairies().FDescription, "Options Librairies");
 
   const TypeOptionsLibrairies& O = GOptionsLibrairies;
@@ -43,6 +43,7 @@ TEST(OptionsLibrairies, ChaqueOptionADescriptionEtDefaut) {
   EXPECT_EQ(O.xi.SeuilSuppressionMultiple, 20);
   EXPECT_EQ(O.resultatbase.profondeurpileappels, -1);
   EXPECT_EQ(O.reseau.TaillePaquetsFlux, 64u);
+  EXPECT_EQ(O.reseau.TailleMaxMessageFlux, 524'288'000);
   EXPECT_EQ(O.Interlocuteur.DelaiAttenteMax, 30000);
   EXPECT_EQ(O.DureeValiditeTokenSAV, 10080);
   EXPECT_EQ(O.GuiVexor.DelaiEditabiliteDoubleClicMultilignes, 160u);

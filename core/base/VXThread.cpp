@@ -105,6 +105,9 @@ void TVXThread::Corps() {
   // The exception is handed over with this store: the worker touches it no more.
   FFinished.store(true);
   Signaler(FEvtFin);
+  // A controller that polls Finished on its passes is woken to see the end; the object
+  // lives until this returns (its destructor joins the thread).
+  SignalerAuControleur();
 }
 
 void TVXThread::Terminate() {

@@ -1,7 +1,8 @@
 // TVXThread, the base of every worker thread: created suspended, started explicitly, polled
 // for termination, waited for; the exception that ends its body is kept for the controller,
 // which may wait for the body's own set-up and then gets that exception raised on its side.
-// A worker that has queued work for its controller wakes it through SignalerAuControleur.
+// A worker that has queued work for its controller wakes it through SignalerAuControleur;
+// the controller is woken once more right after the body has finished.
 #pragma once
 
 #include <atomic>

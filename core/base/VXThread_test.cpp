@@ -126,13 +126,13 @@ TEST(VXThread, LeSignalAuControleurVaASonReveilOuAuReveilDuThreadPrincipal) {
   int LProprietaire = 0;
   InstallerReveilThreadPrincipal(&LProprietaire, [&] { ++LReveils; });
   Demarrer([](TThreadEssai& AThread) { AThread.Signaler(); }, false)->WaitFor();
-  EXPECT_EQ(LReveils, 1);
+  EXPECT_EQ(LReveils, 2);  // the body's signal, then the end of the thread
   RetirerReveilThreadPrincipal(nullptr);  // not the owner: the hook stays
   EXPECT_TRUE(ReveillerThreadPrincipal());
   RetirerReveilThreadPrincipal(&LProprietaire);
   EXPECT_FALSE(ReveillerThreadPrincipal());
   Demarrer([](TThreadEssai& AThread) { AThread.Signaler(); }, false)->WaitFor();  // no hook: nothing
-  EXPECT_EQ(LReveils, 2);
+  EXPECT_EQ(LReveils, 3);
 }
 
 }  // namespace
