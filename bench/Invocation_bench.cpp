@@ -105,7 +105,7 @@ void BM_InterlocuteurRecevoirDonnees(benchmark::State& AEtat) {
   auto* LPair = Creer<TIntermediaireMesure>();
   TRef<IIntermediaire> LGardePair(LPair);
   const TGUID LIdPair = TGUID::Nouveau();
-  LInterlocuteur->AjouterRoute(LIdPair, {nullptr, {}, LGardePair, false});
+  LInterlocuteur->AjouterRoute(LIdPair, {nullptr, {}, LGardePair, false, {}});
   const TypeOctets LParametres = Requete();
   TypeOctets LMessage(16);
   std::memcpy(LMessage.data(), &IServiceInvocationMesure::IID, 16);
