@@ -152,8 +152,14 @@ void TInvocateurServiceInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUI
   auto* LAbonne = Creer<TAbonneReponseServiceInvocableSynchrone>((AOptions & KOptionAttenteNonInterruptible) == 0);
   const TRef<IAbonneReponseSynchrone> LGarde(LAbonne);
   const int32_t LIdRequete = LInterlocuteur->GetGestionnaireReponses()->Abonner(TRef<IAbonneReponseServiceInvocable>(LAbonne));
-  LInterlocuteur->RouterEtInvoquer(LSource, FDestination, static_cast<uint32_t>(LIdRequete), AOptions, AGuidService, AIndiceMethode,
-                                   AParametres, LAnnexes);
+  try {
+    LInterlocuteur->RouterEtInvoquer(LSource, FDestination, static_cast<uint32_t>(LIdRequete), AOptions, AGuidService, AIndiceMethode,
+                                     AParametres, LAnnexes);
+  } catch (...) {
+    // Nothing was sent: no answer will come for this request.
+    LInterlocuteur->GetGestionnaireReponses()->Terminer(LIdRequete, false, std::string());
+    throw;
+  }
   if (!FGestionAttenteMax) {
     AResultat = LAbonne->Attendre(*FAttente, 0);
     return;

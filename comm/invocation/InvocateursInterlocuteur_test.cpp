@@ -165,6 +165,18 @@ TEST_F(Invocateurs, TheApplicationsStopEndsInterruptibleWaitsOnly) {
   EXPECT_EQ(Appeler(*I, 2, KOptionAttenteNonInterruptible), 77);
 }
 
+TEST_F(Invocateurs, ACallThatCannotBeRoutedLeavesNoWaitBehind) {
+  const TGUID LAbsent = TGUID::Nouveau();
+  const TRef<IInvocateurService> I(
+      Creer<TInvocateurServiceInterlocuteur>(A, KTypeClientServeurReseau, LAbsent, GardeAttente, GardeTimeout));
+  EXPECT_EQ(MessageDe([&] { Appeler(*I, 1); }), "Routage impossible vers " + LAbsent.EnChaine());
+  EXPECT_TRUE(A->GetGestionnaireReponses()->EstVide());
+  EXPECT_EQ(Timeout->NombreEchanges(), 0u);
+  A->SetConnecte(false);
+  EXPECT_EQ(MessageDe([&] { Appeler(*I, 1); }), "Le canal de communication a été fermé.");
+  EXPECT_TRUE(A->GetGestionnaireReponses()->EstVide());
+}
+
 TEST_F(Invocateurs, DisconnectingEndsAWaitWithTheClosedChannel) {
   const TRef<IInvocateurService> I = Invocateur(nullptr);
   Attente->Tour = [&](int, int) { A->SetConnecte(false); };
