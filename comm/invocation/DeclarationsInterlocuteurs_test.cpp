@@ -210,6 +210,12 @@ TEST_F(Declarations, EachSideKeepsAnImageOfTheOtherAndCallsItsServices) {
   EXPECT_TRUE(Contient(B->GetIdentifiantsImage(), LImageB->GetIdentifiant()));
   EXPECT_TRUE(Contient(LImageB->GetIdentifiantsImage(), B->GetIdentifiant()));
   EXPECT_EQ(TrouverInterlocuteurConnecte(A.Get(), 0x2000).Get(), LImageB.Get());
+  // The path B's declaration took, its interlocutor step resolved to the local image.
+  const TypeInfoItineraire LChemin = A->Itineraire(B->GetIdentifiant());
+  ASSERT_EQ(LChemin.size(), 3u);
+  EXPECT_EQ(LChemin[0].Interlocuteur.Get(), LImageB.Get());
+  EXPECT_EQ(LChemin[1].Nom, "Y");
+  EXPECT_EQ(LChemin[2].Nom, "X");
   EXPECT_FALSE(LImageB->ProxiesCharges());
 
   // Notifications that arrive before the proxies wait for them.
