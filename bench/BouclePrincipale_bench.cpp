@@ -1,6 +1,6 @@
 // A worker's round trip through the main loop (post a call, the loop runs it and answers)
-// against the same ping-pong on a bare io_context; and the time base against the clock call
-// it wraps.
+// against the same ping-pong on a bare io_context; posted handlers run by the loop's turns
+// against a bare io_context; and the time base against the clock call it wraps.
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -51,6 +51,34 @@ void BM_AllerRetourIoContextNu(benchmark::State& AEtat) {
   LPrincipal.join();
 }
 BENCHMARK(BM_AllerRetourIoContextNu)->UseRealTime();
+
+// Handlers posted by batches of 1,000 and run by the loop's turns, against the same batch run
+// by a bare io_context.
+constexpr int KLot = 1000;
+
+void BM_HandlersPostesBouclePrincipale(benchmark::State& AEtat) {
+  qv::platform::TBouclePrincipale LBoucle;
+  uint64_t N = 0;
+  for (auto _ : AEtat) {
+    for (int I = 0; I < KLot; ++I) LBoucle.Poster([&N] { ++N; });
+    const uint64_t LAttendu = N + KLot;
+    while (N != LAttendu) LBoucle.TraiterUnTour({});
+  }
+  AEtat.SetItemsProcessed(static_cast<int64_t>(N));
+}
+BENCHMARK(BM_HandlersPostesBouclePrincipale);
+
+void BM_HandlersPostesIoContextNu(benchmark::State& AEtat) {
+  boost::asio::io_context LContexte{1};
+  uint64_t N = 0;
+  for (auto _ : AEtat) {
+    for (int I = 0; I < KLot; ++I) boost::asio::post(LContexte, [&N] { ++N; });
+    LContexte.restart();
+    LContexte.run();
+  }
+  AEtat.SetItemsProcessed(static_cast<int64_t>(N));
+}
+BENCHMARK(BM_HandlersPostesIoContextNu);
 
 void BM_TickCountCourant(benchmark::State& AEtat) {
   for (auto _ : AEtat) benchmark::DoNotOptimize(qv::TickCountCourant());

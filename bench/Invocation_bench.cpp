@@ -1,7 +1,8 @@
 // Server-side invocation and multicast. A five-parameter call run through the proxy
 // registry (proxy lookup, security check, annex data skipped, the generic proxy's call)
 // against the stub's own serving of the same request, and the same request received by an
-// interlocutor from a routed peer up to the response bytes handed back to that peer; and a
+// interlocutor from a routed peer up to the response bytes handed back to that peer, and sent
+// by a synchronous invoker to a tied interlocutor up to the caller's reply; and a
 // multicast to ten subscribers of an interface against ten virtual calls.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "comm/invocation/Interlocuteur.h"
+#include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/invocation/ListeProxiesServicesInvocables.h"
 #include "core/serialisation/Enregistrement.h"
 
@@ -105,7 +107,7 @@ void BM_InterlocuteurRecevoirDonnees(benchmark::State& AEtat) {
   auto* LPair = Creer<TIntermediaireMesure>();
   TRef<IIntermediaire> LGardePair(LPair);
   const TGUID LIdPair = TGUID::Nouveau();
-  LInterlocuteur->AjouterRoute(LIdPair, {nullptr, {}, LGardePair, false});
+  LInterlocuteur->AjouterRoute(LIdPair, {nullptr, {}, LGardePair, false, {}});
   const TypeOctets LParametres = Requete();
   TypeOctets LMessage(16);
   std::memcpy(LMessage.data(), &IServiceInvocationMesure::IID, 16);
@@ -121,6 +123,26 @@ void BM_InterlocuteurRecevoirDonnees(benchmark::State& AEtat) {
   LInterlocuteur->SetConnecte(false);
 }
 BENCHMARK(BM_InterlocuteurRecevoirDonnees);
+
+// The same request sent by a synchronous invoker of A to B, tied to it: routed across,
+// served, answered and handed to the waiting caller.
+void BM_AppelSynchroneInterlocuteursLies(benchmark::State& AEtat) {
+  const TRef<IInterlocuteur> A(Creer<TInterlocuteur>(0x1000, nullptr, nullptr, false));
+  const TRef<IInterlocuteur> B(Creer<TInterlocuteur>(0x2000, nullptr, nullptr, false));
+  Creer<TServiceInvocationMesure>(&B->GetListeProxies());
+  ConnecterInterlocuteurs(A.Get(), B.Get());
+  const TRef<IInvocateurService> LInvocateur(Creer<TInvocateurServiceInterlocuteur>(
+      A, KTypeClientServeurReseau, B->GetIdentifiant(), TRef<IAttente>(Creer<TAttenteBloquante>(false)), nullptr));
+  const TypeOctets LParametres = Requete();
+  TypeOctets LReponse;
+  for (auto _ : AEtat) {
+    LInvocateur->Invoquer(LReponse, IServiceInvocationMesure::IID, 3, LParametres, 0);
+    benchmark::DoNotOptimize(LReponse.data());
+  }
+  A->SetConnecte(false);
+  B->SetConnecte(false);
+}
+BENCHMARK(BM_AppelSynchroneInterlocuteursLies);
 
 class TAbonneMesure : public TAvecInterfaces<TObjetInterfacable, IAbonneMesure> {
 public:

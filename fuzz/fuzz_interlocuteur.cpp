@@ -89,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   Creer<TServiceFuzz>(&LInterlocuteur->GetListeProxies());
   TRef<IIntermediaire> LRoute(Creer<TIntermediaireFuzz>());
   TRef<IIntermediaire> LAutre(Creer<TIntermediaireFuzz>());
-  LInterlocuteur->AjouterRoute(KPair, {nullptr, {}, LRoute, false});
+  LInterlocuteur->AjouterRoute(KPair, {nullptr, {}, LRoute, false, {}});
   LInterlocuteur->GetGestionnaireReponses()->Abonner(TRef<IAbonneReponseServiceInvocable>(Creer<TAttenteFuzz>()));
   IIntermediaire* LVia = LChoix % 3 == 0 ? LRoute.Get() : LChoix % 3 == 1 ? LAutre.Get() : nullptr;
   const TypeOctets LDonnees = (LChoix & 0x8) != 0 ? RequeteBienFormee((LChoix & 0x10) != 0, AData + 9, ATaille - 9)

@@ -1,11 +1,12 @@
-// The answer of a proxy request read on the client side: proxies with their descriptions and
-// serialisers, and the annex-data manager, as a peer may send them. The first byte picks the
+// The answer of a proxy request read on the client side: arrays of proxies with their
+// descriptions and serialisers, and the annex-data manager, as a peer may send them. The first byte picks the
 // answer: the bytes that follow as they are, or a genuine answer with some of its bytes
 // replaced, or cut and continued with them. Every answer is read or refused with an error,
 // without crash or leak; the proxies read are registered and their stubs called.
 #include <cstdint>
 #include <cstring>
 
+#include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/invocation/ListeProxiesServicesInvocables.h"
 #include "comm/invocation/SerialisateurParametreTickCountRel.h"
 #include "core/serialisation/GestionDonneesAnnexes.h"
@@ -16,27 +17,23 @@ QV_INTERFACE_INVOCABLE(ICibleFuzz, "{3D6A9F12-5B84-4E07-A1C3-8F2E7D0B9C45}",
                        (int64_t, Planifier, (int64_t, AEcheance), (const std::string&, ANom)),
                        (void, Lister, (TSortie<std::vector<int32_t>>&, ANumeros)));
 QV_INTERFACE_INVOCABLE(INotifFuzz, "{B81E4C07-2A95-4F3D-9E68-0C7A5D1F2B34}", (void, SurEvenement, (int32_t, AGenre)));
-QV_INTERFACE_INVOCABLE(IGestionProxiesFuzz, "{E5C20B79-8D14-4A6F-B3E0-71F9A2C6D583}",
-                       (void, RecupererProxies, (uint32_t, ATypeDeClient), (TSortie<TRef<IProxyServiceInvocable>>&, AProxy),
-                        (TSortie<TRef<IGestionDonneesAnnexes>>&, AGestion),
-                        (TSortie<TRef<IProxyServiceInvocable>>&, AProxyNotif)));
 
 namespace {
 
-class TGestionProxiesFuzz : public TAvecInterfaces<TObjetInterfacable, IGestionProxiesFuzz> {
+class TGestionProxiesFuzz : public TAvecInterfaces<TObjetInterfacable, IServiceGestionProxies> {
 public:
   TGestionProxiesFuzz() : TAvecInterfaces(true) {}
-  void RecupererProxies(uint32_t, TSortie<TRef<IProxyServiceInvocable>>& AProxy, TSortie<TRef<IGestionDonneesAnnexes>>& AGestion,
-                        TSortie<TRef<IProxyServiceInvocable>>& AProxyNotif) override {
+  void RecupererProxies(uint32_t, TSortie<TypeTableauProxies>& AProxies, TSortie<TRef<IGestionDonneesAnnexes>>& AGestion,
+                        TSortie<TypeTableauProxies>& AProxiesNotif) override {
     TRef<IInfoServiceInvocable> LInfo = TInfoServiceInvocableAuto::CreerDepuisInterface<ICibleFuzz>();
     TInfoMethodeServiceInvocable* M = LInfo->ChercherMethode("Planifier");
     M->DefinirSerialisateurParametre(M->Parametres.GetCheminParametre("AEcheance"),
                                      TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreTickCountRel>(gctRelatifAMaintenant, 1000)));
-    AProxy.Valeur = TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, 8196, false));
+    AProxies.Valeur = {TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, 8196, false))};
     AGestion.Valeur = TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesComposee>(TypeGestionsDonneesAnnexes{
         TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesPreferencesLinguistiques>())}));
-    AProxyNotif.Valeur = TRef<IProxyServiceInvocable>(
-        Creer<TProxyGeneriqueServiceInvocable>(TInfoServiceInvocableAuto::CreerDepuisInterface<INotifFuzz>(), -1, true));
+    AProxiesNotif.Valeur = {TRef<IProxyServiceInvocable>(
+        Creer<TProxyGeneriqueServiceInvocable>(TInfoServiceInvocableAuto::CreerDepuisInterface<INotifFuzz>(), -1, true))};
   }
 };
 
@@ -55,8 +52,8 @@ private:
 
 const TypeOctets& ReponseAuthentique() {
   static const TypeOctets L = [] {
-    TRef<IGestionProxiesFuzz> LService(Creer<TGestionProxiesFuzz>());
-    TStubServiceInvocable<IGestionProxiesFuzz> LStub(LService, TInfoServiceInvocableAuto::CreerDepuisInterface<IGestionProxiesFuzz>());
+    TRef<IServiceGestionProxies> LService(Creer<TGestionProxiesFuzz>());
+    TStubServiceInvocable<IServiceGestionProxies> LStub(LService, TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceGestionProxies>());
     return LStub.Servir(3, 0, TypeOctets{32, 0, 0, 0}, TFSTout::Instance());
   }();
   return L;
@@ -110,17 +107,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AData, size_t ATaille) {
   if (ATaille == 0) return 0;
   const TypeOctets LReponse = Reponse(AData, ATaille);
   TRef<IInvocateurService> LInvocateur(Creer<TInvocateurFuzz>(LReponse));
-  TRef<IGestionProxiesFuzz> LClient = CreerProxyServiceInvocable<IGestionProxiesFuzz>(
-      TInfoServiceInvocableAuto::CreerDepuisInterface<IGestionProxiesFuzz>(),
+  TRef<IServiceGestionProxies> LClient = CreerProxyServiceInvocable<IServiceGestionProxies>(
+      TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceGestionProxies>(),
       [&LReponse](int32_t, uint32_t, const TypeOctets&) { return LReponse; });
-  TSortie<TRef<IProxyServiceInvocable>> LProxy, LProxyNotif;
+  TSortie<TypeTableauProxies> LProxies, LProxiesNotif;
   TSortie<TRef<IGestionDonneesAnnexes>> LGestion;
   try {
-    LClient->RecupererProxies(32, LProxy, LGestion, LProxyNotif);
+    LClient->RecupererProxies(32, LProxies, LGestion, LProxiesNotif);
   } catch (const std::exception&) {
     return 0;
   }
-  Exploiter(LProxy.Valeur, LInvocateur);
-  Exploiter(LProxyNotif.Valeur, LInvocateur);
+  for (const TRef<IProxyServiceInvocable>& L : LProxies.Valeur) Exploiter(L, LInvocateur);
+  for (const TRef<IProxyServiceInvocable>& L : LProxiesNotif.Valeur) Exploiter(L, LInvocateur);
   return 0;
 }

@@ -43,7 +43,7 @@ void TBouclePrincipale::Quitter() {
   });
 }
 
-void TBouclePrincipale::TraiterUnTour(const TCondition& ACondition) {
+void TBouclePrincipale::TraiterUnTour(const TCondition& ACondition, int64_t AAttenteMax) {
   if (FEtat->Contexte.poll_one() > 0) return;
   ++FPassesInactives;
   bool LFait = !FSurInactif || FSurInactif();
@@ -52,7 +52,10 @@ void TBouclePrincipale::TraiterUnTour(const TCondition& ACondition) {
   if (LFait && !FTerminee && ACondition) LFait = !ACondition(FTerminee, true);
   if (!LFait) return;
   ++FBlocages;
-  FEtat->Contexte.run_one();
+  if (AAttenteMax > 0)
+    FEtat->Contexte.run_one_for(std::chrono::milliseconds(AAttenteMax));
+  else
+    FEtat->Contexte.run_one();
 }
 
 void TBouclePrincipale::Executer(const TCondition& ACondition) {

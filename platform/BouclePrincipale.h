@@ -36,8 +36,9 @@ public:
   // Marks the loop as ending without the quit hook (a start that failed).
   void Terminer() { FTerminee = true; }
 
-  // One turn, as described above; ACondition may be empty.
-  void TraiterUnTour(const TCondition& ACondition);
+  // One turn, as described above; ACondition may be empty. With AAttenteMax > 0 the turn
+  // blocks at most that many ms, so that a nested wait asks its condition in time.
+  void TraiterUnTour(const TCondition& ACondition, int64_t AAttenteMax = 0);
   // Turns until the quit arrives.
   void Executer(const TCondition& ACondition);
 
@@ -48,6 +49,10 @@ public:
   // Counts, for tests and statistics: idle passes, and times the loop blocked.
   uint64_t NombrePassesInactives() const { return FPassesInactives; }
   uint64_t NombreBlocages() const { return FBlocages; }
+  // Nested turns under way: a wait that turns the loop is counted while it turns.
+  int32_t Profondeur() const { return FProfondeur; }
+  void EntrerAttente() { ++FProfondeur; }
+  void SortirAttente() { --FProfondeur; }
 
   // The io_context (boost::asio::io_context&) for the transports that run on this loop.
   void* Contexte();
@@ -61,6 +66,7 @@ private:
   std::function<void()> FSurQuitter;
   bool FTerminee = false;
   int64_t FIntervalle = 0;
+  int32_t FProfondeur = 0;
   // Read by other threads that watch the loop.
   std::atomic<uint64_t> FPassesInactives = 0;
   std::atomic<uint64_t> FBlocages = 0;

@@ -11,29 +11,20 @@ TAttenteApplicationVcl::TAttenteApplicationVcl(platform::TBouclePrincipale& ABou
 TAttenteApplicationVcl::~TAttenteApplicationVcl() { RetirerReveilThreadPrincipal(this); }
 
 void TAttenteApplicationVcl::Attendre(IConditionFinDAttente* ACondition, int64_t ADelai) {
-  const int64_t LIntervalle = FBoucle.IntervalleMinuterie();
-  bool LChange = false;
-  if (FBoucle.Terminee()) {
-    FBoucle.SetIntervalleMinuterie(0);
-    LChange = true;
-  } else if (ADelai > 0 && (LIntervalle == 0 || ADelai < LIntervalle)) {
-    FBoucle.SetIntervalleMinuterie(ADelai);
-    LChange = true;
-  }
   ++FNombreAttentes;
+  FBoucle.EntrerAttente();
   struct TFin {
     TAttenteApplicationVcl& A;
-    int64_t Intervalle;
-    bool Change;
     ~TFin() {
       --A.FNombreAttentes;
-      if (Change || A.FBoucle.Terminee()) A.FBoucle.SetIntervalleMinuterie(A.FBoucle.Terminee() ? 0 : Intervalle);
+      A.FBoucle.SortirAttente();
     }
-  } LFin{*this, LIntervalle, LChange};
+  } LFin{*this};
   const platform::TBouclePrincipale::TCondition LCondition = [ACondition](bool ATerminee, bool AInactif) {
     return ACondition->EstTerminee(ATerminee, AInactif);
   };
-  while (!ACondition->EstTerminee(FBoucle.Terminee(), false)) FBoucle.TraiterUnTour(LCondition);
+  // Each turn blocks at most ADelai ms: the condition is asked at least that often.
+  while (!ACondition->EstTerminee(FBoucle.Terminee(), false)) FBoucle.TraiterUnTour(LCondition, ADelai);
 }
 
 }  // namespace qv

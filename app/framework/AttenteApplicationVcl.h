@@ -1,6 +1,7 @@
 // The wait of programs that run the main loop: it turns the loop (nested) until the
-// condition ends, so that handlers and idle services keep running meanwhile; a shorter wait
-// speeds up the loop's timer for its duration so that its deadline is seen in time.
+// condition ends, so that handlers and idle services keep running meanwhile; each turn blocks
+// at most the wait's interval, so that its condition is asked in time, and the loop's own
+// timer is left alone.
 #pragma once
 
 #include "core/base/Attente.h"

@@ -28,32 +28,29 @@ TRef<IConditionFinDAttente> Condition(std::function<bool()> AFin) {
   return InterfaceDe<IConditionFinDAttente>(Creer<TCondition>(std::move(AFin)));
 }
 
-TEST(AttenteApplicationVcl, UneAttenteImbriqueePlusCourteAccelereLaMinuterieLeTempsDeSonAttente) {
-  const struct {
-    int64_t Interieure;
-    int64_t Pendant;
-  } LCas[] = {{200, 200}, {5000, 1000}};
-  for (const auto& C : LCas) {
-    SCOPED_TRACE(C.Interieure);
-    platform::TBouclePrincipale B;
-    TRef<IAttente> A(InterfaceDe<IAttente>(Creer<TAttenteApplicationVcl>(B)));
-    std::vector<int64_t> LVus;
-    const auto LInterieure = Condition([&] {
-      LVus.push_back(B.IntervalleMinuterie());
-      return true;
-    });
-    const auto LExterieure = Condition([&] {
-      LVus.push_back(B.IntervalleMinuterie());
-      EXPECT_TRUE(A->EnAttente());
-      A->Attendre(LInterieure.Get(), C.Interieure);
-      LVus.push_back(B.IntervalleMinuterie());
-      return true;
-    });
-    A->Attendre(LExterieure.Get(), 1000);
-    EXPECT_EQ(LVus, (std::vector<int64_t>{1000, C.Pendant, 1000}));
-    EXPECT_EQ(B.IntervalleMinuterie(), 0);
-    EXPECT_FALSE(A->EnAttente());
-  }
+// Nothing wakes the loop: a nested wait asks its condition again within its interval, and
+// the depth counts the waits under way.
+TEST(AttenteApplicationVcl, UneAttenteImbriqueeDemandeSaConditionDansSonIntervalle) {
+  platform::TBouclePrincipale B;
+  TRef<IAttente> A(InterfaceDe<IAttente>(Creer<TAttenteApplicationVcl>(B)));
+  std::vector<int32_t> LProfondeurs;
+  int LQuestions = 0;
+  const auto LInterieure = Condition([&] {
+    LProfondeurs.push_back(B.Profondeur());
+    return ++LQuestions >= 3;
+  });
+  const auto LExterieure = Condition([&] {
+    EXPECT_TRUE(A->EnAttente());
+    A->Attendre(LInterieure.Get(), 20);
+    return true;
+  });
+  A->Attendre(LExterieure.Get(), 1000);
+  EXPECT_EQ(LQuestions, 3);
+  ASSERT_FALSE(LProfondeurs.empty());
+  EXPECT_EQ(LProfondeurs.front(), 2);
+  EXPECT_EQ(B.Profondeur(), 0);
+  EXPECT_EQ(B.IntervalleMinuterie(), 0);
+  EXPECT_FALSE(A->EnAttente());
 }
 
 TEST(AttenteApplicationVcl, LeReveilDUnTravailleurTermineUneAttenteBloquee) {

@@ -12,9 +12,13 @@
 
 namespace qv {
 
-// Makes the invokers of the callbacks of one client.
+// Makes the invokers towards a peer: of its services (callback id 0) or of the callbacks it
+// passed, and those of the callbacks of one client of a base.
 struct IFabriqueInvocateursInterlocuteurs : IInterface {
   QV_INTERFACE("{5E93C1A7-2D08-4B6F-8A4C-31F7E0D9B265}");
+  // AInvocateur nil when this factory does not serve AInterlocuteur.
+  virtual void Creer(TRef<IInvocateurService>& AInvocateur, IInterlocuteur* AInterlocuteur, const TGUID& ADestination,
+                     int32_t AIdCallback, int32_t AOptions) = 0;
   // AInvocateur nil when this factory does not serve AInterlocuteur.
   virtual void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteurNotifications* AInterlocuteur,
                                        const TGUID& ADestinataire, int32_t AIdentCallback, int32_t AOptionsSupplementaires) = 0;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "comm/invocation/DeclProxyNotification.h"
+#include "comm/invocation/InvocateursInterlocuteur.h"
 #include "core/base/BaseDeTemps.h"
 #include "core/base/Flux.h"
 #include "core/base/Formater.h"
@@ -183,7 +184,8 @@ TRef<IContexteSerialisation> TInterlocuteur::ContexteSerialisation() {
 void TInterlocuteur::SetConnecte(bool AValeur) {
   if (AValeur == EstConnecte()) return;
   if (AValeur) {
-    FTableRoutage[FIdentifiant] = TypeInfoRoutageInterlocuteur{nullptr, FIdIsolation, nullptr, false};
+    FTableRoutage[FIdentifiant] = TypeInfoRoutageInterlocuteur{nullptr, FIdIsolation, nullptr, false, {}};
+    if (!FEstImage) DeclarerServicesInterlocuteur(*this, FListeProxies, &FGestionnaireCS, FFormatSerialisation);
     return;
   }
   const TRef<IInterface> LGarde(EnInterface());
@@ -192,16 +194,12 @@ void TInterlocuteur::SetConnecte(bool AValeur) {
   if (FEstImage) FEtatProxies = KProxiesNonCharges;
   // The own context holds this interlocutor: dropping it lets the owner release it.
   FContexteSerialisation = nullptr;
-  TypeIdInterlocuteurs LPartis;
-  for (const auto& [LId, LRoute] : FTableRoutage)
-    if (!(LId == FIdentifiant)) LPartis.push_back(LId);
+  RetirerInterlocuteursConnectes(InterlocuteursConnectes(nullptr, false), nullptr);
+  FAccessiblesNotifies.clear();
   FInterlocuteursAccessibles.clear();
   FIdentifiantsImage.clear();
   FTableRoutage.clear();
   FBlocages.clear();
-  const std::vector<TRef<IAbonneInterlocuteur>> LAbonnes = FAbonnes;
-  for (const TGUID& LId : LPartis)
-    for (const TRef<IAbonneInterlocuteur>& L : LAbonnes) L->InterlocuteurDisparu(LId);
   if (!FGestionnaireReponses->EstVide()) FGestionnaireReponses->Terminer(0, true, KMessageCanalFerme);
   ActiverConnecteur(false);
 }
@@ -215,7 +213,7 @@ TRef<IFabriqueInvocateursInterlocuteurs> TInterlocuteur::GetFabriqueInvocateurs(
   return FConnecteur ? FConnecteur->GetFabriqueInvocateurs() : nullptr;
 }
 
-void TInterlocuteur::Abonner(TRef<IAbonneInterlocuteur> AAbonne) { AjouterAbonne(FAbonnes, std::move(AAbonne)); }
+void TInterlocuteur::Abonner(TRef<IAbonneInterlocuteur> AAbonne, bool AEnTete) { AjouterAbonne(FAbonnes, std::move(AAbonne), AEnTete); }
 
 void TInterlocuteur::Desabonner(IAbonneInterlocuteur* AAbonne) { RetirerAbonne(FAbonnes, AAbonne); }
 
@@ -224,12 +222,14 @@ void TInterlocuteur::Desabonner(IAbonneInterlocuteur* AAbonne) { RetirerAbonne(F
 void TInterlocuteur::AjouterRoute(const TGUID& AId, TypeInfoRoutageInterlocuteur AInfo) {
   FTableRoutage[AId] = std::move(AInfo);
   RecalculerAccessibles();
+  NotifierAbonnes();
 }
 
 void TInterlocuteur::RetirerRoute(const TGUID& AId) {
   if (FTableRoutage.erase(AId) == 0) return;
   RecalculerAccessibles();
   PurgerBlocages();
+  NotifierAbonnes();
 }
 
 const TypeInfoRoutageInterlocuteur* TInterlocuteur::Route(const TGUID& AId) const {
@@ -242,7 +242,7 @@ void TInterlocuteur::RecalculerAccessibles() {
   FIdentifiantsImage.clear();
   for (const auto& [LId, LRoute] : FTableRoutage) {
     if (!LRoute.Cible) {
-      if (!LRoute.Intermediaire && !(LId == FIdentifiant)) FIdentifiantsImage.push_back(LId);
+      if (!(LId == FIdentifiant)) FIdentifiantsImage.push_back(LId);
       continue;
     }
     bool LConnu = false;
@@ -334,7 +334,6 @@ void TInterlocuteur::RepondreRoutageImpossible(IIntermediaire* ASource, const TG
                            MessageReponse(true, SerialiserException(E)));
 }
 
-void TInterlocuteur::RecevoirDeclaration(IIntermediaire*, const TGUID&, const TGUID&, int32_t, const TypeOctets&) {}
 
 // ---- Requests
 
@@ -531,7 +530,7 @@ bool TInterlocuteur::AutoriserEnvoiNotification(const TGUID& AIdCible, int32_t A
   if ((A & AUT_NotifCibleDefinie) != 0 && !FIdCibleNotifications.EstNul()) R = R && AIdCible == FIdCibleNotifications;
   if (!R) return false;
   const std::vector<TRef<IAbonneInterlocuteur>> LAbonnes = FAbonnes;
-  for (const TRef<IAbonneInterlocuteur>& L : LAbonnes) L->AutoriserLivraison(AIdCible, A, R);
+  for (const TRef<IAbonneInterlocuteur>& L : LAbonnes) L->SurEnvoiNotification(Soi(), AIdCible, AAutorisations, R);
   return R;
 }
 

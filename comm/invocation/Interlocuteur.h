@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "comm/invocation/AbonneInterlocuteur.h"
+#include "comm/invocation/DeclarationsInterlocuteurs.h"
 #include "comm/invocation/GestionnaireInvocateursMultiplesCS.h"
 #include "comm/invocation/GestionnaireReponsesServicesInvocables.h"
 #include "comm/invocation/ListeProxiesServicesInvocables.h"
@@ -73,6 +74,7 @@ inline constexpr int64_t KTailleFinCommunication = 16;
 inline constexpr char KMessageCanalFerme[] = "Le canal de communication a été fermé.";
 inline constexpr char KMessageRequeteIncorrecte[] = "La requête a un format incorrect.";
 inline constexpr char KMessageReponseIncorrecte[] = "La réponse a un format incorrect.";
+inline constexpr char KMessageInterlocuteurNonTrouve[] = "Interlocuteur non trouvé.";
 
 // ---- Exceptions
 
@@ -145,13 +147,14 @@ struct IAvecGestionDonneesAnnexes : IInterface {
 struct IInterlocuteur;
 
 // The value of a routing table: the local interlocutor that stands for the key (nil for the
-// interlocutor itself, which would otherwise hold itself), and the intermediary the
-// messages go through (nil when they are for Cible).
+// interlocutor itself, which would otherwise hold itself), the intermediary the messages go
+// through (nil when they are for Cible), and the path the key was declared along.
 struct TypeInfoRoutageInterlocuteur {
   TRef<IInterlocuteur> Cible;
   TGUID IdIsolation;
   TRef<IIntermediaire> Intermediaire;
   bool InfoItineraireProvisoire = false;
+  TypeInfoItineraire InfoItineraire;
 };
 
 struct TypeBlocageInterlocuteur {
@@ -226,10 +229,33 @@ struct IInterlocuteur : IIntermediaire {
   virtual bool ProxiesCharges() = 0;
   virtual void ViderNotificationsEnAttente() = 0;
   virtual TypeOctets SerialiserDonneesAnnexes(uint32_t AAutorisations) = 0;
-  // Subscribers follow the peers that go and may keep a notification from a target.
-  virtual void Abonner(TRef<IAbonneInterlocuteur> AAbonne) = 0;
+  // Subscribers follow the peers that come and go and may keep a notification from a target.
+  virtual void Abonner(TRef<IAbonneInterlocuteur> AAbonne, bool AEnTete = false) = 0;
   virtual void Desabonner(IAbonneInterlocuteur* AAbonne) = 0;
+  virtual TypeAbonnesInterlocuteur GetAbonnes() = 0;
+  // What this interlocutor may declare to AIntermediaire (nil: everything), each entry with
+  // this interlocutor's step appended when AAjouterEtape.
+  virtual TypeInfoInterlocuteursConnectes InterlocuteursConnectes(IIntermediaire* AIntermediaire, bool AAjouterEtape) = 0;
+  // Routes learnt through AIntermediaire, passed on to the other intermediaries; a key already
+  // live through another intermediary is refused when AVerifierCanal.
+  virtual void AjouterInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes& AInfos, IIntermediaire* AIntermediaire,
+                                              bool AVerifierCanal) = 0;
+  // AIntermediaire nil: whatever the route.
+  virtual void RetirerInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes& AInfos, IIntermediaire* AIntermediaire) = 0;
+  virtual TypeInfoItineraire Itineraire(const TGUID& AId) = 0;
+  // The peer's services and notifications loaded into an image; a remote call.
+  virtual void ChargerProxies(TGestionnaireInvocateursMultiplesCS* AGestionnaire) = 0;
+  virtual void DechargerProxies(TGestionnaireInvocateursMultiplesCS* AGestionnaire) = 0;
+  virtual void VerifierContraintesApplicatives() = 0;
 };
+
+// Ties two local interlocutors together (each declares to the other what it reaches), or apart.
+void ConnecterInterlocuteurs(IInterlocuteur* A, IInterlocuteur* B);
+void DeconnecterInterlocuteurs(IInterlocuteur* A, IInterlocuteur* B);
+// The first interlocutor reachable from AInterlocuteur that offers one of AFonctions; nil
+// when none (the mandatory form raises "Interlocuteur non trouvé.").
+TRef<IInterlocuteur> TrouverInterlocuteurConnecte(IInterlocuteur* AInterlocuteur, int32_t AFonctions);
+TRef<IInterlocuteur> TrouverInterlocuteurConnecteObligatoire(IInterlocuteur* AInterlocuteur, int32_t AFonctions);
 
 class TInterlocuteur : public TAvecInterfaces<TObjetInterfacable, IInterlocuteur, IAvecGestionDonneesAnnexes> {
 public:
@@ -286,8 +312,19 @@ public:
   bool ProxiesCharges() override { return FEtatProxies == KProxiesCharges; }
   void ViderNotificationsEnAttente() override { FNotificationsEnAttente.clear(); }
   TypeOctets SerialiserDonneesAnnexes(uint32_t AAutorisations) override;
-  void Abonner(TRef<IAbonneInterlocuteur> AAbonne) override;
+  void Abonner(TRef<IAbonneInterlocuteur> AAbonne, bool AEnTete = false) override;
   void Desabonner(IAbonneInterlocuteur* AAbonne) override;
+  TypeAbonnesInterlocuteur GetAbonnes() override { return FAbonnes; }
+  TypeInfoInterlocuteursConnectes InterlocuteursConnectes(IIntermediaire* AIntermediaire, bool AAjouterEtape) override;
+  void AjouterInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes& AInfos, IIntermediaire* AIntermediaire,
+                                      bool AVerifierCanal) override;
+  void RetirerInterlocuteursConnectes(const TypeInfoInterlocuteursConnectes& AInfos, IIntermediaire* AIntermediaire) override;
+  TypeInfoItineraire Itineraire(const TGUID& AId) override;
+  void ChargerProxies(TGestionnaireInvocateursMultiplesCS* AGestionnaire) override;
+  void DechargerProxies(TGestionnaireInvocateursMultiplesCS* AGestionnaire) override;
+  void VerifierContraintesApplicatives() override;
+  // The first declaration to a newly attached intermediary.
+  void DeclarerConnexion(IIntermediaire* AIntermediaire);
 
   const TypeNotificationsCSEnAttente& NotificationsEnAttente() const { return FNotificationsEnAttente; }
 
@@ -298,8 +335,9 @@ protected:
   static constexpr uint8_t KProxiesEnChargement = 1;
   static constexpr uint8_t KProxiesCharges = 2;
 
-  // Routes come from the declarations of the peers; adding or replacing one leaves the
-  // blockings alone, removing one purges those of sources no longer routed.
+  // Routes set directly, as the declarations of the peers would (subscribers told); adding or
+  // replacing one leaves the blockings alone, removing one purges those of sources no longer
+  // routed.
   void AjouterRoute(const TGUID& AId, TypeInfoRoutageInterlocuteur AInfo);
   void RetirerRoute(const TGUID& AId);
   const TypeInfoRoutageInterlocuteur* Route(const TGUID& AId) const;
@@ -307,12 +345,33 @@ protected:
   // The proxies of an image: its queued notifications are delivered, in arrival order, once
   // they are loaded.
   void SetEtatProxies(uint8_t AEtat);
-  // Declarations and presence checks: read by the declaration protocol; dropped until it
-  // is there.
-  virtual void RecevoirDeclaration(IIntermediaire* ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations,
-                                   const TypeOctets& ADonnees);
+  // Declarations and presence checks.
+  void RecevoirDeclaration(IIntermediaire* ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations,
+                           const TypeOctets& ADonnees);
+  void TraiterDeclarationConnexion(IIntermediaire* ASource, const TGUID& AIdSource, const TGUID& ADeclarant,
+                                   const TypeInfoInterlocuteursConnectesPortable& AInfos);
+  void TraiterDeclarationDeconnexion(IIntermediaire* ASource, const TGUID& AIdSource, const TGUID& ADeclarant,
+                                     const TypeInfoInterlocuteursConnectesPortable& AInfos);
+  void TraiterVerificationPresence(IIntermediaire* ASource, const TGUID& AIdSource, const TGUID& AIdCible, int32_t AAutorisations);
+  // Made for each remote interlocutor newly declared.
+  virtual TRef<IInterlocuteur> CreerImage(const TypeInfoInterlocuteurConnectePortable& AEntree, const TGUID& AIdIsolation,
+                                          const TGUID& ADeclarant);
 
 private:
+  struct TypeIsolationIntermediaire {
+    TRef<IIntermediaire> Intermediaire;
+    bool SansFiltre = false;
+    std::vector<TGUID> Isolations;
+  };
+  std::vector<TypeIsolationIntermediaire> IsolationsParIntermediaire(IIntermediaire* AExclu) const;
+  bool PasseIsolation(const TypeIsolationIntermediaire& AListe, const TGUID& AIdIsolation) const;
+  void Declarer(IIntermediaire* AIntermediaire, const TypeInfoInterlocuteursConnectesPortable& AInfos, uint32_t AAutorisations);
+  // Sends AInfos through AIntermediaire as this interlocutor's news: to a local interlocutor
+  // directly, to another intermediary as a declaration of AAutorisations.
+  void Transmettre(IIntermediaire* AIntermediaire, TypeInfoInterlocuteursConnectes AInfos, bool AAjout);
+  void NotifierAbonnes();
+  IInterlocuteur* CibleDe(const TypeInfoRoutageInterlocuteur& ARoute) { return ARoute.Cible ? ARoute.Cible.Get() : Soi(); }
+
   IInterlocuteur* Soi() { return this; }
   // A message from a peer must name a source routed through the intermediary it came by.
   bool SourceAdmise(IIntermediaire* ASource, const TGUID& AIdSource) const;
@@ -356,6 +415,8 @@ private:
   std::unordered_map<TGUID, TypeInfoRoutageInterlocuteur, HachageGuid> FTableRoutage;
   TypeInterlocuteurs FInterlocuteursAccessibles;
   TypeIdInterlocuteurs FIdentifiantsImage;
+  TypeInterlocuteurs FAccessiblesNotifies;
+  TypeIdInterlocuteurs FIdentifiantsImageNotifies;
   TRef<IGestionnaireReponsesServicesInvocables> FGestionnaireReponses;
   std::vector<TRef<IAbonneInterlocuteur>> FAbonnes;
   uint32_t FIdEchangeCourant = 0;

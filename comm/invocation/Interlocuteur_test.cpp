@@ -153,11 +153,12 @@ public:
   std::string Message;
 };
 
-class TAbonneEssai : public TAvecInterfaces<TObjetInterfacable, IAbonneInterlocuteur> {
+class TAbonneEssai : public TAbonneInterlocuteurVide {
 public:
-  TAbonneEssai() : TAvecInterfaces(true) {}
-  void InterlocuteurDisparu(const TGUID& AId) override { Disparus.push_back(AId); }
-  void AutoriserLivraison(const TGUID& AId, uint32_t, bool& ALivrer) override { ALivrer = ALivrer && !(AId == Refuse); }
+  void SurSuppressionIdentifiantImage(const TGUID& AId) override { Disparus.push_back(AId); }
+  void SurDeconnexion(IInterlocuteur* AInterlocuteur) override { Deconnectes.push_back(AInterlocuteur->GetIdentifiant()); }
+  void SurEnvoiNotification(IInterlocuteur*, const TGUID& AId, int32_t, bool& ALivrer) override { ALivrer = ALivrer && !(AId == Refuse); }
+  std::vector<TGUID> Deconnectes;
   std::vector<TGUID> Disparus;
   TGUID Refuse;
 };
@@ -182,8 +183,8 @@ protected:
     FGardeX = InterfaceDe<IIntermediaire>(X);
     Z = Creer<TIntermediaireEssai>();
     FGardeZ = InterfaceDe<IIntermediaire>(Z);
-    A->AjouterRoute(B, {nullptr, {}, FGardeX, false});
-    A->AjouterRoute(C, {nullptr, {}, FGardeZ, false});
+    A->AjouterRoute(B, {nullptr, {}, FGardeX, false, {}});
+    A->AjouterRoute(C, {nullptr, {}, FGardeZ, false, {}});
   }
   ~Interlocuteur() override { A->SetConnecte(false); }
 
@@ -388,7 +389,7 @@ TEST_F(Interlocuteur, ASourceBlockedForZeroMinutesIsRefusedUntilItsRouteGoes) {
   Recevoir(Z, C, 5, AUT_Requete, Requete(KDoubler, Entier(1)));
   EXPECT_EQ(Service->Sources.size(), 1u);
   A->RetirerRoute(B);
-  A->AjouterRoute(B, {nullptr, {}, TRef<IIntermediaire>(InterfaceDe<IIntermediaire>(X)), false});
+  A->AjouterRoute(B, {nullptr, {}, TRef<IIntermediaire>(InterfaceDe<IIntermediaire>(X)), false, {}});
   Recevoir(X, B, 6, AUT_Requete, Requete(KDoubler, Entier(1)));
   EXPECT_EQ(Service->Sources.size(), 2u);
   // A blocking that is over goes by itself.
@@ -492,8 +493,8 @@ TEST_F(Interlocuteur, TwoInterlocutorsAnswerEachOtherThroughTheirIntermediaries)
   auto* Y = Creer<TIntermediaireEssai>();
   TRef<IIntermediaire> LGardeY = InterfaceDe<IIntermediaire>(Y);
   A->RetirerRoute(B);
-  A->AjouterRoute(LB->GetIdentifiant(), {nullptr, {}, TRef<IIntermediaire>(InterfaceDe<IIntermediaire>(X)), false});
-  LB->AjouterRoute(A->GetIdentifiant(), {nullptr, {}, LGardeY, false});
+  A->AjouterRoute(LB->GetIdentifiant(), {nullptr, {}, TRef<IIntermediaire>(InterfaceDe<IIntermediaire>(X)), false, {}});
+  LB->AjouterRoute(A->GetIdentifiant(), {nullptr, {}, LGardeY, false, {}});
   Y->Pair = A;
   Y->Passerelle = X;
   X->Pair = LB;

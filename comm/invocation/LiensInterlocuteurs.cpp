@@ -58,7 +58,7 @@ void TInterlocuteurLocal::Connecter(const TGUID& AId) {
 void TInterlocuteurLocal::Deconnecter(const TGUID& AId) {
   if (std::erase(FConnectes, AId) == 0) return;
   // A copy: a subscriber may leave while it is told.
-  for (const TRef<IAbonneInterlocuteur>& L : std::vector<TRef<IAbonneInterlocuteur>>(FAbonnes)) L->InterlocuteurDisparu(AId);
+  for (const TRef<IAbonneInterlocuteur>& L : std::vector<TRef<IAbonneInterlocuteur>>(FAbonnes)) L->SurSuppressionIdentifiantImage(AId);
 }
 
 TypeIdInterlocuteurs TInterlocuteurLocal::Destinataires(uint32_t AFlags) {
@@ -66,7 +66,7 @@ TypeIdInterlocuteurs TInterlocuteurLocal::Destinataires(uint32_t AFlags) {
   const std::vector<TRef<IAbonneInterlocuteur>> LAbonnes = FAbonnes;
   for (const TGUID& LId : TypeIdInterlocuteurs(FConnectes)) {
     bool LLivrer = true;
-    for (const TRef<IAbonneInterlocuteur>& L : LAbonnes) L->AutoriserLivraison(LId, AFlags, LLivrer);
+    for (const TRef<IAbonneInterlocuteur>& L : LAbonnes) L->SurEnvoiNotification(nullptr, LId, static_cast<int32_t>(AFlags), LLivrer);
     if (LLivrer) LDestinataires.push_back(LId);
   }
   return LDestinataires;

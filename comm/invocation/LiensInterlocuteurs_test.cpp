@@ -39,11 +39,11 @@ TEST(LiensInterlocuteurs, LienDelienEtRecherche) {
 }
 
 // Lets nothing through to ABloque; notes the peers that went.
-class TAbonneEssai : public TAvecInterfaces<TObjetInterfacable, IAbonneInterlocuteur> {
+class TAbonneEssai : public TAbonneInterlocuteurVide {
 public:
-  explicit TAbonneEssai(TGUID ABloque) : TAvecInterfaces(true), FBloque(ABloque) {}
-  void InterlocuteurDisparu(const TGUID& AId) override { FDisparus.push_back(AId); }
-  void AutoriserLivraison(const TGUID& AId, uint32_t, bool& ALivrer) override {
+  explicit TAbonneEssai(TGUID ABloque) : FBloque(ABloque) {}
+  void SurSuppressionIdentifiantImage(const TGUID& AId) override { FDisparus.push_back(AId); }
+  void SurEnvoiNotification(IInterlocuteur*, const TGUID& AId, int32_t, bool& ALivrer) override {
     if (AId == FBloque) ALivrer = false;
   }
   TGUID FBloque;

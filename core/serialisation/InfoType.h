@@ -293,6 +293,18 @@ struct TDescripteurType<TEnsemble<E, Dernier>> {
   }
 };
 
+// An interface reference: arrays of them travel element by element through the interface's
+// own serialiser.
+template <class J>
+struct TDescripteurType<TRef<J>> {
+  static TInfoType Decrire() {
+    TInfoType L;
+    L.Genre = tkInterface;
+    L.Nom = "IInterface";
+    return L;
+  }
+};
+
 template <class T>
 struct TDescripteurType<std::vector<T>> {
   static TInfoType Decrire() {

@@ -63,6 +63,12 @@ struct EstRef<TRef<J>> : std::true_type {
   using Interface = J;
 };
 template <class T>
+struct EstTableauRefs : std::false_type {};
+template <class J>
+struct EstTableauRefs<std::vector<TRef<J>>> : std::true_type {
+  using Interface = J;
+};
+template <class T>
 struct EstEnsemble : std::false_type {};
 template <class E, E D>
 struct EstEnsemble<TEnsemble<E, D>> : std::true_type {};
@@ -76,6 +82,9 @@ TRef<ISerialisateurParametre> SerialisateurDe() {
     return SerialisateurDe<typename detail::EstSortie<V>::Type>();
   } else if constexpr (detail::EstRef<V>::value) {
     return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreInterface>(detail::EstRef<V>::Interface::IID));
+  } else if constexpr (detail::EstTableauRefs<V>::value) {
+    return TRef<ISerialisateurParametre>(
+        Creer<TSerialisateurParametreTableauDynamique>(InfoType<V>(), SerialisateurDe<TRef<typename detail::EstTableauRefs<V>::Interface>>()));
   } else if constexpr (detail::PointeurObjet<V>) {
     return TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreObject>(true));
   } else if constexpr (detail::EstSpan<V>::value) {

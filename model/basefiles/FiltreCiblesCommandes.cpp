@@ -33,8 +33,8 @@ bool TypeCiblesCommandes::Contient(const TGUID& AId) const {
   return L != FIds.end() && *L == AId;
 }
 
-void TFiltreCiblesCommandesModification::AutoriserLivraison(const TGUID& AId, uint32_t AFlags, bool& ALivrer) {
-  if (ALivrer && (AFlags & KMessageCommandesModification) != 0 && !FCibles.Contient(AId)) ALivrer = false;
+void TFiltreCiblesCommandesModification::SurEnvoiNotification(IInterlocuteur*, const TGUID& AId, int32_t AFlags, bool& ALivrer) {
+  if (ALivrer && (static_cast<uint32_t>(AFlags) & KMessageCommandesModification) != 0 && !FCibles.Contient(AId)) ALivrer = false;
 }
 
 }  // namespace qv

@@ -25,11 +25,11 @@ private:
 // Flag of a message that carries modification commands.
 inline constexpr uint32_t KMessageCommandesModification = 0x40000;
 
-class TFiltreCiblesCommandesModification : public TAvecInterfaces<TObjetInterfacable, IAbonneInterlocuteur> {
+class TFiltreCiblesCommandesModification : public TAbonneInterlocuteurVide {
 public:
-  explicit TFiltreCiblesCommandesModification(TypeCiblesCommandes& ACibles) : TAvecInterfaces(true), FCibles(ACibles) {}
-  void InterlocuteurDisparu(const TGUID& AId) override { FCibles.Retirer(AId); }
-  void AutoriserLivraison(const TGUID& AId, uint32_t AFlags, bool& ALivrer) override;
+  explicit TFiltreCiblesCommandesModification(TypeCiblesCommandes& ACibles) : FCibles(ACibles) {}
+  void SurSuppressionIdentifiantImage(const TGUID& AId) override { FCibles.Retirer(AId); }
+  void SurEnvoiNotification(IInterlocuteur* AInterlocuteur, const TGUID& AId, int32_t AFlags, bool& ALivrer) override;
 
 private:
   TypeCiblesCommandes& FCibles;

@@ -43,11 +43,11 @@ TEST(CiblesCommandes, LeFiltreNeRetientQueLesCommandesHorsCibles) {
                        Cas{KB, 0x3FFFF, true, true}, Cas{KB, 0, true, true}, Cas{KB, 0x40000, false, false}}) {
     SCOPED_TRACE(testing::Message() << std::hex << C.Drapeaux << " " << C.Avant);
     bool LLivrer = C.Avant;
-    F->AutoriserLivraison(C.Id, C.Drapeaux, LLivrer);
+    F->SurEnvoiNotification(nullptr, C.Id, static_cast<int32_t>(C.Drapeaux), LLivrer);
     EXPECT_EQ(LLivrer, C.Apres);
   }
   // An interlocutor that is gone leaves the targets.
-  F->InterlocuteurDisparu(KA);
+  F->SurSuppressionIdentifiantImage(KA);
   EXPECT_FALSE(LCibles.Contient(KA));
 }
 

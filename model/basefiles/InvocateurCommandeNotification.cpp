@@ -85,7 +85,7 @@ void TFabriqueInvocateursCommandesNotificationsCallbacks::CreerInvocateurCallbac
   TRef<IInterlocuteurNotifications> LPropre = LBaseXi ? Interroger<IInterlocuteurNotifications>(LBaseXi->Interlocuteur()) : nullptr;
   if (!AInterlocuteur || AInterlocuteur != LPropre.Get()) return;
   AInvocateur = InterfaceDe<IInvocateurService>(
-      Creer<TInvocateurCommandeNotificationCallback>(FZurUriz, FValeur, ADestinataire, AIdentCallback, AOptionsSupplementaires));
+      ::qv::Creer<TInvocateurCommandeNotificationCallback>(FZurUriz, FValeur, ADestinataire, AIdentCallback, AOptionsSupplementaires));
 }
 
 TRef<IInvocateurService> CreerInvocateurNotifications(TZurUrizTrans& AZurUriz, uint32_t AValeur) {

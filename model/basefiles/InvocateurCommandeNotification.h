@@ -65,6 +65,8 @@ public:
   // Serves only the base's own interlocutor.
   void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteurNotifications* AInterlocuteur,
                                const TGUID& ADestinataire, int32_t AIdentCallback, int32_t AOptionsSupplementaires) override;
+  // Makes no invoker of services: a base's commands only carry notifications.
+  void Creer(TRef<IInvocateurService>& AInvocateur, IInterlocuteur*, const TGUID&, int32_t, int32_t) override { AInvocateur = nullptr; }
 
 private:
   TZurUrizTrans& FZurUriz;
