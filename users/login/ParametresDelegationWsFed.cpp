@@ -208,6 +208,10 @@ private:
 
 }  // namespace
 
+std::vector<TRef<IMetaInfoClasse>> DeclarerClassesParametresDelegation() {
+  return {TParametresDelegationWsFed::DeclarerMetaInfoClasse(), TParametresDelegationCas::DeclarerMetaInfoClasse()};
+}
+
 std::string NomFichierMetadata(const TGUID& AId) { return Formater("federationmetadata_%s.xml", {AId.EnChaine()}); }
 
 TParametresDelegationWsFed::TParametresDelegationWsFed(TRef<INommeurEspacesWeb> ANommeur, const TGUID& AId,

@@ -198,4 +198,8 @@ private:
 // The name of the local copy of a delegation's metadata.
 std::string NomFichierMetadata(const TGUID& AId);
 
+// Start-up of the data server: the class meta-information of the WS-Federation and CAS
+// settings, whose instanciers are registered on the way, for the caller to keep for the run.
+std::vector<TRef<IMetaInfoClasse>> DeclarerClassesParametresDelegation();
+
 }  // namespace qv

@@ -28,12 +28,12 @@ TRef<IParametresDelegationAuthentification> NouveauxParametres(TClasse AClasse, 
 }
 
 TRef<IParametresDelegationAuthentification> NouveauCas(const std::string& ANom = "") {
-  TParametresDelegationCas::DeclarerMetaInfoClasse();
+  DeclarerClassesParametresDelegation();
   return NouveauxParametres(ClasseDe<TParametresDelegationCas>(), ANom);
 }
 
 TRef<IParametresDelegationAuthentification> NouveauWsFed(const std::string& ANom = "") {
-  TParametresDelegationWsFed::DeclarerMetaInfoClasse();
+  DeclarerClassesParametresDelegation();
   return NouveauxParametres(ClasseDe<TParametresDelegationWsFed>(), ANom);
 }
 
