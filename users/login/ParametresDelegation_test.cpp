@@ -187,6 +187,36 @@ TEST(DelegationCas, Lectures) {
   }
 }
 
+class TNommeurEssai : public TAvecInterfaces<TObjetInterfacable, INommeurEspacesWeb> {
+public:
+  TNommeurEssai() : TAvecInterfaces(true) {}
+  std::string NomEspace(uint8_t AOrdinal) override { return AOrdinal == 1 ? "Professeurs" : "Espace" + std::to_string(AOrdinal); }
+  uint8_t OrdinalEspace(const std::string& ANom) override {
+    if (ANom == "Professeurs") return 1;
+    if (ANom.starts_with("Espace")) return static_cast<uint8_t>(std::stoi(ANom.substr(6)));
+    throw Exception("Espace inconnu");
+  }
+};
+
+TEST(DelegationCas, EspacesNommesParLeProduit) {
+  TRef<INommeurEspacesWeb> LNommeur = InterfaceDe<INommeurEspacesWeb>(Creer<TNommeurEssai>());
+  TRef<IParametresDelegationAuthentification> L =
+      InterfaceDe<IParametresDelegationAuthentification>(TParametresDelegationCas::CreerNouveau(LNommeur, KId, "C", KSource));
+  L->SetEspaces({uint64_t{1} << 1, 0, 0, uint64_t{1} << 8});
+  const std::string LXml = EnXml(*L, false);
+  EXPECT_EQ(Xpath(LXml, "string(/Delegation/@Espaces)"), "Professeurs Espace200");
+  TRef<IParametresDelegationAuthentification> LRelu =
+      InterfaceDe<IParametresDelegationAuthentification>(TParametresDelegationCas::CreerNouveau(LNommeur, KId, "C", KSource));
+  LRelu->SetEspaces({0, uint64_t{1} << 0, 0, 0});
+  LireXml(*LRelu, "<D Protocole=\"daCAS\" Id=\"" + KId.EnChaine() + "\" Nom=\"C\" Espaces=\"Inconnu Espace200 Professeurs\"/>", 3);
+  EXPECT_EQ(LRelu->GetEspaces(), (TypeEspacesDelegation{uint64_t{1} << 1, uint64_t{1} << 0, 0, uint64_t{1} << 8}))
+      << "unknown names skipped, spaces held before kept";
+  // Without a namer (the data server) the attribute is neither written nor read.
+  TRef<IParametresDelegationAuthentification> LSansNommeur = NouveauCas();
+  LSansNommeur->SetEspaces({2, 0, 0, 0});
+  EXPECT_EQ(Xpath(EnXml(*LSansNommeur, false), "count(/Delegation/@Espaces)"), "0");
+}
+
 TEST(DelegationCas, GuidIllisibleLeveLErreurDeConversion) {
   TRef<IParametresDelegationAuthentification> L = NouveauCas();
   EXPECT_THROW(LireXml(*L, "<D Protocole=\"daCAS\" Id=\"{1234}\" Nom=\"X\"/>", 3), EConvertError);
@@ -361,6 +391,79 @@ TEST(DelegationWsFed, SansGestionnaireDeMetadata) {
   P.DirectToutLeTemps = true;
   W->SetParamAuthWsFed(P);
   EXPECT_TRUE(L->EstLoginDirect());
+}
+
+// A download manager that keeps its calls and gives the file it is told to.
+class TGestionnaireEssai : public TAvecInterfaces<TObjetInterfacable, IGestionnaireTelechargementMetadata> {
+public:
+  TGestionnaireEssai() : TAvecInterfaces(true) {}
+  void DeclarerTelechargement(const TGUID&, const std::string& ANomFichier, const std::string& ATexte) override {
+    Appels.push_back("declarer " + ANomFichier + " " + ATexte);
+  }
+  void SupprimerTelechargement(const TGUID&) override { Appels.push_back("supprimer"); }
+  void SetAdresses(const TGUID&, const std::vector<std::string>& AAdresses) override {
+    Appels.push_back("adresses " + std::to_string(AAdresses.size()));
+  }
+  std::string NomFichierLocal(const TGUID&) override { return Fichier; }
+  void DemarrerTelechargement(const TGUID&) override { Appels.push_back("demarrer"); }
+  void Abonner(INotifMiseAJourFichier* A) override { Abonne = A; }
+  void Desabonner(INotifMiseAJourFichier*) override { Abonne = nullptr; }
+  std::vector<std::string> Appels;
+  std::string Fichier;
+  INotifMiseAJourFichier* Abonne = nullptr;
+};
+
+class TDescripteurEssai : public TAvecInterfaces<TObjetInterfacable, IDescripteurTelechargementMetadata> {
+public:
+  TDescripteurEssai() : TAvecInterfaces(true) {}
+  std::string TexteTelechargement() override { return "ADFS"; }
+};
+
+TEST(DelegationWsFed, AvecGestionnaireDeMetadata) {
+  test::TDossierTemporaireEssai D;
+  auto* G = Creer<TGestionnaireEssai>();
+  TRef<IGestionnaireTelechargementMetadata> LGestionnaire = InterfaceDe<IGestionnaireTelechargementMetadata>(G);
+  {
+    TRef<IParametresDelegationAuthentification> L = InterfaceDe<IParametresDelegationAuthentification>(
+        Creer<TParametresDelegationWsFed>(nullptr, KId, "ADFS", KSource,
+                                          InterfaceDe<IDescripteurTelechargementMetadata>(Creer<TDescripteurEssai>()),
+                                          LGestionnaire, nullptr));
+    auto* W = Interroger<IParametresDelegationAuthentificationWsFed>(L).Get();
+    ASSERT_TRUE(G->Abonne);
+    EXPECT_EQ(G->Appels, (std::vector<std::string>{"declarer " + NomFichierMetadata(KId) + " ADFS"}));
+    EXPECT_EQ(NomFichierMetadata(KId), "federationmetadata_" + KId.EnChaine() + ".xml");
+
+    TypeParamAuthWsFed P;
+    P.URLMetadataServeur = "https://idp/FederationMetadata.xml";
+    W->SetParamAuthWsFed(P);
+    EXPECT_EQ(W->GetStatutContactServeur(), scs_EnCours);
+    EXPECT_EQ(G->Appels.back(), "demarrer");
+
+    G->Fichier = (D / "m.xml").string();
+    {
+      std::ofstream(G->Fichier)
+          << "<EntityDescriptor xmlns=\"urn:oasis:names:tc:SAML:2.0:metadata\"><RoleDescriptor "
+             "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\" "
+             "xmlns:fed=\"http://docs.oasis-open.org/wsfed/federation/200706\" xsi:type=\"fed:SecurityTokenServiceType\">"
+             "<fed:PassiveRequestorEndpoint><a:EndpointReference xmlns:a=\"http://www.w3.org/2005/08/addressing\">"
+             "<a:Address>https://idp/ls/</a:Address></a:EndpointReference></fed:PassiveRequestorEndpoint>"
+             "</RoleDescriptor></EntityDescriptor>";
+    }
+    G->Abonne->SurReponse(KSource, true);
+    EXPECT_EQ(W->GetStatutContactServeur(), scs_EnCours) << "another delegation's download";
+    G->Abonne->SurReponse(KId, false);
+    EXPECT_EQ(W->GetStatutContactServeur(), scs_Contacte);
+    EXPECT_EQ(W->GetParamAuthWsFed().UrlLogin, "https://idp/ls/");
+
+    G->Abonne->SurErreur(KId, "délai dépassé");
+    EXPECT_EQ(W->GetStatutContactServeur(), scs_Erreur);
+    EXPECT_TRUE(W->GetParamAuthWsFed().UrlLogin.empty());
+    EXPECT_FALSE(std::filesystem::exists(D / "m.xml")) << "the local copy in error is deleted";
+
+    L->Supprimer();
+    EXPECT_EQ(G->Appels.back(), "supprimer");
+  }
+  EXPECT_FALSE(G->Abonne) << "unsubscribed when it goes";
 }
 
 // Metadata reader.
