@@ -197,7 +197,7 @@ TEST(ZudTablesQV, ClientRestGardeSonProprietaire) {
 TEST(ZudTablesQV, ClientsCloudNonSupportesAbandonnesALaLecture) {
   TStockage S({2024, 1, 0, 0});
   TZudXi& Z = *S.Stockee("CLIENTSRESTOAUTH2");
-  for (TypeClientRest LGenre : {crSupprime01, crSupprime02}) {
+  for (TypeClientRest LGenre : {crSupprime01, crSupprime02, static_cast<TypeClientRest>(crClientNextCloud + 1)}) {
     TypeZudClientsRestOAuth2CP LStocke;
     LStocke.TypeClientRest = LGenre;
     TypeClientsRestOAuth2CP LRelu;
