@@ -12,6 +12,10 @@ using TZud = TypeZudClientsRestOAuth2CP;
 TXiClientsRestOAuth2CP::TXiClientsRestOAuth2CP() { CreerIndex(false, {"_GenreUtilisateur", "NumeroUtilisateur"}); }
 
 namespace {
+bool ClientRestSupporte(TypeClientRest AClient) {
+  return AClient != crSupprime01 && AClient != crSupprime02 && AClient <= crClientNextCloud;
+}
+
 template <class A, class B>
 void CopierSaufUtilisateur(const A& ASource, B& ADestination) {
   ADestination.Ident = ASource.Ident;
@@ -24,7 +28,7 @@ void CopierSaufUtilisateur(const A& ASource, B& ADestination) {
 }  // namespace
 
 void TZudClientsRestOAuth2CP::StockeVersArticle(TRef<IResultat>& AResultat, const TZud& AStocke, T& AArticle, uint8_t) {
-  if (AStocke.TypeClientRest == KClientRestCloudObsolete1 || AStocke.TypeClientRest == KClientRestCloudObsolete2) {
+  if (!ClientRestSupporte(AStocke.TypeClientRest)) {
     TRef<IResultat> LAbandon(static_cast<IAbandonLectureArticle*>(Creer<TErreurAbandonLectureArticle>()));
     LAbandon->AjouterResultat(NouvelleErreur("Cloud plus supporté"));
     AResultat = LAbandon;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "CommunProduits/tables/ZudTableCP.h"
+#include "core/base/Enumeration.h"
 #include "core/base/Fichiers.h"
 #include "core/crypto/IdentifiantsChiffres.h"
 #include "core/serialisation/Enregistrement.h"
@@ -15,16 +16,17 @@
 
 namespace qv {
 
-// The kinds of client no longer supported: their articles are dropped on reading.
-inline constexpr int32_t KClientRestCloudObsolete1 = 0;
-inline constexpr int32_t KClientRestCloudObsolete2 = 4;
+// The outside services; crSupprime01 and crSupprime02 are no longer supported: their
+// articles are dropped on reading.
+QV_ENUMERATION(TypeClientRest, crSupprime01, crDropBox, crGoogleDrive, crOneDrive, crSupprime02, crDigiposte, crOneNote,
+               crPentila, crCloudVexor, crDigiposteCertifie, crClientNextCloud)
 
 struct TypeClientsRestOAuth2CP {
   uint32_t Ident = 0;
   // The ordinal of a TypeGenreIndividuAuteur.
   int32_t _GenreUtilisateur = 0;
   uint32_t NumeroUtilisateur = 0;
-  int32_t TypeClientRest = 0;
+  ::qv::TypeClientRest TypeClientRest = crSupprime01;
   TypeLoginChiffre AccessToken;
   TDateTime FinValiditeAccessToken = 0;
   TypeLoginChiffre RefreshToken;
@@ -32,13 +34,14 @@ struct TypeClientsRestOAuth2CP {
 QV_ENREGISTREMENT(TypeClientsRestOAuth2CP, Ident, _GenreUtilisateur, NumeroUtilisateur, TypeClientRest, AccessToken,
                   FinValiditeAccessToken, RefreshToken)
 extern template class TXiClientServeur<TypeClientsRestOAuth2CP>;
+using TXiClientsRestOAuth2CP_Base = TXiClientServeur<TypeClientsRestOAuth2CP>;
 
 // The stored record: the person by its ident.
 struct TypeZudClientsRestOAuth2CP {
   uint32_t Ident = 0;
   int32_t _GenreUtilisateur = 0;
   uint32_t IdentUtilisateur = 0;
-  int32_t TypeClientRest = 0;
+  ::qv::TypeClientRest TypeClientRest = crSupprime01;
   TDateTime FinValiditeAccessToken = 0;
   TypeLoginChiffre AccessToken;
   TypeLoginChiffre RefreshToken;
@@ -46,13 +49,14 @@ struct TypeZudClientsRestOAuth2CP {
 QV_ENREGISTREMENT(TypeZudClientsRestOAuth2CP, Ident, _GenreUtilisateur, IdentUtilisateur, TypeClientRest,
                   FinValiditeAccessToken, AccessToken, RefreshToken)
 
-class TXiClientsRestOAuth2CP : public TXiClientServeur<TypeClientsRestOAuth2CP> {
+class TXiClientsRestOAuth2CP : public TXiClientsRestOAuth2CP_Base {
   QV_CLASSE(TXiClientsRestOAuth2CP, TXiClientServeur_)
   TXiClientsRestOAuth2CP();
 };
 
-// Reading refuses the client kinds no longer supported ("Cloud plus supporté"), then calls
-// the product's hook and copies the other fields; writing calls the hook, then copies.
+// Reading refuses the client kinds no longer supported, and kinds this program does not know
+// ("Cloud plus supporté"), then calls the product's hook and copies the other fields;
+// writing calls the hook, then copies. The stored record puts the date before the tokens.
 class TZudClientsRestOAuth2CP : public TZudXiTransType<TypeClientsRestOAuth2CP, TypeZudClientsRestOAuth2CP> {
   QV_CLASSE(TZudClientsRestOAuth2CP, TZudXiTrans)
   using TZudXiTransType::TZudXiTransType;

@@ -164,7 +164,7 @@ TEST(ZudTablesQV, ClientRestGardeSonProprietaire) {
     LArticle.Ident = 3;
     LArticle._GenreUtilisateur = C.Genre;
     LArticle.NumeroUtilisateur = C.Numero;
-    LArticle.TypeClientRest = 2;
+    LArticle.TypeClientRest = crGoogleDrive;
     LArticle.AccessToken = TypeLoginChiffre::Create("jeton-acces-secret");
     LArticle.RefreshToken = TypeLoginChiffre::Create("jeton-renouvellement");
     LArticle.FinValiditeAccessToken = 45000.5;
@@ -185,7 +185,7 @@ TEST(ZudTablesQV, ClientRestGardeSonProprietaire) {
   TypeZudClientsRestOAuth2CP LManquant;
   LManquant._GenreUtilisateur = GIA_Parent;
   LManquant.IdentUtilisateur = 999;
-  LManquant.TypeClientRest = 1;
+  LManquant.TypeClientRest = crDropBox;
   LManquant.AccessToken = TypeLoginChiffre::Create("jeton-acces-secret");
   TypeClientsRestOAuth2CP LRelu;
   const std::string LErreur = Texte(Z.ConvertirDepuisStocke(&LManquant, &LRelu, 0));
@@ -197,7 +197,7 @@ TEST(ZudTablesQV, ClientRestGardeSonProprietaire) {
 TEST(ZudTablesQV, ClientsCloudNonSupportesAbandonnesALaLecture) {
   TStockage S({2024, 1, 0, 0});
   TZudXi& Z = *S.Stockee("CLIENTSRESTOAUTH2");
-  for (int32_t LGenre : {0, 4}) {
+  for (TypeClientRest LGenre : {crSupprime01, crSupprime02, static_cast<TypeClientRest>(crClientNextCloud + 1)}) {
     TypeZudClientsRestOAuth2CP LStocke;
     LStocke.TypeClientRest = LGenre;
     TypeClientsRestOAuth2CP LRelu;

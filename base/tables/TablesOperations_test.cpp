@@ -845,7 +845,7 @@ TEST(ClientsRestOauth2, ProprietaireParGenre) {
     TypeClientsRestOAuth2CP L;
     L._GenreUtilisateur = AGenre;
     L.NumeroUtilisateur = AUtilisateur;
-    L.TypeClientRest = 1;
+    L.TypeClientRest = crDropBox;
     L.AccessToken = TypeLoginChiffre::Create("jeton-acces");
     return L;
   };

@@ -6,6 +6,7 @@
 #include "app/framework/ApplicationVexor.h"
 #include "app/framework/InformationApplication.h"
 #include "core/base/Objet.h"
+#include "users/login/ParametresDelegationWsFed.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ public:
 
 int main() {
   try {
+    // Delegation settings read back from a stream are made by the instanciers of their class.
+    const auto LClassesDelegation = qv::DeclarerClassesParametresDelegation();
     auto* LApplication = qv::Creer<TApplicationProvisoire>(
         qv::InterfaceDe<qv::IInformationApplication>(qv::Creer<qv::TInformationApplicationCommuneVexor>(
             qv::PVX_QV, qv::DIZ_ServeurDonnees, true, qv::FRANCE, qv::SEN_Aucune)),
