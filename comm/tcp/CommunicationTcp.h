@@ -160,6 +160,7 @@ protected:
   void EcrireDonnees(TSocketTcp& ASocket, const uint8_t* AOctets, size_t ATaille);
   void EmettreOrdreReseau(int32_t AIdentConnexion, int32_t AAutorisations, TypeOctetsTcp& ABuffer);
   void SurErreurSocketInterne(TErrorEvent AEvenement, int32_t ACodeErreur);
+  void EffacerCodeErreur() { FCodeErreur = 0; }
   // Order 6 on the server: a direct connection is answered with the server's message.
   void TraiterReceptionHostClient(int32_t AIdentConnexion, const TypeOrdreTcp& AOrdre, bool AConnexionDirecte);
   // A client's host message was read (ALu: completely), before the server answers it.

@@ -209,7 +209,7 @@ bool TCommunicationTcpServeur::AutoriserCreationClientConnecte(const sockaddr_in
 }
 
 void TCommunicationTcpServeur::ConnexionSocket(TSocketTcp& ASocket) {
-  SurErreurSocketInterne(eeGeneral, 0);
+  EffacerCodeErreur();
   const sockaddr_in LAdresse = ASocket.AdresseDistante();
   if (!FTableClientConnecte || !AutoriserCreationClientConnecte(LAdresse)) {
     ASocket.Fermer();
@@ -372,11 +372,9 @@ bool TCommunicationTcpServeur::TrouverBufferSocket(TSocketTcp& ASocket, TypeBuff
 // Counted from what arrived rather than from the read event: the end of stream of a client
 // gone silent must not make it look alive as it is removed.
 void TCommunicationTcpServeur::SurDonneesRecues(int32_t AIdentConnexion) {
-  uint32_t LNumero;
-  TypeClientIP LClient;
-  if (!TrouverClientConnecteDIdent(AIdentConnexion, LNumero, LClient)) return;
-  LClient.CompteurActivite = KCompteurActiviteInitial;
-  ModifierClientConnecte(LNumero, LClient);
+  if (!FTableClientConnecte) return;
+  if (const uint32_t LNumero = FTableClientConnecte->NumeroDIdent(AIdentConnexion))
+    FTableClientConnecte->AffecterCompteurActivite(LNumero, KCompteurActiviteInitial);
 }
 
 bool TCommunicationTcpServeur::AutoriserLecture(int32_t AIdentConnexion) {
@@ -528,14 +526,13 @@ void TCommunicationTcpServeur::ControlerActiviteClients() {
   // A heartbeat whose send fails removes entries: the walk goes over the numbers as they were.
   for (uint32_t N : FTableClientConnecte->IndexParIdent()->Numeros()) {
     if (!FTableClientConnecte || !FTableClientConnecte->Existe(N)) continue;
-    TypeClientIP LClient = FTableClientConnecte->Contenu(N);
+    const TypeClientIP& LClient = FTableClientConnecte->Contenu(N);
+    const int32_t LIdent = LClient.IdentConnexion;
     if (LClient.ConnexionDirecte && LClient.CompteurActivite <= 0) {
-      JournaliserClientMort("Le Client #%d n'est pas actif. On envoie un HeartBeat pour vérifier s'il est encore vivant.",
-                            {LClient.IdentConnexion});
-      EnvoyerOrdre(AuClient(LClient.IdentConnexion), CM_HEARTBIT);
+      JournaliserClientMort("Le Client #%d n'est pas actif. On envoie un HeartBeat pour vérifier s'il est encore vivant.", {LIdent});
+      EnvoyerOrdre(AuClient(LIdent), CM_HEARTBIT);
     } else {
-      --LClient.CompteurActivite;
-      ModifierClientConnecte(N, LClient);
+      FTableClientConnecte->AffecterCompteurActivite(N, LClient.CompteurActivite - 1);
     }
   }
 }

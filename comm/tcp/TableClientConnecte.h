@@ -67,6 +67,11 @@ public:
   // the parent lookup.
   std::vector<uint32_t> Enfants(int32_t AIdentConnexion) const;
   int32_t NombreEnfants(int32_t AIdentConnexion) const;
+  // No lookup is keyed on the activity counter: it changes in place, without the copy and the
+  // index hooks of a write-back (every read and every check changes it).
+  void AffecterCompteurActivite(uint32_t ANumero, int32_t ACompteur) {
+    static_cast<TypeClientIP*>(GetPtrContenuDeNumero(ANumero))->CompteurActivite = ACompteur;
+  }
 
   // Unique, by identifier; the activity check walks it.
   TIndexComparaison<TypeClientIP>* IndexParIdent() const { return FIndexParIdent; }
