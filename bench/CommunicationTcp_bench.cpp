@@ -153,43 +153,64 @@ BENCHMARK(BM_Zlib1Mio_CompresseEtDecompresse)->Unit(benchmark::kMillisecond);
 namespace {
 
 // The client ends live in a child process, so that the server's process holds only its own
-// descriptors and its memory is the server's alone.
+// descriptors and its memory is the server's alone. The child is made once, before the
+// server, and connects on demand: a child forked for each round would share the server's
+// pages, and the copies on write would be counted against the server.
 class TClientsEnfant {
 public:
-  // Connects ANombre sockets to 127.0.0.1:APort; Prets() answers once all are connected.
-  TClientsEnfant(uint16_t APort, int ANombre) {
-    int LPret[2], LFin[2];
-    if (::pipe(LPret) != 0 || ::pipe(LFin) != 0) std::abort();
+  TClientsEnfant() {
+    int LOrdres[2], LReponses[2];
+    if (::pipe(LOrdres) != 0 || ::pipe(LReponses) != 0) std::abort();
     FPid = ::fork();
     if (FPid == 0) {
-      ::close(LPret[0]);
-      ::close(LFin[1]);
-      std::vector<int> LSockets;
-      for (int I = 0; I < ANombre; ++I) LSockets.push_back(test::ConnecterBouclage(APort));
-      char L = 1;
-      (void)::write(LPret[1], &L, 1);
-      (void)::read(LFin[0], &L, 1);
+      ::close(LOrdres[1]);
+      ::close(LReponses[0]);
+      Servir(LOrdres[0], LReponses[1]);
       ::_exit(0);
     }
-    ::close(LPret[1]);
-    ::close(LFin[0]);
-    FPret = LPret[0];
-    FFin = LFin[1];
+    ::close(LOrdres[0]);
+    ::close(LReponses[1]);
+    FOrdres = LOrdres[1];
+    FReponses = LReponses[0];
   }
   ~TClientsEnfant() {
-    ::close(FFin);
+    ::close(FOrdres);
     ::waitpid(FPid, nullptr, 0);
-    ::close(FPret);
+    ::close(FReponses);
+  }
+  // Starts connecting ANombre sockets to 127.0.0.1:APort; Prets() answers once all are.
+  void Connecter(uint16_t APort, int32_t ANombre) {
+    const int32_t L[2] = {APort, ANombre};
+    (void)::write(FOrdres, L, sizeof(L));
   }
   bool Prets(int ADelaiMs = 0) {
-    pollfd L{FPret, POLLIN, 0};
-    return ::poll(&L, 1, ADelaiMs) == 1;
+    pollfd L{FReponses, POLLIN, 0};
+    if (::poll(&L, 1, ADelaiMs) != 1) return false;
+    char LOctet;
+    return ::read(FReponses, &LOctet, 1) == 1;
   }
+  // Closes every socket it connected.
+  void Fermer() { Connecter(0, 0); }
 
 private:
+  static void Servir(int AOrdres, int AReponses) {
+    std::vector<int> LSockets;
+    int32_t L[2];
+    while (::read(AOrdres, L, sizeof(L)) == sizeof(L)) {
+      if (L[1] == 0) {
+        for (int D : LSockets) ::close(D);
+        LSockets.clear();
+        continue;
+      }
+      for (int32_t I = 0; I < L[1]; ++I) LSockets.push_back(test::ConnecterBouclage(static_cast<uint16_t>(L[0])));
+      const char LPret = 1;
+      (void)::write(AReponses, &LPret, 1);
+    }
+  }
+
   pid_t FPid = -1;
-  int FPret = -1;
-  int FFin = -1;
+  int FOrdres = -1;
+  int FReponses = -1;
 };
 
 void LeverLimiteDescripteurs() {
@@ -215,6 +236,7 @@ constexpr int KConnexionsInactives = 10'000;
 // and one activity check over all of them (goal: below 5 ms).
 void BM_ServeurTcp_ControleActivite10000Inactifs(benchmark::State& AEtat) {
   LeverLimiteDescripteurs();
+  TClientsEnfant LClients;
   platform::TBouclePrincipale LBoucle;
   TCommunicationTcpServeur LServeur(LBoucle, nullptr);
   LServeur.SetAdresseLocal("127.0.0.1");
@@ -224,7 +246,7 @@ void BM_ServeurTcp_ControleActivite10000Inactifs(benchmark::State& AEtat) {
   LServeur.Activer();
   const int64_t LTasAvant = OctetsTas(), LResidentAvant = OctetsResidents();
   {
-    TClientsEnfant LClients(LServeur.PortServeur(), KConnexionsInactives);
+    LClients.Connecter(LServeur.PortServeur(), KConnexionsInactives);
     const auto LToujours = [](bool, bool) { return true; };
     while (LServeur.TableClientConnecte()->NombreArticles() < static_cast<uint32_t>(KConnexionsInactives)) LBoucle.TraiterUnTour(LToujours);
     for (int I = 0; I < 1000; ++I) LBoucle.TraiterUnTour(LToujours);
@@ -243,6 +265,7 @@ constexpr int KConnexionsAcceptees = 1000;
 // included, against a bare Asio acceptor on the same loop (goal: at least 0.7 times its rate).
 void BM_ServeurTcp_Accepter1000(benchmark::State& AEtat) {
   LeverLimiteDescripteurs();
+  TClientsEnfant LClients;
   platform::TBouclePrincipale LBoucle;
   TCommunicationTcpServeur LServeur(LBoucle, nullptr);
   LServeur.SetAdresseLocal("127.0.0.1");
@@ -250,13 +273,13 @@ void BM_ServeurTcp_Accepter1000(benchmark::State& AEtat) {
   const auto LToujours = [](bool, bool) { return true; };
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
-    auto LClients = std::make_unique<TClientsEnfant>(LServeur.PortServeur(), KConnexionsAcceptees);
-    while (!LClients->Prets(10)) {
+    LClients.Connecter(LServeur.PortServeur(), KConnexionsAcceptees);
+    while (!LClients.Prets(10)) {
     }
     AEtat.ResumeTiming();
     while (LServeur.TableClientConnecte()->NombreArticles() < static_cast<uint32_t>(KConnexionsAcceptees)) LBoucle.TraiterUnTour(LToujours);
     AEtat.PauseTiming();
-    LClients.reset();
+    LClients.Fermer();
     while (LServeur.TableClientConnecte()->NombreArticles() > 0) LBoucle.TraiterUnTour(LToujours);
     AEtat.ResumeTiming();
   }
@@ -266,6 +289,7 @@ BENCHMARK(BM_ServeurTcp_Accepter1000)->Unit(benchmark::kMillisecond)->UseRealTim
 
 void BM_AsioBrut_Accepter1000(benchmark::State& AEtat) {
   LeverLimiteDescripteurs();
+  TClientsEnfant LClients;
   platform::TBouclePrincipale LBoucle;
   auto& LContexte = *static_cast<boost::asio::io_context*>(LBoucle.Contexte());
   boost::asio::ip::tcp::acceptor LAccepteur(LContexte, {boost::asio::ip::address_v4::loopback(), 0});
@@ -281,13 +305,13 @@ void BM_AsioBrut_Accepter1000(benchmark::State& AEtat) {
   const auto LToujours = [](bool, bool) { return true; };
   for (auto _ : AEtat) {
     AEtat.PauseTiming();
-    auto LClients = std::make_unique<TClientsEnfant>(LAccepteur.local_endpoint().port(), KConnexionsAcceptees);
-    while (!LClients->Prets(10)) {
+    LClients.Connecter(LAccepteur.local_endpoint().port(), KConnexionsAcceptees);
+    while (!LClients.Prets(10)) {
     }
     AEtat.ResumeTiming();
     while (LSockets.size() < static_cast<size_t>(KConnexionsAcceptees)) LBoucle.TraiterUnTour(LToujours);
     AEtat.PauseTiming();
-    LClients.reset();
+    LClients.Fermer();
     LSockets.clear();
     AEtat.ResumeTiming();
   }

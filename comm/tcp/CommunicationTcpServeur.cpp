@@ -175,6 +175,7 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
     LAdresse.sin_port = htons(PortLocal());
     if (::inet_pton(AF_INET, AdresseLocal().c_str(), &LAdresse.sin_addr) != 1)
       throw ESocketError(Formater("Adresse d'écoute invalide \"%s\"", {AdresseLocal()}), EINVAL);
+    FAdresseEcoute = LAdresse;
     FEcoute->Ouvrir(
         LAdresse, [this](const std::shared_ptr<TSocketTcp>& ASocket) { ConnexionSocket(*ASocket); },
         [this](int ACode) { SurErreurSocketInterne(eeAccept, ACode); });
@@ -188,6 +189,8 @@ bool TCommunicationTcpServeur::ActiverCommunication() {
   // Accepted sockets inherit them.
   if (LTailles.Reception > 0 || LTailles.Emission > 0)
     EcrireTaillesTamponsSocket(FEcoute->Descripteur(), LTailles.Reception, LTailles.Emission);
+  LireTaillesTamponsSocket(FEcoute->Descripteur(), FTailleReceptionEcoute, FTailleEmissionEcoute);
+  FAdresseEcoute.sin_port = htons(FEcoute->Port());
   return true;
 }
 
@@ -218,7 +221,9 @@ void TCommunicationTcpServeur::ConnexionSocket(TSocketTcp& ASocket) {
   TypeClientIP LClient = NouveauClient(FIdentConnexion, FIdentConnexion, true);
   LClient.Adresse = LAdresse;
   LClient.SocketClient = ASocket.shared_from_this();
-  LClient.NomCanal = GetInfoConnexion(LClient);
+  // Bound to one address, the listener tells the local end without asking the system.
+  LClient.NomCanal = DescriptionSocket(FAdresseEcoute.sin_addr.s_addr != INADDR_ANY ? FAdresseEcoute : ASocket.AdresseLocale(),
+                                       LAdresse, LClient.IdentConnexion);
   uint32_t LNumero = AjouterClient(LClient);
   if (LNumero == 0) {
     ASocket.Fermer();
@@ -233,9 +238,9 @@ void TCommunicationTcpServeur::ConnexionSocket(TSocketTcp& ASocket) {
   if (SurCommunicationPrete) SurCommunicationPrete(0, LIdent, 0, 0);
   // A handler that closed it at once has reported its removal already.
   if (!TrouverClientConnecteDIdent(LIdent, LNumero, LClient)) return;
-  int32_t LReception = 0, LEmission = 0;
-  LireTaillesTamponsSocket(ASocket.Descripteur(), LReception, LEmission);
-  NotifierChangementClientsConnectes(GCTC_Creation, TypeInfosConnexionTcp::Create(LClient.NomCanal, LAdresse, LReception, LEmission));
+  // The sizes are those of the listener, which accepted sockets inherit.
+  NotifierChangementClientsConnectes(GCTC_Creation, TypeInfosConnexionTcp::Create(LClient.NomCanal, LAdresse, FTailleReceptionEcoute,
+                                                                                  FTailleEmissionEcoute));
 }
 
 void TCommunicationTcpServeur::DeconnexionSocket(TSocketTcp& ASocket) {
@@ -541,14 +546,15 @@ void TCommunicationTcpServeur::ControlerActiviteClients() {
 
 std::string TCommunicationTcpServeur::GetInfoConnexion(const TypeClientIP& AClientConnecte) const {
   if (!AClientConnecte.NomCanal.empty()) return AClientConnecte.NomCanal;
-  if (const TSocketTcp* LSocket = AClientConnecte.SocketClient.get()) {
-    const sockaddr_in LLocale = LSocket->AdresseLocale();
-    const sockaddr_in LDistante = LSocket->AdresseDistante();
-    return Formater(R"({"type":"tcp","role":"server","localaddress":"%0:s:%1:d","remoteaddress":"%2:s:%3:d","cnxid":"#%4:d"})",
-                    {TexteAdresse(LLocale), ntohs(LLocale.sin_port), TexteAdresse(LDistante), ntohs(LDistante.sin_port),
-                     AClientConnecte.IdentConnexion});
-  }
+  if (const TSocketTcp* LSocket = AClientConnecte.SocketClient.get())
+    return DescriptionSocket(LSocket->AdresseLocale(), LSocket->AdresseDistante(), AClientConnecte.IdentConnexion);
   return Formater(R"({"type":"tcp","role":"server","cnxid":"#%0:d"})", {AClientConnecte.IdentConnexion});
+}
+
+std::string TCommunicationTcpServeur::DescriptionSocket(const sockaddr_in& ALocale, const sockaddr_in& ADistante,
+                                                        int32_t AIdentConnexion) const {
+  return Formater(R"({"type":"tcp","role":"server","localaddress":"%0:s:%1:d","remoteaddress":"%2:s:%3:d","cnxid":"#%4:d"})",
+                  {TexteAdresse(ALocale), ntohs(ALocale.sin_port), TexteAdresse(ADistante), ntohs(ADistante.sin_port), AIdentConnexion});
 }
 
 std::string TCommunicationTcpServeur::GetInfoConnexionDepuisIdent(int32_t AIdentConnexion) {

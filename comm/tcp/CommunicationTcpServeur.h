@@ -136,6 +136,7 @@ private:
   void TraiterNotifDeconnexionClientPasserelle(int32_t AIdentSocket, const TypeOrdreTcp& AOrdre);
   void RetirerClient(uint32_t ANumero, TypeTableauInfosConnexionsTcp& ASupprimes);
   void FermerConnexionsDifferees();
+  std::string DescriptionSocket(const sockaddr_in& ALocale, const sockaddr_in& ADistante, int32_t AIdentConnexion) const;
   void JournaliserClientMort(std::string_view AFormat, std::initializer_list<TValeurFormat> AArguments);
 
   std::unique_ptr<TXiClientConnecte, TLibererObjet> FTableClientConnecte;
@@ -146,6 +147,10 @@ private:
   int32_t FTailleMaxTrameNonAuthentifiee = KTailleMaxTrameNonAuthentifiee;
   int32_t FNombreMaxClientsParRelais = KNombreMaxClientsParRelais;
   std::unique_ptr<TEcouteTcp> FEcoute;
+  // Where it listens, and the buffer sizes its accepted sockets inherit.
+  sockaddr_in FAdresseEcoute{};
+  int32_t FTailleReceptionEcoute = 0;
+  int32_t FTailleEmissionEcoute = 0;
   std::vector<TypeFermetureDifferee> FFermeturesDifferees;
   std::unique_ptr<platform::TMinuterieBoucle> FTimerFermetures;
 };

@@ -39,6 +39,15 @@ std::shared_ptr<TSocketTcp> TSocketTcp::Adopter(platform::TBouclePrincipale& ABo
   return std::shared_ptr<TSocketTcp>(new TSocketTcp(std::move(LEtat)));
 }
 
+std::shared_ptr<TSocketTcp> TSocketTcp::AdopterAccepte(platform::TBouclePrincipale& ABoucle, int ADescripteur,
+                                                       const sockaddr_in& ADistante) {
+  // What Adopter asks the system is known already: an accept under load pays no extra call.
+  auto LEtat = std::make_unique<TEtat>(*static_cast<asio::io_context*>(ABoucle.Contexte()), ADescripteur);
+  LEtat->Socket.assign(asio::ip::tcp::v4(), ADescripteur);
+  LEtat->Distante = ADistante;
+  return std::shared_ptr<TSocketTcp>(new TSocketTcp(std::move(LEtat)));
+}
+
 std::shared_ptr<TSocketTcp> TSocketTcp::Connecter(platform::TBouclePrincipale& ABoucle, const sockaddr_in& AAdresse,
                                                   std::function<void(TSocketTcp&, int)> AConnexion) {
   auto LEtat = std::make_unique<TEtat>(*static_cast<asio::io_context*>(ABoucle.Contexte()), -1);
@@ -161,7 +170,10 @@ struct TEcouteTcp::TEtat : std::enable_shared_from_this<TEtat> {
 
   void Accepter() {
     for (int I = 0; I < KAcceptationsParTour; ++I) {
-      const int LDescripteur = ::accept4(Accepteur.native_handle(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      sockaddr_in LDistante{};
+      socklen_t LTaille = sizeof(LDistante);
+      const int LDescripteur =
+          ::accept4(Accepteur.native_handle(), reinterpret_cast<sockaddr*>(&LDistante), &LTaille, SOCK_NONBLOCK | SOCK_CLOEXEC);
       if (LDescripteur < 0) {
         const int LCode = errno;
         if (LCode == EAGAIN || LCode == EWOULDBLOCK) break;
@@ -179,7 +191,7 @@ struct TEcouteTcp::TEtat : std::enable_shared_from_this<TEtat> {
         }
         break;
       }
-      Acceptation(TSocketTcp::Adopter(Boucle, LDescripteur));
+      Acceptation(TSocketTcp::AdopterAccepte(Boucle, LDescripteur, LDistante));
       if (!Accepteur.is_open()) return;
     }
     Attendre();

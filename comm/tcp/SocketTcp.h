@@ -34,6 +34,9 @@ public:
 
   // Takes ADescripteur, a connected stream socket, and makes it non-blocking.
   static std::shared_ptr<TSocketTcp> Adopter(platform::TBouclePrincipale& ABoucle, int ADescripteur);
+  // Takes an IPv4 socket just accepted non-blocking, whose peer the accept gave.
+  static std::shared_ptr<TSocketTcp> AdopterAccepte(platform::TBouclePrincipale& ABoucle, int ADescripteur,
+                                                    const sockaddr_in& ADistante);
   // Starts connecting to AAdresse without blocking; AConnexion is called once with 0 when
   // connected or the error code, unless the socket was closed meanwhile.
   static std::shared_ptr<TSocketTcp> Connecter(platform::TBouclePrincipale& ABoucle, const sockaddr_in& AAdresse,
