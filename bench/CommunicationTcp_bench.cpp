@@ -1,18 +1,29 @@
 // The TCP protocol's costs against what it is built on: a 64-byte network order going back
 // and forth on loopback through two communications on the main loop, against the same bytes
-// through bare readiness waits on the same loop; and a 1 MiB compressed order framed and
-// decoded, against zlib compressing and inflating the same bytes alone.
+// through bare readiness waits on the same loop; a 1 MiB compressed order framed and
+// decoded, against zlib compressing and inflating the same bytes alone; and the server's
+// connections: what 10,000 idle ones cost and one activity check over them, and accepting
+// against a bare Asio acceptor.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
+#include <memory>
 #include <random>
 
 #include "comm/tcp/CommunicationTcpEssai_test.h"
+#include "comm/tcp/CommunicationTcpServeur.h"
 #include "comm/tcp/TrameTcp.h"
 #include "platform/BouclePrincipale.h"
 
@@ -134,5 +145,180 @@ void BM_Zlib1Mio_CompresseEtDecompresse(benchmark::State& AEtat) {
   AEtat.SetBytesProcessed(static_cast<int64_t>(AEtat.iterations()) << 20);
 }
 BENCHMARK(BM_Zlib1Mio_CompresseEtDecompresse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// ---- the server's connections
+
+namespace {
+
+// The client ends live in a child process, so that the server's process holds only its own
+// descriptors and its memory is the server's alone. The child is made once, before the
+// server, and connects on demand: a child forked for each round would share the server's
+// pages, and the copies on write would be counted against the server.
+class TClientsEnfant {
+public:
+  TClientsEnfant() {
+    int LOrdres[2], LReponses[2];
+    if (::pipe(LOrdres) != 0 || ::pipe(LReponses) != 0) std::abort();
+    FPid = ::fork();
+    if (FPid == 0) {
+      ::close(LOrdres[1]);
+      ::close(LReponses[0]);
+      Servir(LOrdres[0], LReponses[1]);
+      ::_exit(0);
+    }
+    ::close(LOrdres[0]);
+    ::close(LReponses[1]);
+    FOrdres = LOrdres[1];
+    FReponses = LReponses[0];
+  }
+  ~TClientsEnfant() {
+    ::close(FOrdres);
+    ::waitpid(FPid, nullptr, 0);
+    ::close(FReponses);
+  }
+  // Starts connecting ANombre sockets to 127.0.0.1:APort; Prets() answers once all are.
+  void Connecter(uint16_t APort, int32_t ANombre) {
+    const int32_t L[2] = {APort, ANombre};
+    (void)::write(FOrdres, L, sizeof(L));
+  }
+  bool Prets(int ADelaiMs = 0) {
+    pollfd L{FReponses, POLLIN, 0};
+    if (::poll(&L, 1, ADelaiMs) != 1) return false;
+    char LOctet;
+    return ::read(FReponses, &LOctet, 1) == 1;
+  }
+  // Closes every socket it connected.
+  void Fermer() { Connecter(0, 0); }
+
+private:
+  static void Servir(int AOrdres, int AReponses) {
+    std::vector<int> LSockets;
+    int32_t L[2];
+    while (::read(AOrdres, L, sizeof(L)) == sizeof(L)) {
+      if (L[1] == 0) {
+        for (int D : LSockets) ::close(D);
+        LSockets.clear();
+        continue;
+      }
+      for (int32_t I = 0; I < L[1]; ++I) LSockets.push_back(test::ConnecterBouclage(static_cast<uint16_t>(L[0])));
+      const char LPret = 1;
+      (void)::write(AReponses, &LPret, 1);
+    }
+  }
+
+  pid_t FPid = -1;
+  int FOrdres = -1;
+  int FReponses = -1;
+};
+
+void LeverLimiteDescripteurs() {
+  rlimit L{};
+  ::getrlimit(RLIMIT_NOFILE, &L);
+  L.rlim_cur = L.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &L);
+}
+
+int64_t OctetsTas() { return static_cast<int64_t>(::mallinfo2().uordblks); }
+
+int64_t OctetsResidents() {
+  long LPages = 0, LResidentes = 0;
+  std::FILE* F = std::fopen("/proc/self/statm", "r");
+  if (F && std::fscanf(F, "%ld %ld", &LPages, &LResidentes) != 2) LResidentes = 0;
+  if (F) std::fclose(F);
+  return static_cast<int64_t>(LResidentes) * ::sysconf(_SC_PAGESIZE);
+}
+
+constexpr int KConnexionsInactives = 10'000;
+
+// 10,000 connections that send nothing: the memory each costs the server (goal: below 4 KiB),
+// and one activity check over all of them (goal: below 5 ms).
+void BM_ServeurTcp_ControleActivite10000Inactifs(benchmark::State& AEtat) {
+  LeverLimiteDescripteurs();
+  TClientsEnfant LClients;
+  platform::TBouclePrincipale LBoucle;
+  TCommunicationTcpServeur LServeur(LBoucle, nullptr);
+  LServeur.SetAdresseLocal("127.0.0.1");
+  LServeur.SurCommunicationPrete = [&](int32_t AIdentLocal, int32_t AIdent, int32_t, int32_t) {
+    LServeur.EnvoyerIdentConnexion(AIdent, AIdentLocal, AIdent, AIdent, AIdent);
+  };
+  LServeur.Activer();
+  const int64_t LTasAvant = OctetsTas(), LResidentAvant = OctetsResidents();
+  {
+    LClients.Connecter(LServeur.PortServeur(), KConnexionsInactives);
+    const auto LToujours = [](bool, bool) { return true; };
+    while (LServeur.TableClientConnecte()->NombreArticles() < static_cast<uint32_t>(KConnexionsInactives)) LBoucle.TraiterUnTour(LToujours);
+    for (int I = 0; I < 1000; ++I) LBoucle.TraiterUnTour(LToujours);
+    AEtat.counters["tas_par_connexion"] = static_cast<double>(OctetsTas() - LTasAvant) / KConnexionsInactives;
+    AEtat.counters["residents_par_connexion"] = static_cast<double>(OctetsResidents() - LResidentAvant) / KConnexionsInactives;
+    // At most 17 checks: none reaches a heartbeat yet.
+    for (auto _ : AEtat) LServeur.ControlerActiviteClients();
+    LServeur.Desactiver(MDA_Aucun);
+  }
+}
+BENCHMARK(BM_ServeurTcp_ControleActivite10000Inactifs)->Iterations(15)->Unit(benchmark::kMillisecond);
+
+constexpr int KConnexionsAcceptees = 1000;
+
+// Accepting 1,000 connections waiting in the backlog, entries, identifiers and events
+// included, against a bare Asio acceptor on the same loop (goal: at least 0.7 times its rate).
+void BM_ServeurTcp_Accepter1000(benchmark::State& AEtat) {
+  LeverLimiteDescripteurs();
+  TClientsEnfant LClients;
+  platform::TBouclePrincipale LBoucle;
+  TCommunicationTcpServeur LServeur(LBoucle, nullptr);
+  LServeur.SetAdresseLocal("127.0.0.1");
+  LServeur.Activer();
+  const auto LToujours = [](bool, bool) { return true; };
+  for (auto _ : AEtat) {
+    AEtat.PauseTiming();
+    LClients.Connecter(LServeur.PortServeur(), KConnexionsAcceptees);
+    while (!LClients.Prets(10)) {
+    }
+    AEtat.ResumeTiming();
+    while (LServeur.TableClientConnecte()->NombreArticles() < static_cast<uint32_t>(KConnexionsAcceptees)) LBoucle.TraiterUnTour(LToujours);
+    AEtat.PauseTiming();
+    LClients.Fermer();
+    while (LServeur.TableClientConnecte()->NombreArticles() > 0) LBoucle.TraiterUnTour(LToujours);
+    AEtat.ResumeTiming();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * KConnexionsAcceptees);
+}
+BENCHMARK(BM_ServeurTcp_Accepter1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AsioBrut_Accepter1000(benchmark::State& AEtat) {
+  LeverLimiteDescripteurs();
+  TClientsEnfant LClients;
+  platform::TBouclePrincipale LBoucle;
+  auto& LContexte = *static_cast<boost::asio::io_context*>(LBoucle.Contexte());
+  boost::asio::ip::tcp::acceptor LAccepteur(LContexte, {boost::asio::ip::address_v4::loopback(), 0});
+  std::vector<boost::asio::ip::tcp::socket> LSockets;
+  std::function<void()> LAccepter = [&] {
+    LAccepteur.async_accept([&](const boost::system::error_code& E, boost::asio::ip::tcp::socket S) {
+      if (E) return;
+      LSockets.push_back(std::move(S));
+      LAccepter();
+    });
+  };
+  LAccepter();
+  const auto LToujours = [](bool, bool) { return true; };
+  for (auto _ : AEtat) {
+    AEtat.PauseTiming();
+    LClients.Connecter(LAccepteur.local_endpoint().port(), KConnexionsAcceptees);
+    while (!LClients.Prets(10)) {
+    }
+    AEtat.ResumeTiming();
+    while (LSockets.size() < static_cast<size_t>(KConnexionsAcceptees)) LBoucle.TraiterUnTour(LToujours);
+    AEtat.PauseTiming();
+    LClients.Fermer();
+    LSockets.clear();
+    AEtat.ResumeTiming();
+  }
+  AEtat.SetItemsProcessed(AEtat.iterations() * KConnexionsAcceptees);
+  LAccepteur.close();
+  LBoucle.TraiterUnTour(LToujours);
+}
+BENCHMARK(BM_AsioBrut_Accepter1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

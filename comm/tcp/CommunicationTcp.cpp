@@ -84,6 +84,7 @@ void TCommunicationTcp::Tracer(std::string_view AFormat, std::initializer_list<T
 }
 
 bool TCommunicationTcp::ActiverCommunication() {
+  FTaillesBuffers = FDossierDonnees.empty() ? TypeTaillesBuffersSocket{} : LireTaillesBuffersConfig(FDossierDonnees);
   FActif = true;
   return true;
 }
@@ -163,7 +164,9 @@ bool TCommunicationTcp::TraiterOrdre(const sockaddr_in& AAdresseEmetteur, int32_
 void TCommunicationTcp::TraiterReceptionHostClient(int32_t AIdentConnexion, const TypeOrdreTcp& AOrdre, bool AConnexionDirecte) {
   SurCanal(AIdentConnexion, [&] { VerifierTailleHost(AOrdre, {}); });
   TEnvoiHostClient LHost;
-  if (LHost.Deserialiser(AOrdre.Octets)) LHost.FViaRelais = !AConnexionDirecte;
+  const bool LLu = LHost.Deserialiser(AOrdre.Octets);
+  if (LLu) LHost.FViaRelais = !AConnexionDirecte;
+  HostClientLu(AIdentConnexion, LHost, LLu);
   if (AConnexionDirecte)
     EnvoyerHostServeur(AIdentConnexion, TEnvoiHostServeur::GetVersionDepuisClient(LHost.FVersionDeserialisation));
   if (OnReceptionHostClient) OnReceptionHostClient(AIdentConnexion, LHost, true);
@@ -177,10 +180,8 @@ bool TCommunicationTcp::TraiterReceptionHostServeur(const sockaddr_in& AAdresse,
 }
 
 void TCommunicationTcp::SurveillerSocket(TSocketTcp& ASocket) {
-  const TypeTaillesBuffersSocket LTailles =
-      FDossierDonnees.empty() ? TypeTaillesBuffersSocket{} : LireTaillesBuffersConfig(FDossierDonnees);
-  if (LTailles.Reception > 0 || LTailles.Emission > 0)
-    EcrireTaillesTamponsSocket(ASocket.Descripteur(), LTailles.Reception, LTailles.Emission);
+  if (FTaillesBuffers.Reception > 0 || FTaillesBuffers.Emission > 0)
+    EcrireTaillesTamponsSocket(ASocket.Descripteur(), FTaillesBuffers.Reception, FTaillesBuffers.Emission);
   AttendreLecture(ASocket);
 }
 
@@ -205,12 +206,14 @@ bool TCommunicationTcp::TraiterReception(TSocketTcp& ASocket) {
       if (ASocket.Connecte()) FermerSocket(ASocket);
       return false;
     }
+    SurDonneesRecues(LIdent);
     Tracer("buffer (après lecture socket) : %d octets", {TraceActive() ? LBuffer->GetSize() : 0});
     const sockaddr_in LAdresse = ASocket.AdresseDistante();
-    // The frame reader's faults concern the socket's own connection.
+    // The frame reader's faults concern the socket's own connection. A handler that closed
+    // the connection ends the decoding of what it sent.
     SurCanal(LIdent, [&] {
       DecoderTrames(
-          *LBuffer, {}, TailleMaxTrame(LIdent), [this] { return FActif; },
+          *LBuffer, {}, TailleMaxTrame(LIdent), [&] { return FActif && ASocket.Connecte(); },
           [&](TypeOrdreTcp& AOrdre) { return TraiterOrdre(LAdresse, LIdent, AOrdre); });
     });
     Tracer("buffer (après lecture buffer) : %d octets", {TraceActive() ? LBuffer->GetSize() : 0});

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "comm/invocation/Methode.h"
+#include "comm/tcp/ConfigReseau.h"
 #include "comm/tcp/EnvoiHost.h"
 #include "comm/tcp/TrameTcp.h"
 #include "core/base/Formater.h"
@@ -134,6 +135,8 @@ protected:
   virtual void RemplirInfosHostServeur(int32_t AIdentConnexion, TEnvoiHostServeur& AHostServeur);
   virtual bool TrouverBufferSocket(TSocketTcp& ASocket, TypeBufferSocket AQuel, TBufferDynamique*& ABuffer, int32_t& AIdentConnexion) = 0;
   virtual bool AutoriserLecture(int32_t AIdentConnexion) = 0;
+  // Bytes arrived from the connection (its end of stream is no data).
+  virtual void SurDonneesRecues(int32_t /*AIdentConnexion*/) {}
   virtual void ConnexionSocket(TSocketTcp& ASocket);
   // The peer closed or the connection failed; the socket is closed afterwards when still open.
   virtual void DeconnexionSocket(TSocketTcp& ASocket);
@@ -145,8 +148,10 @@ protected:
   // The largest frame taken from this connection; lower before it has authenticated.
   virtual int32_t TailleMaxTrame(int32_t AIdentConnexion);
 
-  // Watches ASocket's read events from now on; its configured buffer sizes are applied.
+  // Watches ASocket's read events from now on; the configured buffer sizes are applied.
   void SurveillerSocket(TSocketTcp& ASocket);
+  // The ConfigReseau.ini sizes, read at activation.
+  const TypeTaillesBuffersSocket& TaillesBuffersConfig() const { return FTaillesBuffers; }
   // False when the socket is no longer to be watched.
   bool TraiterReception(TSocketTcp& ASocket);
   void TraiterEcriture(TSocketTcp& ASocket);
@@ -155,8 +160,11 @@ protected:
   void EcrireDonnees(TSocketTcp& ASocket, const uint8_t* AOctets, size_t ATaille);
   void EmettreOrdreReseau(int32_t AIdentConnexion, int32_t AAutorisations, TypeOctetsTcp& ABuffer);
   void SurErreurSocketInterne(TErrorEvent AEvenement, int32_t ACodeErreur);
+  void EffacerCodeErreur() { FCodeErreur = 0; }
   // Order 6 on the server: a direct connection is answered with the server's message.
   void TraiterReceptionHostClient(int32_t AIdentConnexion, const TypeOrdreTcp& AOrdre, bool AConnexionDirecte);
+  // A client's host message was read (ALu: completely), before the server answers it.
+  virtual void HostClientLu(int32_t /*AIdentConnexion*/, const TEnvoiHostClient& /*AHostClient*/, bool /*ALu*/) {}
   // Order 6 on the client: the handler's answer decides whether decoding goes on.
   bool TraiterReceptionHostServeur(const sockaddr_in& AAdresse, const TypeOrdreTcp& AOrdre);
   void Tracer(std::string_view AFormat, std::initializer_list<TValeurFormat> AArgs, int32_t ANiveau = 1);
@@ -194,6 +202,7 @@ private:
   std::unique_ptr<platform::TMinuterieBoucle> FTimerKeepAlive;
   bool FKeepAlive = false;
   std::string FDossierDonnees;
+  TypeTaillesBuffersSocket FTaillesBuffers;
   std::unique_ptr<TTraceSimple> FTraceFormatEchanges;
 };
 

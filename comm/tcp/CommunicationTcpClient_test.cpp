@@ -12,6 +12,7 @@
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "comm/tcp/CommunicationTcpEssai_test.h"
+#include "comm/tcp/SocketTcp.h"
 #include "comm/transport/UtilitairesSockets.h"
 #include "core/base/BufferDynamique.h"
 #include "platform/BouclePrincipale.h"
@@ -179,6 +180,37 @@ TEST_F(CommunicationTcpClient, UneFauteOuUneFermetureDesactiventLeClient) {
   EXPECT_EQ(FClient.CodeErreur(), ECONNREFUSED);
   EXPECT_FALSE(FClient.Connecte());
   EXPECT_EQ(FConnexions.size(), 2u);
+}
+
+// The connect event of a socket that connected to itself: nothing listened on the port it
+// asked for, and the system chose that very port for it.
+class TClientAutoConnecte : public TCommunicationTcpClient {
+public:
+  using TCommunicationTcpClient::ConnexionSocket;
+  using TCommunicationTcpClient::TCommunicationTcpClient;
+};
+
+TEST(CommunicationTcpClientSeul, UnSocketConnecteASoiMemeNEstJamaisSignale) {
+  platform::TBouclePrincipale LBoucle;
+  TClientAutoConnecte LClient(LBoucle, nullptr);
+  std::vector<int32_t> LConnexions;
+  LClient.SurConnexion = [&](TCommunicationTcp&, int32_t AIdent, int32_t) { LConnexions.push_back(AIdent); };
+  // Bound to a port, then connected to that same port: the system connects the socket to itself.
+  const int LDescripteur = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t LTaille = sizeof(LAdresse);
+  ASSERT_EQ(::bind(LDescripteur, reinterpret_cast<sockaddr*>(&LAdresse), LTaille), 0);
+  ASSERT_EQ(::getsockname(LDescripteur, reinterpret_cast<sockaddr*>(&LAdresse), &LTaille), 0);
+  ASSERT_EQ(::connect(LDescripteur, reinterpret_cast<sockaddr*>(&LAdresse), LTaille), 0);
+  LClient.SetPortDistant(ntohs(LAdresse.sin_port));
+  const auto LSocket = TSocketTcp::Adopter(LBoucle, LDescripteur);
+
+  LClient.ConnexionSocket(*LSocket);
+  EXPECT_FALSE(LSocket->Connecte());
+  EXPECT_FALSE(LClient.Connecte());
+  EXPECT_TRUE(LConnexions.empty());
 }
 
 TEST_F(CommunicationTcpClient, UnNomDHoteEstResolu) {

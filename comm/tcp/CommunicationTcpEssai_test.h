@@ -1,11 +1,15 @@
 // Test support of the TCP communication, shared by its tests and benchmarks: a loopback TCP
-// connection, and a communication with one connection (identifier 1) over an adopted socket,
-// which records the orders it dispatches and closes on a bad format as the server does.
+// connection, a peer written with plain socket calls that sends and reads frames, and a
+// communication with one connection (identifier 1) over an adopted socket, which records the
+// orders it dispatches and closes on a bad format as the server does.
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <functional>
@@ -17,6 +21,7 @@
 
 #include "comm/tcp/CommunicationTcp.h"
 #include "comm/tcp/SocketTcp.h"
+#include "comm/tcp/TrameTcp.h"
 #include "core/base/BufferDynamique.h"
 #include "platform/BouclePrincipale.h"
 
@@ -50,6 +55,87 @@ inline std::pair<int, int> PaireTcp() {
   if (LServeur < 0) throw std::runtime_error("pas de connexion de bouclage");
   return {LServeur, LClient};
 }
+
+// A blocking connect to 127.0.0.1:APort, made non-blocking once connected (the listener's
+// backlog completes it before anyone accepts); -1 when refused.
+inline int ConnecterBouclage(uint16_t APort) {
+  const int L = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in LAdresse{};
+  LAdresse.sin_family = AF_INET;
+  LAdresse.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  LAdresse.sin_port = htons(APort);
+  if (::connect(L, reinterpret_cast<sockaddr*>(&LAdresse), sizeof(LAdresse)) != 0) {
+    ::close(L);
+    return -1;
+  }
+  ::fcntl(L, F_SETFL, ::fcntl(L, F_GETFL) | O_NONBLOCK);
+  return L;
+}
+
+// The far end of a connection, written with plain socket calls so that our end is checked
+// frame by frame; the loop turns while it waits.
+class TPairEssai {
+public:
+  TPairEssai(platform::TBouclePrincipale& ABoucle, int ADescripteur) : FBoucle(ABoucle), FDescripteur(ADescripteur) {}
+  ~TPairEssai() { Fermer(); }
+  TPairEssai(const TPairEssai&) = delete;
+  TPairEssai& operator=(const TPairEssai&) = delete;
+
+  int Descripteur() const { return FDescripteur; }
+  void Fermer() {
+    if (FDescripteur >= 0) ::close(FDescripteur);
+    FDescripteur = -1;
+  }
+  bool EnvoyerBrut(const TypeOctetsTcp& AOctets) {
+    return ::send(FDescripteur, AOctets.data(), AOctets.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(AOctets.size());
+  }
+  bool Envoyer(uint32_t AOrdre, int32_t AIdent, TypeOctetsTcp AOctets = {}) {
+    TypePiecesOrdre LPieces{std::move(AOctets)};
+    return EnvoyerBrut(ConstruireTrameOrdre(AIdent, AOrdre, LPieces));
+  }
+  // The next order received within two seconds; an order 0xFFFFFFFF when none came.
+  TypeOrdreTcp Recevoir() {
+    TypeOrdreTcp L;
+    if (!TournerBoucle(FBoucle, [&] {
+          Lire();
+          return DecoderEnteteTrame(FRecu, L, "pair") == TypeResultatTrame::trOrdre;
+        }))
+      L.Ordre = 0xFFFFFFFF;
+    return L;
+  }
+  // Nothing arrived while the loop turned a little.
+  bool RienRecu() {
+    TournerBoucle(FBoucle, {}, std::chrono::milliseconds(50));
+    Lire();
+    return FRecu.GetSize() == 0 && !FFin;
+  }
+  // The other end closed, within two seconds; what arrived before is kept.
+  bool FermeParLAutre() {
+    return TournerBoucle(FBoucle, [&] {
+      Lire();
+      return FFin;
+    });
+  }
+
+private:
+  void Lire() {
+    uint8_t LBloc[65536];
+    for (;;) {
+      const ssize_t N = ::recv(FDescripteur, LBloc, sizeof(LBloc), MSG_DONTWAIT);
+      if (N > 0) {
+        FRecu.Put(LBloc, static_cast<uint32_t>(N));
+        continue;
+      }
+      if (N == 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) FFin = true;
+      return;
+    }
+  }
+
+  platform::TBouclePrincipale& FBoucle;
+  int FDescripteur;
+  TBufferDynamique FRecu;
+  bool FFin = false;
+};
 
 // One connection (identifier 1) over an adopted socket: what a server or client end does
 // with its table of connections, reduced to one entry.

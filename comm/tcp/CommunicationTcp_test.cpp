@@ -292,7 +292,8 @@ TEST_F(CommunicationTcp, LAdresseNeChangePasPendantLActivite) {
   EXPECT_EQ(LImminentes, std::vector<TypeModeDeconnexionApplicatif>{MDA_ArretFonctionServeur});
 }
 
-// The sizes of ConfigReseau.ini apply to each socket watched; without the file, nothing changes.
+// The sizes of ConfigReseau.ini, read at activation, apply to each socket watched; without the
+// file, nothing changes.
 TEST_F(CommunicationTcp, LesTaillesDeConfigReseauSAppliquentAuSocket) {
   test::TDossierTemporaireEssai LDossier;
   FComm.SetDossierDonnees(LDossier.Chemin().string());
@@ -303,6 +304,8 @@ TEST_F(CommunicationTcp, LesTaillesDeConfigReseauSAppliquentAuSocket) {
   EXPECT_EQ(LReception, LAvantReception);
   EXPECT_EQ(LEmission, LAvantEmission);
   std::ofstream(LDossier / "ConfigReseau.ini") << "[sockets]\nrcvbuf=64\n";
+  FComm.Desactiver(MDA_Aucun);
+  FComm.Activer();
   auto [LAutre, LPair] = PaireTcp();
   FComm.Brancher(LAutre);
   LireTaillesTamponsSocket(LAutre, LReception, LEmission);

@@ -1,7 +1,8 @@
 // A connected TCP socket driven by the main loop: its read and write events are one-shot
 // waits for readiness, after which the owner reads or writes without blocking. The socket
 // lives as long as someone holds it: a wait in progress holds it too, and closing cancels
-// the waits. Asio stays in the .cpp.
+// the waits. And the listening socket that hands over the connections it accepts. Asio stays
+// in the .cpp.
 #pragma once
 
 #include <netinet/in.h>
@@ -33,6 +34,9 @@ public:
 
   // Takes ADescripteur, a connected stream socket, and makes it non-blocking.
   static std::shared_ptr<TSocketTcp> Adopter(platform::TBouclePrincipale& ABoucle, int ADescripteur);
+  // Takes an IPv4 socket just accepted non-blocking, whose peer the accept gave.
+  static std::shared_ptr<TSocketTcp> AdopterAccepte(platform::TBouclePrincipale& ABoucle, int ADescripteur,
+                                                    const sockaddr_in& ADistante);
   // Starts connecting to AAdresse without blocking; AConnexion is called once with 0 when
   // connected or the error code, unless the socket was closed meanwhile.
   static std::shared_ptr<TSocketTcp> Connecter(platform::TBouclePrincipale& ABoucle, const sockaddr_in& AAdresse,
@@ -67,6 +71,33 @@ private:
   explicit TSocketTcp(std::unique_ptr<TEtat> AEtat);
   void Attendre(bool ALecture, TEvenement AEvenement);
   std::unique_ptr<TEtat> FEtat;
+};
+
+// A listening IPv4 socket on the main loop. Each connection it accepts reaches AAcceptation
+// as a connected, non-blocking socket; a failed accept reaches AErreur with its code, and
+// accepting pauses a moment when the process is out of descriptors.
+class TEcouteTcp {
+public:
+  using TSurAcceptation = std::function<void(const std::shared_ptr<TSocketTcp>& ASocket)>;
+  using TSurErreur = std::function<void(int ACodeErreur)>;
+
+  explicit TEcouteTcp(platform::TBouclePrincipale& ABoucle);
+  ~TEcouteTcp();
+  TEcouteTcp(const TEcouteTcp&) = delete;
+  TEcouteTcp& operator=(const TEcouteTcp&) = delete;
+
+  // Binds AAdresse (address reuse on) and listens; raises ESocketError when it cannot.
+  void Ouvrir(const sockaddr_in& AAdresse, TSurAcceptation AAcceptation, TSurErreur AErreur);
+  // Stops accepting; the handlers are not called again.
+  void Fermer();
+  bool Ouverte() const;
+  int Descripteur() const;
+  // The bound port (the one chosen by the system for port 0); 0 when closed.
+  uint16_t Port() const;
+
+private:
+  struct TEtat;
+  std::shared_ptr<TEtat> FEtat;
 };
 
 }  // namespace qv
