@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "CommunProduits/tables/ZudTableCP.h"
+#include "core/base/Enumeration.h"
 #include "core/base/Fichiers.h"
 #include "core/serialisation/Enregistrement.h"
 #include "model/records/XiClientServeur.h"
 
 namespace qv {
+
+// What a deferred communication sends: the base associates each kind with its templates.
+QV_ENUMERATION(TypeGenreCommDifferee, GCommDiff_SMS, GCommDiff_Mail)
 
 struct TypeCommunicationDiffereeCP {
   uint32_t Ident = 0;

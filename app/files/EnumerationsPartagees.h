@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include <boost/describe/enum.hpp>
+
 namespace qv {
 
 enum TypeEtatSMS : uint8_t {
@@ -82,6 +84,9 @@ enum TypeGenreRessourceSourceIdentifiant : uint8_t {
   RP_Administratif,
   RP_AliasAgentCollectivite,
 };
+BOOST_DESCRIBE_ENUM(TypeGenreRessourceSourceIdentifiant, RP_Professeur, RP_Groupe, RP_Classe, RP_Partie, RP_Salle, RP_Eleve,
+                    RP_Responsable, RP_Personnel, RP_Matiere, RP_Partition, RP_Materiel, RP_MaitreDeStage, RP_Inspecteur,
+                    RP_EleveHistorique, RP_EntiteSync, RP_Administratif, RP_AliasAgentCollectivite)
 
 // The earlier form: the same names and ordinals 0 to 15 with the prefix RPAvAAM_.
 enum TypeGenreRessourceSourceIdentifiantAvantAAM : uint8_t {

@@ -1,6 +1,9 @@
 #include "base/planning/BaseXiQV.h"
 
+#include <fmt/format.h>
+
 #include "CommunProduits/fichiers/XiFichierExterne.h"
+#include "base/planning/RosterBaseQV.h"
 
 namespace qv {
 
@@ -49,9 +52,93 @@ void TBaseXiQV::CreerParametres() {
   FParametresSite = CreerEnsemble<TParametresSite>(FParametresTemps);
 }
 
+void TBaseXiQV::CreerTables() { CreerTablesSelon(RosterTablesQV()); }
+
 void TBaseXiQV::CreerRequetes() {
   TBaseXiAvecSession::CreerRequetes();
   FFactoryTypeSemaineEtPlace = std::make_unique<TFactoryTypeSemaineEtPlace>(*FParametresTemps, *FParametresLibelleHeure);
+  CreerRequetesSelon(RosterRequetesQV());
+}
+
+void TBaseXiQV::CreerRequetesSecondaires() {
+  TBaseXiAvecSession::CreerRequetesSecondaires();
+  CreerRequetesSelon(RosterRequetesSecondairesQV());
+}
+
+void TBaseXiQV::CreerTablesSelon(const TypeRosterTablesQV& ARoster) {
+  for (const TypeLigneRosterQV<TXiClientServeur_>& L : ARoster) EnregistrerTable(L.Creer(*this));
+}
+
+void TBaseXiQV::CreerRequetesSelon(const TypeRosterRequetesQV& ARoster) {
+  for (const TypeLigneRosterQV<TRequetesXi>& L : ARoster) {
+    TRequetesXi* LRequetes = L.Creer(*this);
+    EnregistrerRequetes(LRequetes);
+    FRequetesParClasse[L.Classe] = LRequetes;
+  }
+}
+
+TRef<IGestionBaseUtilisateurs> TBaseXiQV::GestionBaseUtilisateurs() const {
+  TRef<IGestionBaseUtilisateurs> L;
+  Extensions().TryGet(L);
+  return L;
+}
+
+namespace {
+
+[[noreturn]] void EntreeAbsente(const TInfoClasse& AClasse, TClasse ALigne) {
+  throw Exception(fmt::format("{} reçoit {}, qui n'est pas encore créé !!!", ALigne ? ALigne->Nom() : std::string("?"),
+                              AClasse.Nom()));
+}
+
+template <class R>
+int32_t RangDansRoster(const std::vector<TypeLigneRosterQV<R>>& ARoster, const TInfoClasse& AClasse) {
+  for (size_t I = 0; I < ARoster.size(); ++I)
+    if (ARoster[I].Classe == &AClasse) return static_cast<int32_t>(I);
+  return -1;
+}
+
+}  // namespace
+
+TParametresBase* TBaseXiQV::ParametresEntree(const TInfoClasse& AClasse, TClasse ALigne) const {
+  for (int32_t I = 0; I < NombreParametres(); ++I)
+    if (&Parametres(I)->Classe() == &AClasse) return Parametres(I);
+  EntreeAbsente(AClasse, ALigne);
+}
+
+TXiClientServeur_* TBaseXiQV::TableEntree(const TInfoClasse& AClasse, TClasse ALigne) const {
+  if (TXiClientServeur_* L = TableDeClasse(&AClasse)) return L;
+  EntreeAbsente(AClasse, ALigne);
+}
+
+TRequetesXi* TBaseXiQV::RequetesEntree(const TInfoClasse& AClasse, TClasse ALigne) const {
+  if (const auto L = FRequetesParClasse.find(&AClasse); L != FRequetesParClasse.end()) return L->second;
+  EntreeAbsente(AClasse, ALigne);
+}
+
+TXiClientServeur_* TBaseXiQV::TableDuGenreOrdinal(const TInfoType* AInfosGenre, uint8_t AOrdinal) const {
+  const std::vector<TXiClientServeur_*> L = AssocGenres().Tables(AInfosGenre);
+  return AOrdinal < L.size() ? L[AOrdinal] : nullptr;
+}
+
+int32_t TBaseXiQV::RangTableQV(const TInfoClasse& AClasse) { return RangDansRoster(RosterTablesQV(), AClasse); }
+
+int32_t TBaseXiQV::RangRequetesQV(const TInfoClasse& AClasse) {
+  const int32_t L = RangDansRoster(RosterRequetesQV(), AClasse);
+  if (L >= 0) return L;
+  const int32_t LSecondaire = RangDansRoster(RosterRequetesSecondairesQV(), AClasse);
+  return LSecondaire < 0 ? -1 : static_cast<int32_t>(RosterRequetesQV().size()) + LSecondaire;
+}
+
+// The rank holds for every planning base; a base built otherwise falls back on the lookup.
+TXiClientServeur_* TBaseXiQV::TableAuRang(int32_t ARang, const TInfoClasse& AClasse) {
+  if (ARang >= 0 && ARang < NombreTables() && &Tables(ARang)->Classe() == &AClasse) return Tables(ARang);
+  return ChercherTable(&AClasse);
+}
+
+TRequetesXi* TBaseXiQV::RequetesAuRang(int32_t ARang, const TInfoClasse& AClasse) const {
+  if (ARang >= 0 && ARang < NombreRequetes() && &Requetes(ARang)->Classe() == &AClasse) return Requetes(ARang);
+  const auto L = FRequetesParClasse.find(&AClasse);
+  return L == FRequetesParClasse.end() ? nullptr : L->second;
 }
 
 void TBaseXiQV::ReinitialiserParametres() {

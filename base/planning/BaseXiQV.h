@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "admin/configuration/InfosServeurDonneesEnCours.h"
 #include "admin/sauvegardes/ParametresSauvegardeArchivage.h"
+#include "app/files/EnumerationsPartagees.h"
 #include "base/parametres/ParametresCompetences.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresDemiPension.h"
@@ -24,6 +26,7 @@
 #include "base/parametres/ParametresTemps.h"
 #include "base/parametres/SemaineEtPlace.h"
 #include "core/base/InformationApplication.h"
+#include "model/domains/Vocabulaire.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/login/BaseXiAvecSession.h"
 
@@ -41,6 +44,9 @@ struct TypeComposantsBaseQV {
 // the instancier adds its own.
 using TypeCallbackExtensionsBaseQV = std::function<void(TDictionnaireExtensions&)>;
 
+template <class R>
+struct TypeLigneRosterQV;
+
 class TBaseXiQV : public TBaseXiAvecSession {
   QV_CLASSE(TBaseXiQV, TBaseXiAvecSession)
   // AValeur: the instance number, 0 for the base the server publishes.
@@ -53,9 +59,13 @@ class TBaseXiQV : public TBaseXiAvecSession {
   void AfterConstruction() override;
 
   void CreerParametres() override;
-  void CreerTables() override {}
-  // Creates the week-and-place factory.
+  // The 294 tables of the roster, each registered as soon as it exists.
+  void CreerTables() override;
+  void AssocierGenresEtTables() override;
+  // The week-and-place factory, then the 58 query objects.
   void CreerRequetes() override;
+  // The 47 display queries.
+  void CreerRequetesSecondaires() override;
   // Every set back to its defaults, the grid that of a new base; the loaded base calls it
   // before reading or creating the base.
   void ReinitialiserParametres();
@@ -66,6 +76,39 @@ class TBaseXiQV : public TBaseXiAvecSession {
   std::vector<TClassXiCS> ClassesTablesAnnexes() override;
 
   TFactoryTypeSemaineEtPlace* FactoryTypeSemaineEtPlace() const { return FFactoryTypeSemaineEtPlace.get(); }
+  // Nil when the base has no users-base manager.
+  TRef<IGestionBaseUtilisateurs> GestionBaseUtilisateurs() const;
+
+  // A table or a query object of the base by its class, in constant time; nil when none.
+  template <class T>
+  T* Table() {
+    static const int32_t LRang = RangTableQV(T::ClasseStatique());
+    return static_cast<T*>(TableAuRang(LRang, T::ClasseStatique()));
+  }
+  template <class T>
+  T* Requete() const {
+    static const int32_t LRang = RangRequetesQV(T::ClasseStatique());
+    return static_cast<T*>(RequetesAuRang(LRang, T::ClasseStatique()));
+  }
+  // The tables associated with a family genre and with an identifier-source genre; nil when
+  // none (a value outside the enumeration included).
+  TXiClientServeur_* TableDeGenreFamilles(TypeGenreFamilles AGenre) const { return TableDuGenre(AGenre); }
+  TXiClientServeur_* TableDeGenreRessourceSourceIdentifiant(TypeGenreRessourceSourceIdentifiant AGenre) const {
+    return TableDuGenre(AGenre);
+  }
+  // The table associated with a value of a genre enumeration; nil when the enumeration was
+  // never associated or the value has no table. A lookup creates nothing.
+  template <class E>
+  TXiClientServeur_* TableDuGenre(E AValeur) const {
+    return TableDuGenreOrdinal(&InfoType<E>(), static_cast<uint8_t>(AValeur));
+  }
+  TXiClientServeur_* TableDuGenreOrdinal(const TInfoType* AInfosGenre, uint8_t AOrdinal) const;
+
+  // What a row of the rosters receives: the object of that class made before it. Raise when
+  // it is not made yet (the row ALigne comes too early).
+  TParametresBase* ParametresEntree(const TInfoClasse& AClasse, TClasse ALigne) const;
+  TXiClientServeur_* TableEntree(const TInfoClasse& AClasse, TClasse ALigne) const;
+  TRequetesXi* RequetesEntree(const TInfoClasse& AClasse, TClasse ALigne) const;
 
   // The parameter sets, in alphabetical order of their classes; owned by the base's list.
   TParametresArchivage* FParametresArchivage = nullptr;
@@ -84,7 +127,18 @@ class TBaseXiQV : public TBaseXiAvecSession {
   TParametresStatutProfesseur* FParametresStatutProfesseur = nullptr;
   TParametresTemps* FParametresTemps = nullptr;
 
+protected:
+  // Each row in turn, its object registered at once.
+  void CreerTablesSelon(const std::vector<TypeLigneRosterQV<TXiClientServeur_>>& ARoster);
+  void CreerRequetesSelon(const std::vector<TypeLigneRosterQV<TRequetesXi>>& ARoster);
+
 private:
+  // The positions in the rosters, -1 for a class they do not hold.
+  static int32_t RangTableQV(const TInfoClasse& AClasse);
+  static int32_t RangRequetesQV(const TInfoClasse& AClasse);
+  TXiClientServeur_* TableAuRang(int32_t ARang, const TInfoClasse& AClasse);
+  TRequetesXi* RequetesAuRang(int32_t ARang, const TInfoClasse& AClasse) const;
+
   template <class T, class... A>
   T* CreerEnsemble(A... AArguments) {
     T* L = Creer<T>(AArguments...);
@@ -93,6 +147,7 @@ private:
   }
 
   std::unique_ptr<TFactoryTypeSemaineEtPlace> FFactoryTypeSemaineEtPlace;
+  std::map<TClasse, TRequetesXi*> FRequetesParClasse;
 };
 
 }  // namespace qv

@@ -36,6 +36,7 @@ inline constexpr TypeGenreFamillesAvant2022_0_0 GF_GroupeUtilisateursAvant2022_0
 enum TypeGenreFamilleBU : uint8_t { GFBU_Utilisateur, GFBU_GroupeUtilisateurs };
 using TypeGenresFamillesBU = TEnsemble<TypeGenreFamilleBU, GFBU_GroupeUtilisateurs>;
 enum TypeGenreFamilleOuSousFamille : uint8_t { FOSF_Famille, FOSF_SousFamille };
+BOOST_DESCRIBE_ENUM(TypeGenreFamilleOuSousFamille, FOSF_Famille, FOSF_SousFamille)
 
 std::string GenreFamilleEnLibelle(TypeGenreFamilles AGenre);
 std::string GenreFamilleEnTexte(TypeGenreFamilles AGenre);
@@ -48,6 +49,7 @@ TypeGenresFamillesBU GenresFamillesEnGenresFamillesBU(const TypeGenresFamilles& 
 TypeGenreFamilles GenreFamilleDepuisAvant2022(TypeGenreFamillesAvant2022_0_0 AGenre);
 
 enum TypeGenreRessource : uint8_t { Professeur, Groupe, Classe, TD, Option, Salle };
+BOOST_DESCRIBE_ENUM(TypeGenreRessource, Professeur, Groupe, Classe, TD, Option, Salle)
 using TypeListeGenreRessource = TEnsemble<TypeGenreRessource, Salle>;
 enum TypeGenreRessourceEx : uint8_t {
   ProfesseurEx, GroupeEx, ClasseEx, PartieEx, SalleEx, EleveEx, ResponsableEx, PersonnelEx, MatiereEx, PartitionEx,

@@ -1,0 +1,7 @@
+#include "CommunProduits/tables/TableEnAttente.h"
+
+namespace qv {
+
+template class TXiClientServeur<TypeArticleEnAttente>;
+
+}  // namespace qv

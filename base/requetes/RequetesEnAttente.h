@@ -1,0 +1,147 @@
+// The query objects whose classes are not written yet. Each holds its place in the planning
+// base with the inputs its row hands it, by class; its operations come with the code that
+// calls them. QV_REQUETES_EN_ATTENTE(TRequetesNom) declares one such class.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "CommunProduits/tables/TableEnAttente.h"
+#include "base/parametres/RequetesXiQV.h"
+
+namespace qv {
+
+struct IGestionBaseUtilisateurs;
+class TFactoryTypeSemaineEtPlace;
+
+template <>
+struct TNomEntree<IGestionBaseUtilisateurs> {
+  static std::string Nom() { return "IGestionBaseUtilisateurs"; }
+};
+template <>
+struct TNomEntree<TFactoryTypeSemaineEtPlace> {
+  static std::string Nom() { return "TFactoryTypeSemaineEtPlace"; }
+};
+
+class TRequetesEnAttente : public TRequetesXiQV {
+  QV_CLASSE(TRequetesEnAttente, TRequetesXiQV)
+  template <class... E>
+  explicit TRequetesEnAttente(const E&... AEntrees) : FEntrees{EntreeRecue(AEntrees)...} {}
+  const std::vector<TypeEntreeRecue>& Entrees() const { return FEntrees; }
+
+private:
+  std::vector<TypeEntreeRecue> FEntrees;
+};
+
+}  // namespace qv
+
+#define QV_REQUETES_EN_ATTENTE(NOM)                        \
+  class NOM : public ::qv::TRequetesEnAttente {            \
+    QV_CLASSE(NOM, ::qv::TRequetesEnAttente)               \
+    using ::qv::TRequetesEnAttente::TRequetesEnAttente;    \
+  };
+
+namespace qv {
+
+QV_REQUETES_EN_ATTENTE(TRequetesAdministre)
+QV_REQUETES_EN_ATTENTE(TRequetesAdministreUtilisateur)
+QV_REQUETES_EN_ATTENTE(TRequetesArchivageDocument)
+QV_REQUETES_EN_ATTENTE(TRequetesAuthentifiant)
+QV_REQUETES_EN_ATTENTE(TRequetesCalculMoyenne)
+QV_REQUETES_EN_ATTENTE(TRequetesCalendrier)
+QV_REQUETES_EN_ATTENTE(TRequetesClasses)
+QV_REQUETES_EN_ATTENTE(TRequetesCursus)
+QV_REQUETES_EN_ATTENTE(TRequetesDecharge)
+QV_REQUETES_EN_ATTENTE(TRequetesFamille)
+QV_REQUETES_EN_ATTENTE(TRequetesIdSourceIdentifiant)
+QV_REQUETES_EN_ATTENTE(TRequetesAppariteur)
+QV_REQUETES_EN_ATTENTE(TRequetesContact)
+QV_REQUETES_EN_ATTENTE(TRequetesInformationsExpediteur)
+QV_REQUETES_EN_ATTENTE(TRequetesMessage)
+QV_REQUETES_EN_ATTENTE(TRequetesModelesCours)
+QV_REQUETES_EN_ATTENTE(TRequetesPeriode)
+QV_REQUETES_EN_ATTENTE(TRequetesPhoto)
+QV_REQUETES_EN_ATTENTE(TRequetesPublicationSurInternet)
+QV_REQUETES_EN_ATTENTE(TRequetesResponsable)
+QV_REQUETES_EN_ATTENTE(TRequetesSaisieEleveEnEntreprise)
+QV_REQUETES_EN_ATTENTE(TRequetesSalles)
+QV_REQUETES_EN_ATTENTE(TRequetesRessources)
+QV_REQUETES_EN_ATTENTE(TRequetesCours)
+QV_REQUETES_EN_ATTENTE(TRequetesDemandeReservation)
+QV_REQUETES_EN_ATTENTE(TRequetesDisponibilite)
+QV_REQUETES_EN_ATTENTE(TRequetesEleves)
+QV_REQUETES_EN_ATTENTE(TRequetesLiensPartie)
+QV_REQUETES_EN_ATTENTE(TRequetesModeleDocument)
+QV_REQUETES_EN_ATTENTE(TRequetesProfesseurs)
+QV_REQUETES_EN_ATTENTE(TRequetesRessourcesCours)
+QV_REQUETES_EN_ATTENTE(TRequetesGroupeDeSalles)
+QV_REQUETES_EN_ATTENTE(TRequetesServiceEnseignement)
+QV_REQUETES_EN_ATTENTE(TRequetesProgression)
+QV_REQUETES_EN_ATTENTE(TRequetesSites)
+QV_REQUETES_EN_ATTENTE(TRequetesAnnulationCours)
+QV_REQUETES_EN_ATTENTE(TRequetesElevesCours)
+QV_REQUETES_EN_ATTENTE(TRequetesDispenseEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesMatieres)
+QV_REQUETES_EN_ATTENTE(TRequetesCoursCursus)
+QV_REQUETES_EN_ATTENTE(TRequetesOral)
+QV_REQUETES_EN_ATTENTE(TRequetesCoursProtectionDemande)
+QV_REQUETES_EN_ATTENTE(TRequetesPanneauLumineux)
+QV_REQUETES_EN_ATTENTE(TRequetesRetardEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesSeance)
+QV_REQUETES_EN_ATTENTE(TRequetesFinancementEtudiant)
+QV_REQUETES_EN_ATTENTE(TRequetesSondages)
+QV_REQUETES_EN_ATTENTE(TRequetesStage)
+QV_REQUETES_EN_ATTENTE(TRequetesAbsenceEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesCompetences)
+QV_REQUETES_EN_ATTENTE(TRequetesInfoSondage)
+QV_REQUETES_EN_ATTENTE(TRequetesNotation)
+QV_REQUETES_EN_ATTENTE(TRequetesNotationHistorique)
+QV_REQUETES_EN_ATTENTE(TRequetesQCM)
+QV_REQUETES_EN_ATTENTE(TRequetesTauxOccupation)
+QV_REQUETES_EN_ATTENTE(TRequetesTravailEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuAppariteur)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuCalculMoyenne)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuCalendrier)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuClasse)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuCPCalculMoyenne)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuCursus)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuDispenseEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuEntreprise)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuContact)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuEtablissement)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuFamille)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuFinancementEtudiant)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuGroupe)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuMatiere)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuAbsenceEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuOral)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuOrganisme)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuPanneauLumineux)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuParametresTemps)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuProfesseur)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuProgression)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuResponsable)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuResponsableEntreprise)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuRetardEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuSalle)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuRessources)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuCoursRessource)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuDecharge)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuAuthentifiant)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuIndividu)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuInfoSondage)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuModifiant)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuNotation)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuServiceEnseignement)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuSites)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuSondages)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuStage)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuCompetences)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuTravailEleve)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuTypologieCours)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuAnnulationCours)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuCours)
+QV_REQUETES_EN_ATTENTE(TRequetesVisuDemandeReservation)
+
+}  // namespace qv
