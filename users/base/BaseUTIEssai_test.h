@@ -299,7 +299,10 @@ inline const std::vector<TypeCibleTable>& CiblesTables() {
       {KVersionUTI, "Utilisateur"},                          {TypeVersion::Create({3, 0, 0}), "GroupeUtilisateurs"},
       {TypeVersion::Create({3, 5}), "GroupeUtilisateurs"},   {TypeVersion::Create({4, 0, 1}), "GroupeUtilisateurs"},
       {KVersionUTI, "GroupeUtilisateurs"},                   {KVersionUTI, "IdSourceIdentifiant"},
-      {KVersionUTI, "RELATIONFAMILLEBU"},
+      {KVersionUTI, "RELATIONFAMILLEBU"},                    {TypeVersion::Create({8, 0, 2}), "ServeurDonnees"},
+      {TypeVersion::Create({8, 0, 2}), "ServeurSecondaire"}, {TypeVersion::Create({3, 5}), "ProfilServeur"},
+      {TypeVersion::Create({3, 5}), "AffectationUtilisateur"}, {TypeVersion::Create({8, 0, 5}), "NOTIFICATIONAPPLICATIVE"},
+      {KVersionUTI, "CIBLENOTIFICATIONAPPLICATIVE"},
   };
   return L;
 }
