@@ -58,10 +58,12 @@ TEST(ZudTablesQV, TablesStockeesSelonLaVersionDeLaBase) {
       {{10, 0, 0, 0}, {"ENTETE"}},
       {{13, 9}, {"ENTETE"}},
       {{14, 0, 0, 0}, {"ENTETE", "CLIENTSRESTOAUTH2"}},
-      {{22, 9, 9, 9}, {"ENTETE", "CLIENTSRESTOAUTH2"}},
-      {{23, 0, 0, 0}, {"ENTETE", "CLIENTSRESTOAUTH2", "COMMUNICATIONDIFFEREE"}},
-      {{2019, 3, 0, 0}, {"ENTETE", "CLIENTSRESTOAUTH2", "COMMUNICATIONDIFFEREE"}},
-      {{2020, 0}, {"LOGO", "ENTETE", "CLIENTSRESTOAUTH2", "COMMUNICATIONDIFFEREE"}},
+      {{19, 9}, {"ENTETE", "CLIENTSRESTOAUTH2"}},
+      {{20, 0, 0, 0}, {"ENTETE", "CLIENTSRESTOAUTH2", "NOTIFICATIONAPPLICATIVE"}},
+      {{22, 9, 9, 9}, {"ENTETE", "CLIENTSRESTOAUTH2", "NOTIFICATIONAPPLICATIVE"}},
+      {{23, 0, 0, 0}, {"ENTETE", "CLIENTSRESTOAUTH2", "COMMUNICATIONDIFFEREE", "NOTIFICATIONAPPLICATIVE"}},
+      {{2019, 3, 0, 0}, {"ENTETE", "CLIENTSRESTOAUTH2", "COMMUNICATIONDIFFEREE", "NOTIFICATIONAPPLICATIVE"}},
+      {{2020, 0}, {"LOGO", "ENTETE", "CLIENTSRESTOAUTH2", "COMMUNICATIONDIFFEREE", "NOTIFICATIONAPPLICATIVE"}},
       {{2024, 1, 0, 0}, {"LOGO", "ENTETE", "CLIENTSRESTOAUTH2", "COMMUNICATIONDIFFEREE", "NOTIFICATIONAPPLICATIVE"}},
   };
   for (const TypeCas& C : KCas) {
@@ -93,6 +95,13 @@ TEST(ZudTablesQV, TablesStockeesSelonLaVersionDeLaBase) {
 }
 
 TEST(ZudTablesQV, LesNotificationsSontCellesDuProduit) {
+  // Files below 2021.0.0 keep the enciphered texts as they were read.
+  for (auto [LVersion, LClasse] : {std::pair{std::vector<uint32_t>{2020, 9}, "TZudNotificationApplicative2021_0_0"},
+                                   std::pair{std::vector<uint32_t>{2021, 0, 0}, "TZudNotificationApplicative"}}) {
+    TStockage L(LVersion);
+    ASSERT_NE(L.Stockee("NOTIFICATIONAPPLICATIVE"), nullptr);
+    EXPECT_EQ(L.Stockee("NOTIFICATIONAPPLICATIVE")->ClassName(), LClasse);
+  }
   TStockage S({2024, 1, 0, 0});
   ASSERT_NE(S.Stockee("NOTIFICATIONAPPLICATIVE"), nullptr);
   EXPECT_EQ(S.Stockee("NOTIFICATIONAPPLICATIVE")->Table()->ClasseTable(),

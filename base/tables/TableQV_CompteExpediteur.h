@@ -5,19 +5,11 @@
 #include <cstdint>
 
 #include "base/tables/TableQV.h"
-#include "core/crypto/ChaineChiffree.h"
-#include "core/crypto/IdentifiantsChiffres.h"
+#include "users/base/TableUTI_CompteExpediteur.h"
 
 namespace qv {
 
-struct TypeCompteExpediteur {
-  uint32_t Ident = 0;
-  TypeLoginChiffre Nom;
-  TypeChaineChiffree Adresse;
-  TypeChaineChiffree CleRecuperation;
-  bool EstPartage = false;
-};
-QV_ENREGISTREMENT(TypeCompteExpediteur, Ident, Nom, Adresse, CleRecuperation, EstPartage)
+// The record is the users base's: both bases keep the same sender accounts.
 QV_TABLE_QV_EXTERNE(qv::TypeCompteExpediteur)
 
 class TXiCompteExpediteur_Base : public TXiTableQV<TypeCompteExpediteur> {

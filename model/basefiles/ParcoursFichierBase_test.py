@@ -4,6 +4,10 @@
 # The stored tables of the users base are decoded article by article from their field lists
 # ("articles": name -> the articles' first text fields), and its password-entry policy "PSM"
 # from the parameters section ("psm": the seven values).
+# With the argument "controles", stdin is instead the count checks the users base streams
+# after itself: for the data servers then the secondary servers, the marker 0x01020304, the
+# article count, then per article its ident, state (int32) and the GUID using it (16 bytes);
+# printed as {"ServeurDonnees": [[ident, state, "hex"], ...], "ServeurSecondaire": [...]}.
 import json
 import struct
 import sys
@@ -39,9 +43,9 @@ def taille():
     return n
 
 
-# Field kinds: I Cardinal, B byte, S string, O byte array, G GUID, D date, L scrambled login
-# or password (bytes, 16-bit mode), Z enciphered string, T enciphered phone, X secret,
-# A two-factor record.
+# Field kinds: I Cardinal, B byte, H Word, S string, V array of strings, O byte array, G GUID,
+# D date, L scrambled login or password (bytes, 16-bit mode), Z enciphered string,
+# T enciphered phone, X secret, A two-factor record, P publication parameters.
 CHAMPS = {
     "GroupeUtilisateurs": "ISIBBOOBIB",
     "Utilisateur": "IBBSSSXAZZZZZIIIZTTBLD",
@@ -53,9 +57,20 @@ CHAMPS = {
     "PAYSBU": "ISSS",
     "REGIONBU": "IS",
     "VILLEBU": "IS",
+    "ServeurDonnees": "ISSSSP",
+    "ServeurSecondaire": "ISSBIP",
+    "UTILISATEURSERVEURDONNEES": "IGSI",
+    "ModeleServeurDonnees": "IS",
+    "AffectationUtilisateur": "IIII",
+    "ModeleAffectationUtilisateur": "IIIIB",
+    "NOTIFICATIONAPPLICATIVE": "IBZZDD",
+    "CIBLENOTIFICATIONAPPLICATIVE": "IIIB",
+    "CONTEXTENOTIFICATIONAPPLICATIVE": "IIBIO",
+    "CompteExpediteur": "ILZZB",
+    "InformationsExpediteur": "IIZIBBBBIB",
 }
-COMPOSES = {"T": "ZZ", "X": "BLLDLL", "A": "BZZDB", "Z": "O"}
-SIMPLES = {"I": "<I", "B": "<B", "D": "<d"}
+COMPOSES = {"T": "ZZ", "X": "BLLDLL", "A": "BZZDB", "Z": "O", "P": "SHSHBSVSSHD"}
+SIMPLES = {"I": "<I", "B": "<B", "H": "<H", "D": "<d"}
 
 
 def champ(genre):
@@ -66,6 +81,11 @@ def champ(genre):
         return octets().decode("utf-8")
     if genre == "O":
         return octets()
+    if genre == "V":
+        n = lire("<i")
+        if n < 0 or n > len(d) - p:
+            sys.exit("nombre hors du fichier")
+        return [octets().decode("utf-8") for _ in range(n)]
     if genre == "G":
         p += 16
         if p > len(d):
@@ -91,6 +111,30 @@ def table(nom, fin):
         sys.exit("article de longueur inattendue dans " + nom)
     return textes
 
+
+def controles():
+    global p
+    resultat = {}
+    for nom in ("ServeurDonnees", "ServeurSecondaire"):
+        marqueur, nombre = lire("<Ii")
+        if marqueur != 0x01020304 or nombre < 0:
+            sys.exit("décalage dans " + nom)
+        entrees = []
+        for _ in range(nombre):
+            ident, etat = lire("<Ii")
+            if p + 16 > len(d):
+                sys.exit("fin de fichier inattendue")
+            entrees.append([ident, etat, d[p:p + 16].hex()])
+            p += 16
+        resultat[nom] = entrees
+    if p != len(d):
+        sys.exit("octets après les contrôles")
+    print(json.dumps(resultat, sort_keys=True))
+    sys.exit(0)
+
+
+if sys.argv[1:] == ["controles"]:
+    controles()
 
 sig, maj, mineure = lire("<HBB")
 prod, genre, pays = lire("<iii")

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 
 #include "core/base/Horodatage.h"
 #include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/Resultat.h"
 #include "model/basefiles/DonneeZud.h"
 #include "model/basefiles/PatcheursZurUriz.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
@@ -25,6 +27,13 @@
 #include "users/base/ZudTableUTI_GroupeUtilisateurs.h"
 #include "users/base/ZudTableUTI_ReferencesBU.h"
 #include "users/base/ZudTableUTI_Utilisateur.h"
+#include "users/base/ZudTableUTI_AffectationUtilisateur.h"
+#include "users/base/ZudTableUTI_NotificationApplicative.h"
+#include "users/base/ZudTableUTI_ServeurDonnees.h"
+#include "users/base/TableUTI_AffectationUtilisateur.h"
+#include "users/base/TableUTI_CompteExpediteur.h"
+#include "users/base/TableUTI_NotificationApplicative.h"
+#include "users/base/TableUTI_ServeurDonnees.h"
 
 namespace qv::essai_uti {
 
@@ -79,7 +88,7 @@ inline TypeApplicationZurUriz ApplicationUTI() {
   return L;
 }
 
-// The store of a users base, as far as these tables go.
+// The store of a users base with every stored table, in the order of registration.
 class TZurUrizUTIEssai : public TZurUrizTrans, public IZurUrizUTI {
 public:
   explicit TZurUrizUTIEssai(TBaseXiUTI* ABase)
@@ -93,20 +102,39 @@ public:
     auto* L = dynamic_cast<TDonneeZud*>(Chercher(ANom));
     return L ? dynamic_cast<TZudXiBaseUtilisateurs*>(L->ZudXi()) : nullptr;
   }
+  // What the users-base manager streams after the base, and reads back.
+  void EcrireControlesServeurs(IFormatter& AFormateur) const {
+    qv::EcrireControlesServeurs(*Stockee("ServeurDonnees"), *Stockee("ServeurSecondaire"), AFormateur);
+  }
+  void LireControlesServeurs(IFormatter& AFormateur) const {
+    qv::LireControlesServeurs(*Stockee("ServeurDonnees"), *Stockee("ServeurSecondaire"), AFormateur);
+  }
 
 protected:
   void DeclarerZudDonnees() override {
     FPolitique.reset(Creer<TZudParametresSaisieMotsDePasse>(this, FBaseUTI->ParametresSaisieMotsDePasse()));
+    TInstanciateurProfilServeur::Instancier(*this, 168, false);
+    TInstanciateurCompteExpediteur::Instancier(*this, 96, false);
+    TInstanciateurFamilleBU::Instancier(*this, 29, false);
+    TInstanciateurGroupeUtilisateurs::Instancier(*this, 50, false);
+    TInstanciateurModeleServeurDonnees::Instancier(*this, 50, false);
+    TInstanciateurNotificationApplicativeUTI::Instancier(*this, 110, false);
     TInstanciateurPaysBU::Instancier(*this, 37, false);
     TInstanciateurRegionBU::Instancier(*this, 15, false);
-    TInstanciateurVilleBU::Instancier(*this, 31, false);
-    TInstanciateurFamilleBU::Instancier(*this, 29, false);
+    TInstanciateurServeurDonnees::Instancier(*this, 260, false);
+    TInstanciateurServeurSecondaire::Instancier(*this, 120, false);
     TInstanciateurSousFamilleBU::Instancier(*this, 33, false);
-    TInstanciateurGroupeUtilisateurs::Instancier(*this, 40, false);
-    TInstanciateurUtilisateur::Instancier(*this, 200, false);
+    TInstanciateurUtilisateurServeurDonnees::Instancier(*this, 148, false);
+    TInstanciateurVilleBU::Instancier(*this, 31, false);
+    TInstanciateurUtilisateur::Instancier(*this, 148, false);
+    TInstanciateurAffectationUtilisateur::Instancier(*this, 16, false);
+    TInstanciateurCibleNotificationApplicative::Instancier(*this, 110, false);
+    TInstanciateurContexteNotificationApplicative::Instancier(*this, 110, false);
+    TInstanciateurIdSourceIdentifiant::Instancier(*this, 128, false);
+    TInstanciateurInformationsExpediteur::Instancier(*this, 96, false);
+    TInstanciateurModeleAffectationUtilisateur::Instancier(*this, 16, false);
     TInstanciateurRelationFamilleBU::Instancier(*this, 17, false);
-    TInstanciateurIdSourceIdentifiant::Instancier(*this, 40, false);
-    TInstanciateurSourceConnexionConnue::Instancier(*this, 60, false);
+    TInstanciateurSourceConnexionConnue::Instancier(*this, 20, false);
   }
 
 private:
@@ -178,6 +206,25 @@ public:
 private:
   fs::path FDossier;
 };
+
+inline std::string Texte(const TRef<IResultat>& R) {
+  return R ? TexteCompletResultat(R.Get(), false, " | ") : std::string();
+}
+
+// What the binary formatter writes, and reading bytes back through it.
+inline TypeOctets Ecrire(const std::function<void(IFormatter&)>& AEcriture) {
+  TFluxMemoire LFlux;
+  {
+    TPtr<TBinaryFormatter> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+    AEcriture(*F);
+  }
+  return LFlux.Octets();
+}
+inline void Lire(const TypeOctets& A, const std::function<void(IFormatter&)>& ALecture) {
+  TFluxMemoire LFlux(std::string_view(reinterpret_cast<const char*>(A.data()), A.size()));
+  TPtr<TBinaryFormatter> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
+  ALecture(*F);
+}
 
 // Raw little-endian records, as the binary formatter writes them.
 class TEcrivainBrut {
@@ -252,7 +299,10 @@ inline const std::vector<TypeCibleTable>& CiblesTables() {
       {KVersionUTI, "Utilisateur"},                          {TypeVersion::Create({3, 0, 0}), "GroupeUtilisateurs"},
       {TypeVersion::Create({3, 5}), "GroupeUtilisateurs"},   {TypeVersion::Create({4, 0, 1}), "GroupeUtilisateurs"},
       {KVersionUTI, "GroupeUtilisateurs"},                   {KVersionUTI, "IdSourceIdentifiant"},
-      {KVersionUTI, "RELATIONFAMILLEBU"},
+      {KVersionUTI, "RELATIONFAMILLEBU"},                    {TypeVersion::Create({8, 0, 2}), "ServeurDonnees"},
+      {TypeVersion::Create({8, 0, 2}), "ServeurSecondaire"}, {TypeVersion::Create({3, 5}), "ProfilServeur"},
+      {TypeVersion::Create({3, 5}), "AffectationUtilisateur"}, {TypeVersion::Create({8, 0, 5}), "NOTIFICATIONAPPLICATIVE"},
+      {KVersionUTI, "CIBLENOTIFICATIONAPPLICATIVE"},
   };
   return L;
 }

@@ -1,6 +1,7 @@
 // The users base shared by every planning base of a server: its reference tables, groups,
-// users, identifier and connection sources, and the password-entry policy. The tables of
-// data servers, assignments and notifications join it later.
+// users, data servers with their secondary servers, assignments and models, identifier and
+// connection sources, application notifications, sender accounts and the password-entry
+// policy.
 #pragma once
 
 #include <cstdint>
@@ -19,8 +20,22 @@ class TXiGroupeUtilisateurs;
 class TXiUtilisateur;
 class TXiIdSourceIdentifiant;
 class TXiSourceConnexionConnue;
+class TXiCompteExpediteurUTI;
+class TXiInformationsExpediteur;
+class TXiModeleServeurDonnees;
+class TXiNotificationApplicativeUTI;
+class TXiCibleNotificationApplicative;
+class TXiContexteNotificationApplicative;
+class TXiServeurDonnees;
+class TXiServeurSecondaire;
+class TXiUtilisateurServeurDonnees;
+class TXiAffectationUtilisateur;
+class TXiModeleAffectationUtilisateur;
 class TParametresSaisieMotsDePasse;
 class TRequetesVisuUtilisateur;
+class TRequetesUtilisateur;
+class TRequetesVisuServeurDonnees;
+class TRequetesVisuServeurSecondaire;
 
 class TBaseXiUTI : public TBaseXiAvecSession {
   QV_CLASSE(TBaseXiUTI, TBaseXiAvecSession)
@@ -31,6 +46,7 @@ class TBaseXiUTI : public TBaseXiAvecSession {
   void CreerTables() override;
   void AssocierGenresEtTables() override;
   void CreerRequetes() override;
+  void CreerRequetesSecondaires() override;
 
   uint32_t OptionsContexte() const { return FOptionsContexte; }
   TXiPaysBU* Pays() const { return FPays; }
@@ -43,8 +59,22 @@ class TBaseXiUTI : public TBaseXiAvecSession {
   TXiUtilisateur* Utilisateurs() const { return FUtilisateurs; }
   TXiIdSourceIdentifiant* IdSourcesIdentifiant() const { return FIdSources; }
   TXiSourceConnexionConnue* SourcesConnexionConnues() const { return FSourcesConnexion; }
+  TXiCompteExpediteurUTI* ComptesExpediteurs() const { return FComptesExpediteurs; }
+  TXiInformationsExpediteur* InformationsExpediteurs() const { return FInformationsExpediteurs; }
+  TXiModeleServeurDonnees* ModelesServeurDonnees() const { return FModelesServeurDonnees; }
+  TXiNotificationApplicativeUTI* NotificationsApplicatives() const { return FNotifications; }
+  TXiCibleNotificationApplicative* CiblesNotifications() const { return FCiblesNotifications; }
+  TXiContexteNotificationApplicative* ContextesNotifications() const { return FContextesNotifications; }
+  TXiServeurDonnees* ServeursDonnees() const { return FServeursDonnees; }
+  TXiServeurSecondaire* ServeursSecondaires() const { return FServeursSecondaires; }
+  TXiUtilisateurServeurDonnees* UtilisateursServeurDonnees() const { return FUtilisateursServeurDonnees; }
+  TXiAffectationUtilisateur* Affectations() const { return FAffectations; }
+  TXiModeleAffectationUtilisateur* ModelesAffectations() const { return FModelesAffectations; }
   TParametresSaisieMotsDePasse* ParametresSaisieMotsDePasse() const { return FPolitique; }
-  TRequetesVisuUtilisateur* RequetesVisuUtilisateur() const { return FRequetesUtilisateur; }
+  TRequetesVisuUtilisateur* RequetesVisuUtilisateur() const { return FRequetesVisuUtilisateur; }
+  TRequetesUtilisateur* RequetesUtilisateur() const { return FRequetesUtilisateur; }
+  TRequetesVisuServeurDonnees* RequetesVisuServeurDonnees() const { return FRequetesServeursDonnees; }
+  TRequetesVisuServeurSecondaire* RequetesVisuServeurSecondaire() const { return FRequetesServeursSecondaires; }
 
 private:
   uint32_t FOptionsContexte;
@@ -58,8 +88,22 @@ private:
   TXiUtilisateur* FUtilisateurs = nullptr;
   TXiIdSourceIdentifiant* FIdSources = nullptr;
   TXiSourceConnexionConnue* FSourcesConnexion = nullptr;
+  TXiCompteExpediteurUTI* FComptesExpediteurs = nullptr;
+  TXiInformationsExpediteur* FInformationsExpediteurs = nullptr;
+  TXiModeleServeurDonnees* FModelesServeurDonnees = nullptr;
+  TXiNotificationApplicativeUTI* FNotifications = nullptr;
+  TXiCibleNotificationApplicative* FCiblesNotifications = nullptr;
+  TXiContexteNotificationApplicative* FContextesNotifications = nullptr;
+  TXiServeurDonnees* FServeursDonnees = nullptr;
+  TXiServeurSecondaire* FServeursSecondaires = nullptr;
+  TXiUtilisateurServeurDonnees* FUtilisateursServeurDonnees = nullptr;
+  TXiAffectationUtilisateur* FAffectations = nullptr;
+  TXiModeleAffectationUtilisateur* FModelesAffectations = nullptr;
   TParametresSaisieMotsDePasse* FPolitique = nullptr;
-  TRequetesVisuUtilisateur* FRequetesUtilisateur = nullptr;
+  TRequetesVisuUtilisateur* FRequetesVisuUtilisateur = nullptr;
+  TRequetesUtilisateur* FRequetesUtilisateur = nullptr;
+  TRequetesVisuServeurDonnees* FRequetesServeursDonnees = nullptr;
+  TRequetesVisuServeurSecondaire* FRequetesServeursSecondaires = nullptr;
 };
 
 }  // namespace qv

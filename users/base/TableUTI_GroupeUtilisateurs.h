@@ -10,15 +10,13 @@
 
 #include "core/base/EnsembleTrie.h"
 #include "core/base/Enumeration.h"
+#include "core/base/vocabulary/Administration.h"
 #include "core/serialisation/Enregistrement.h"
 #include "model/records/XiClientServeur.h"
 
 namespace qv {
 
-QV_ENUMERATION(TypeGenreAutorisation, GA_Admin, GA_Modif, GA_ModifRestreinte, GA_Consult)
 QV_ENUMERATION(TypeGenreClientMetier, GCM_KRT, GCM_DODODEZUZID)
-QV_ENUMERATION(TypeOrigineCreationGroupeUtilisateur, OCGU_Utilisateur, OCGU_Admin, OCGU_CPE, OCGU_Surveillant,
-               OCGU_Conseiller, OCGU_Encadrement, OCGU_Infirmerie, OCGU_Medecin, OCGU_ConseildeClasse)
 
 using TypeConnexionAutoriseeGenreClientMetier = TTableauIndexe<TypeGenreClientMetier, bool>;
 using TypeDroitsGenreClientMetier = TTableauIndexe<TypeGenreClientMetier, TypeOctets>;

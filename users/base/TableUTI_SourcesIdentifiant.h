@@ -8,6 +8,7 @@
 
 #include "core/base/Enumeration.h"
 #include "core/base/Fichiers.h"
+#include "core/base/vocabulary/Administration.h"
 #include "core/crypto/ChaineChiffree.h"
 #include "core/crypto/IdentifiantsChiffres.h"
 #include "core/crypto/SecurisationCompte.h"
@@ -16,7 +17,6 @@
 
 namespace qv {
 
-QV_ENUMERATION(TypeSrcIdentifiant, SI_WsFed, SI_Cas, SI_LDap, SI_BaseHeberge, SI_Saml)
 
 struct TypeIdSourceIdentifiant {
   uint32_t Ident = 0;

@@ -12,6 +12,7 @@
 #include "core/base/EnsembleTrie.h"
 #include "core/base/Enumeration.h"
 #include "core/base/Fichiers.h"
+#include "core/base/vocabulary/Administration.h"
 #include "core/crypto/ChaineChiffree.h"
 #include "core/crypto/IdentifiantsChiffres.h"
 #include "core/crypto/SecretAuthentification.h"
@@ -23,9 +24,6 @@
 
 namespace qv {
 
-QV_ENUMERATION(TypeFonctionUtilisateur, FU_UtilisateurBase, FU_AdministrateurReseau, FU_AdminBasePotentiel,
-               FU_Enseignant, FU_Directeur, FU_Invite, FU_SuperUtilisateur, FU_SPRHistorique)
-using TypeFonctionsUtilisateur = TEnsemble<TypeFonctionUtilisateur, FU_SPRHistorique>;
 QV_ENUMERATION(TypeCaracteristiqueUtilisateur, CU_ConnexionInterdite)
 using TypeCaracteristiquesUtilisateur = TEnsemble<TypeCaracteristiqueUtilisateur, CU_ConnexionInterdite>;
 

@@ -66,6 +66,11 @@ uint32_t TZudXiBaseUtilisateurs::IdentDepuisNumero(TRef<IResultat>& AResultat, T
   return static_cast<uint32_t>(IdentArticleDepuisNumero(&LTable, ANumero, true, *this, AResultat));
 }
 
+TXiClientServeur_* TZudXiBaseUtilisateurs::TableDuGenre(const TInfoType& AGenre, uint8_t AOrdinal) const {
+  const std::vector<TXiClientServeur_*> L = FBaseUTI->AssocGenres().Tables(&AGenre);
+  return AOrdinal < L.size() ? L[AOrdinal] : nullptr;
+}
+
 void TZudXiBaseUtilisateurs::SignalerValeurHorsType(TRef<IResultat>& AResultat, uint32_t AValeur,
                                                     std::string_view AChamp) {
   ErreurConversion(AResultat, Formater("Valeur %u hors du type du champ %s", {AValeur, std::string(AChamp)}));

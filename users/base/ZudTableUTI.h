@@ -58,6 +58,8 @@ class TZudXiBaseUtilisateurs : public TZudXiTrans {
   // AResultat when it names no article (an ident 0 too, unless ANulAutorise).
   uint32_t NumeroDepuisIdent(TRef<IResultat>& AResultat, TXiClientServeur_* ATable, uint32_t AIdent, bool ANulAutorise);
   uint32_t IdentDepuisNumero(TRef<IResultat>& AResultat, TXiClientServeur_* ATable, uint32_t ANumero, bool ANulAutorise);
+  // The table the users base associates with the genre value AOrdinal of AGenre; nil when none.
+  TXiClientServeur_* TableDuGenre(const TInfoType& AGenre, uint8_t AOrdinal) const;
 
   // A stored ordinal of the enumeration E: outside the type, ADefaut and a conversion error
   // naming the field.
@@ -144,6 +146,13 @@ struct TypeFormeAncienne {
 // compare number by number; a version that begins another is the smaller.
 TClasseZudXi ChoisirFormeStockee(const TypeVersion& AVersion, const std::vector<TypeFormeAncienne>& AAnciennes,
                                  TClasseZudXi ACourante);
+
+// The instancier of a users-base table: one class operation that registers its stored form.
+#define QV_INSTANCIATEUR_UTI(TABLE)                                                                    \
+  class TInstanciateur##TABLE {                                                                        \
+  public:                                                                                              \
+    static TZudXi* Instancier(TZurUriz& AZurUriz, int32_t ATailleMoyenne, bool ACacheServeurOptimise); \
+  };
 
 // What every instancier does: the layout for the version being read, registered with the
 // store from AApparition on; nil when the store made no stored form.

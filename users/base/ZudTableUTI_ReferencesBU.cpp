@@ -51,17 +51,10 @@ void TZudSousFamilleBU::ArticleVersZud(TRef<IResultat>& AErreurs, const TypeSous
   AZud.IdentFamille = IdentDepuisNumero(AErreurs, BaseUTI().Familles(), AArticle.NumeroFamille, false);
 }
 
-namespace {
-TXiClientServeur_* TableDuGenre(TBaseXiUTI& ABase, uint8_t AGenre) {
-  const std::vector<TXiClientServeur_*> L = ABase.AssocGenres().Tables(&InfoType<TypeGenreFamilleBU>());
-  return AGenre < L.size() ? L[AGenre] : nullptr;
-}
-}  // namespace
-
 void TZudRelationFamilleBU::ZudVersArticle(TRef<IResultat>& AErreurs, const TypeZudRelationFamilleBU& AZud,
                                            TypeRelationFamilleBU& AArticle) {
   AArticle.Ident = AZud.Ident;
-  if (TXiClientServeur_* LTable = TableDuGenre(BaseUTI(), AZud.GenreElement)) {
+  if (TXiClientServeur_* LTable = TableDuGenre(InfoType<TypeGenreFamilleBU>(), AZud.GenreElement)) {
     AArticle.GenreElement = static_cast<TypeGenreFamilleBU>(AZud.GenreElement);
     AArticle.NumeroElement = NumeroDepuisIdent(AErreurs, LTable, AZud.IdentElement, false);
   } else {
@@ -76,7 +69,7 @@ void TZudRelationFamilleBU::ArticleVersZud(TRef<IResultat>& AErreurs, const Type
                                            TypeZudRelationFamilleBU& AZud) {
   AZud.Ident = AArticle.Ident;
   AZud.GenreElement = AArticle.GenreElement;
-  if (TXiClientServeur_* LTable = TableDuGenre(BaseUTI(), AArticle.GenreElement))
+  if (TXiClientServeur_* LTable = TableDuGenre(InfoType<TypeGenreFamilleBU>(), AArticle.GenreElement))
     AZud.IdentElement = IdentDepuisNumero(AErreurs, LTable, AArticle.NumeroElement, false);
   else
     ErreurConversionSerialisation(AErreurs, Formater(KMessageGenreInexistant, {"FamilleBU"}));

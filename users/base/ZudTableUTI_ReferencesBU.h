@@ -127,11 +127,6 @@ class TZudSourceConnexionConnue
 };
 
 // The instanciers of these tables: one layout each.
-#define QV_INSTANCIATEUR_UTI(TABLE)                                                         \
-  class TInstanciateur##TABLE {                                                             \
-  public:                                                                                   \
-    static TZudXi* Instancier(TZurUriz& AZurUriz, int32_t ATailleMoyenne, bool ACacheServeurOptimise); \
-  };
 QV_INSTANCIATEUR_UTI(FamilleBU)
 QV_INSTANCIATEUR_UTI(SousFamilleBU)
 QV_INSTANCIATEUR_UTI(RelationFamilleBU)
@@ -140,6 +135,5 @@ QV_INSTANCIATEUR_UTI(RegionBU)
 QV_INSTANCIATEUR_UTI(VilleBU)
 QV_INSTANCIATEUR_UTI(IdSourceIdentifiant)
 QV_INSTANCIATEUR_UTI(SourceConnexionConnue)
-#undef QV_INSTANCIATEUR_UTI
 
 }  // namespace qv

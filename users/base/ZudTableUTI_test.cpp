@@ -15,16 +15,6 @@ namespace {
 
 using namespace essai_uti;
 
-std::string Texte(const TRef<IResultat>& R) { return R ? TexteCompletResultat(R.Get(), false, " | ") : std::string(); }
-
-TypeOctets Ecrire(const std::function<void(IFormatter&)>& AEcriture) {
-  TFluxMemoire LFlux;
-  {
-    TPtr<TBinaryFormatter> F(Creer<TBinaryFormatter>(TEncodage::UTF8(), &LFlux, false));
-    AEcriture(*F);
-  }
-  return LFlux.Octets();
-}
 
 class StockageUTI : public ::testing::Test {
 protected:
@@ -88,9 +78,12 @@ TEST_F(StockageUTI, FormeChoisieSelonLaVersionLue) {
   }
 }
 
+inline constexpr const char* KGuidServeur = "{6D1F2C3B-4A5E-4F60-8172-93A4B5C6D7E8}";
+
 // A base with one article in every table and a changed policy.
 struct TContenuComplet {
   uint32_t Utilisateur = 0;
+  uint32_t ServeurDonnees = 0;
   void Remplir(TBaseXiUTI& B) {
     const uint32_t P = B.Pays()->Ajouter(TypePaysBU{0, "FR", "France", "française"});
     const uint32_t R = B.Regions()->Ajouter(TypeRegionBU{0, "Bretagne"});
@@ -104,7 +97,7 @@ struct TContenuComplet {
     G.ConnexionAutorisee[GCM_KRT] = true;
     G.Droits[GCM_KRT] = {1, 2, 3};
     G.OrigineCreation = OCGU_CPE;
-    B.Groupes()->Ajouter(G);
+    const uint32_t LGroupe = B.Groupes()->Ajouter(G);
     TypeUtilisateur U;
     B.Utilisateurs()->InitialiserArticle(U);
     U.SecretAuthentification.Login = TypeLoginChiffre::Create("jdupont");
@@ -126,12 +119,52 @@ struct TContenuComplet {
     B.SourcesConnexionConnues()->Ajouter(TypeSourceConnexionConnue{0, Utilisateur, GSC_ApplicationMobile,
                                                                     B.ChiffrerChaine("tel-1"), B.ChiffrerChaine("Android"),
                                                                     B.ChiffrerChaine("mon téléphone"), 45000.5, 45001.5});
+    RemplirServeursEtMessages(B, LGroupe);
     TParametresSaisieMotsDePasse& M = *B.ParametresSaisieMotsDePasse();
     M.SetTailleMinMotDePasse(12);
     M.SetDureeMaximumMotDePasse(90);
     M.SetPolitiqueChangementMotDePassePerime(PCMMP_ForcerChangement);
     M.SetActiverEnvoiCodePINParSMS(true);
     M.SetAutoriserReInitialisationCodePIN(false);
+  }
+  void RemplirServeursEtMessages(TBaseXiUTI& B, uint32_t AGroupe) {
+    TypeServeurDonnees S;
+    B.ServeursDonnees()->InitialiserArticle(S);
+    S.GUID = KGuidServeur;
+    S.NomSysteme = "Lycee";
+    S.NomPublie = "Lycée de Brest";
+    S.FichierBase = "Lycee.qvb";
+    S.ParametresPublication.PortTcpEcoute = 21201;
+    S.ParametresPublication.AdressesIPLocale = {"10.0.0.2", "10.0.0.3"};
+    S.ParametresPublication.DateDerniereUtilisation = 45002.25;
+    ServeurDonnees = B.ServeursDonnees()->Ajouter(S);
+    TypeServeurSecondaire SS;
+    B.ServeursSecondaires()->InitialiserArticle(SS);
+    SS.GUID = "{0B1C2D3E-4F50-4162-8374-95A6B7C8D9EA}";
+    SS.NomPublie = "Relais";
+    SS.Genre = GSS_Relais;
+    SS.NumeroServeurDonnees = ServeurDonnees;
+    SS.ParametresPublication.PortTcpPublic = 443;
+    B.ServeursSecondaires()->Ajouter(SS);
+    B.UtilisateursServeurDonnees()->Ajouter(TypeUtilisateurServeurDonnees{0, TGUID::Nouveau(), "Élève Martin", ServeurDonnees});
+    const uint32_t M = B.ModelesServeurDonnees()->Ajouter(TypeModeleServeurDonnees{0, "Standard"});
+    B.Affectations()->Ajouter(TypeAffectationUtilisateur{0, ServeurDonnees, AGroupe, Utilisateur, true});
+    B.ModelesAffectations()->Ajouter(TypeModeleAffectationUtilisateur{0, M, AGroupe, Utilisateur, false});
+    const uint32_t N = B.NotificationsApplicatives()->Ajouter(TypeNotificationApplicativeCP{
+        0, GNotifApp_Securite, B.ChiffrerChaine("Alerte"), B.ChiffrerChaine("Connexion inhabituelle"), 45100, 45000});
+    B.CiblesNotifications()->Ajouter(TypeCibleNotificationApplicative{0, N, Utilisateur, true});
+    B.ContextesNotifications()->Ajouter(
+        TypeContexteNotificationApplicative{0, N, GContexteNotif_Utilisateur, Utilisateur, {7, 8}});
+    const uint32_t C = B.ComptesExpediteurs()->Ajouter(TypeCompteExpediteur{
+        0, TypeLoginChiffre::Create("Secrétariat"), B.ChiffrerChaine("secretariat@exemple.fr"), B.ChiffrerChaine("clé"), true});
+    TypeInformationsExpediteur I;
+    B.InformationsExpediteurs()->InitialiserArticle(I);
+    I.NumeroUtilisateur = Utilisateur;
+    I.AdresseReponse = B.ChiffrerChaine("reponse@exemple.fr");
+    I.NumeroCompteExpediteur = C;
+    I.NumeroServeurDonnees = ServeurDonnees;
+    I.Utilise = true;
+    B.InformationsExpediteurs()->Ajouter(I);
   }
 };
 
@@ -167,6 +200,26 @@ TEST_F(StockageUTI, FichierEcritPuisRelu) {
   EXPECT_EQ(B.IdSourcesIdentifiant()->UtilisateurParSourceEtIdentifiant(SI_Cas, TypeLoginChiffre::Create("jd")), U);
   const TypeRelationFamilleBU& LRel = B.RelationsFamilles()->ArticleExistant(B.RelationsFamilles()->Numeros().front());
   EXPECT_EQ(LRel.NumeroElement, U);
+  const TypeServeurDonnees& LS = B.ServeursDonnees()->ArticleExistant(B.ServeursDonnees()->NumeroServeurDonneesDeGUID(KGuidServeur));
+  EXPECT_EQ(LS.NomPublie, "Lycée de Brest");
+  EXPECT_EQ(LS.ParametresPublication.PortTcpEcoute, 21201);
+  EXPECT_EQ(LS.ParametresPublication.AdressesIPLocale, (std::vector<std::string>{"10.0.0.2", "10.0.0.3"}));
+  EXPECT_EQ(LS.ParametresPublication.DateDerniereUtilisation, 45002.25);
+  // The assignment, its model row and the sender information name the same server, user and group.
+  const uint32_t LServeur = B.ServeursDonnees()->Numeros().front();
+  EXPECT_EQ(B.Affectations()->NumeroGroupeUtilisateurSurServeurDonnees(U, LServeur), B.Groupes()->NumeroParNom("Profs"));
+  EXPECT_EQ(B.ModelesAffectations()->UtilisateursDuModeleEtGroupe(
+                B.ModelesServeurDonnees()->NumeroModeleServeurDonneesDeNom("Standard"), B.Groupes()->NumeroParNom("Profs")),
+            std::vector<uint32_t>{U});
+  EXPECT_EQ(B.UtilisateursServeurDonnees()->ArticleExistant(B.UtilisateursServeurDonnees()->Numeros().front()).NumeroServeurDonnees,
+            LServeur);
+  const TypeNotificationApplicativeCP& LN = B.NotificationsApplicatives()->ArticleExistant(B.NotificationsApplicatives()->Numeros().front());
+  EXPECT_EQ(LN.GenreNotifApp, GNotifApp_Securite);
+  EXPECT_EQ(B.DechiffrerChaine(LN.Message), "Connexion inhabituelle");
+  EXPECT_EQ(B.ContextesNotifications()->ArticleExistant(B.ContextesNotifications()->Numeros().front()).NumeroContexte, U);
+  EXPECT_EQ(B.InformationsExpediteurs()->CompteParAdresse("secretariat@exemple.fr", U, GU_BaseUti),
+            B.ComptesExpediteurs()->Numeros().front());
+  EXPECT_EQ(B.ServeursSecondaires()->ArticleExistant(B.ServeursSecondaires()->Numeros().front()).Genre, GSS_Relais);
   TParametresSaisieMotsDePasse& M = *B.ParametresSaisieMotsDePasse();
   EXPECT_EQ(M.GetTailleMinMotDePasse(), 12);
   EXPECT_EQ(M.GetDureeMaximumMotDePasse(), 90);
@@ -180,7 +233,8 @@ TEST_F(StockageUTI, FichierEcritPuisRelu) {
   std::ifstream LFichier(Nom("complet"), std::ios::binary);
   const std::string LOctets((std::istreambuf_iterator<char>(LFichier)), std::istreambuf_iterator<char>());
   ASSERT_FALSE(LOctets.empty());
-  for (const char* LClair : {"12 rue des Lilas", "29200", "jeanne.dupont@exemple.fr", "612345678", "mon téléphone"})
+  for (const char* LClair : {"12 rue des Lilas", "29200", "jeanne.dupont@exemple.fr", "612345678", "mon téléphone",
+                             "secretariat@exemple.fr", "reponse@exemple.fr", "Connexion inhabituelle"})
     EXPECT_EQ(LOctets.find(LClair), std::string::npos) << LClair;
   EXPECT_NE(LOctets.find("Dupont"), std::string::npos);
 
@@ -191,7 +245,14 @@ TEST_F(StockageUTI, FichierEcritPuisRelu) {
        {"\"GroupeUtilisateurs\": [\"Profs\"]", "\"Utilisateur\": [\"Dupont\"]", "\"IdSourceIdentifiant\": [\"\"]",
         "\"SOURCECONNEXIONCONNUE\": [\"\"]", "\"FAMILLEBU\": [\"Sites\"]", "\"SOUSFAMILLEBU\": [\"Nord\"]",
         "\"RELATIONFAMILLEBU\": [\"\"]", "\"PAYSBU\": [\"FR\"]", "\"REGIONBU\": [\"Bretagne\"]",
-        "\"VILLEBU\": [\"Brest\"]", "\"psm\": [12, 11, 90, 2, 1, 14, 0]"})
+        "\"VILLEBU\": [\"Brest\"]", "\"psm\": [12, 11, 90, 2, 1, 14, 0]",
+        "\"ServeurDonnees\": [\"{6D1F2C3B-4A5E-4F60-8172-93A4B5C6D7E8}\"]",
+        "\"ServeurSecondaire\": [\"{0B1C2D3E-4F50-4162-8374-95A6B7C8D9EA}\"]",
+        "\"UTILISATEURSERVEURDONNEES\": [\"Élève Martin\"]", "\"ModeleServeurDonnees\": [\"Standard\"]",
+        "\"AffectationUtilisateur\": [\"\"]", "\"ModeleAffectationUtilisateur\": [\"\"]",
+        "\"NOTIFICATIONAPPLICATIVE\": [\"\"]", "\"CIBLENOTIFICATIONAPPLICATIVE\": [\"\"]",
+        "\"CONTEXTENOTIFICATIONAPPLICATIVE\": [\"\"]", "\"CompteExpediteur\": [\"\"]",
+        "\"InformationsExpediteur\": [\"\"]"})
     EXPECT_NE(LJson.find(LAttendu), std::string::npos) << LAttendu << "\n" << LJson;
 }
 
