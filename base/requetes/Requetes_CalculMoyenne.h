@@ -8,12 +8,11 @@
 #include <vector>
 
 #include "base/requetes/RequetesCP_CalculMoyenne.h"
+#include "model/domains/Vocabulaire.h"
 
 namespace qv {
 
 class TParametresNotation;
-
-enum TypeGenreDevoirFacultatif : uint8_t { GDF_Obligatoire, GDF_Bonus, GDF_Note, GDF_Seuil };
 
 class TRequetesCalculMoyenne : public TRequetesCPCalculMoyenne {
   QV_CLASSE(TRequetesCalculMoyenne, TRequetesCPCalculMoyenne)
