@@ -9,14 +9,13 @@
 
 #include "core/base/Enumeration.h"
 #include "core/base/ProduitVexorSystemes.h"
+#include "core/base/vocabulary/Administration.h"
 #include "core/base/vocabulary/Sauvegarde.h"
 #include "core/serialisation/ObjetSerialisable.h"
 
 namespace qv {
 
 QV_ENUMERATION(TypeTraitementFlux, TF_Production, TF_Exploitation)
-QV_ENUMERATION(TypeGenreBaseDemandee, GBD_Nul, GBD_BasePubliee, GBD_BaseAnneePrecedente, GBD_BaseArchive,
-               GBD_BaseSauvegarde, GBD_BaseLocaleClient)
 
 class TInfosFlux : public TObjetSerialisable {
 public:
