@@ -6,6 +6,7 @@
 #include <boost/asio/steady_timer.hpp>
 
 #include <chrono>
+#include <cstddef>
 
 namespace qv::platform {
 
@@ -44,7 +45,12 @@ void TBouclePrincipale::Quitter() {
 }
 
 void TBouclePrincipale::TraiterUnTour(const TCondition& ACondition, int64_t AAttenteMax) {
-  if (FEtat->Contexte.poll_one() > 0) return;
+  // A bounded batch: a wait that turns the loop asks its condition after each turn, so a
+  // long queue delays it by at most KHandlersParTour handlers.
+  std::size_t LExecutes = 0;
+  while (LExecutes < KHandlersParTour && FEtat->Contexte.poll_one() > 0)
+    if (++LExecutes, FTerminee) break;
+  if (LExecutes > 0) return;
   ++FPassesInactives;
   bool LFait = !FSurInactif || FSurInactif();
   // Calls posted during the idle pass run now, and then the loop must look again.

@@ -1,10 +1,11 @@
-// The main thread's event loop, over one io_context run only by that thread. A turn runs one
-// ready handler; when none is ready it makes an idle pass, and blocks until the next handler
+// The main thread's event loop, over one io_context run only by that thread. A turn runs the
+// ready handlers, at most KHandlersParTour of them; when none is ready it makes an idle pass, and blocks until the next handler
 // only when the idle pass and the caller's wait condition both say there is nothing more to
 // do. Other threads post calls, wake the loop or ask it to quit. Asio stays in the .cpp.
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -16,6 +17,8 @@ public:
   // Asked before the loop blocks (AInactif true) with ATerminee = quitting; true ends the wait
   // that turns the loop, and so allows no blocking.
   using TCondition = std::function<bool(bool ATerminee, bool AInactif)>;
+  // Handlers run by one turn at most.
+  static constexpr std::size_t KHandlersParTour = 64;
 
   TBouclePrincipale();
   ~TBouclePrincipale();

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <thread>
+#include <vector>
 
 namespace qv::platform {
 namespace {
@@ -50,6 +51,40 @@ TEST(BouclePrincipale, LesAppelsPostesTournentSurLaBoucleEtLeQuitterNArriveQuUne
   EXPECT_EQ(LAppels, 1);
   EXPECT_EQ(LThread, std::this_thread::get_id());
   EXPECT_EQ(LQuitter, 1);
+}
+
+// A turn runs a bounded batch of the ready handlers, so that a wait turning the loop asks its
+// condition between batches; a handler may itself turn the loop (a nested wait) meanwhile.
+TEST(BouclePrincipale, UnTourExecuteUnLotBorneDeHandlers) {
+  TBouclePrincipale B;
+  const std::size_t K = TBouclePrincipale::KHandlersParTour;
+  std::size_t LAppels = 0;
+  for (std::size_t I = 0; I < K + 5; ++I) B.Poster([&] { ++LAppels; });
+  B.TraiterUnTour({});
+  EXPECT_EQ(LAppels, K);
+  EXPECT_EQ(B.NombrePassesInactives(), 0u);
+  B.TraiterUnTour({});
+  EXPECT_EQ(LAppels, K + 5);
+  EXPECT_EQ(B.NombrePassesInactives(), 0u);
+
+  // Nested: the inner wait turns until its answer came, then the outer batch goes on.
+  std::vector<int> LOrdre;
+  bool LReponse = false;
+  B.Poster([&] {
+    LOrdre.push_back(1);
+    B.EntrerAttente();
+    while (!LReponse) B.TraiterUnTour([&](bool, bool) { return LReponse; });
+    B.SortirAttente();
+    LOrdre.push_back(3);
+  });
+  B.Poster([&] {
+    LOrdre.push_back(2);
+    LReponse = true;
+  });
+  B.Poster([&] { LOrdre.push_back(4); });
+  B.TraiterUnTour({});
+  EXPECT_EQ(LOrdre, (std::vector<int>{1, 2, 4, 3}));
+  EXPECT_EQ(B.Profondeur(), 0);
 }
 
 TEST(BouclePrincipale, LaMinuterieReveilleLaBoucleBloquee) {

@@ -5,9 +5,13 @@
 namespace qv {
 
 namespace {
-// The interlocutor kinds of the program and of its bases.
-constexpr int32_t KGenreInterlocuteurPublic = 1;
-constexpr int32_t KGenreInterlocuteurBase = 2;
+// The functions of the program's network interlocutor and of a planning base's.
+constexpr int32_t KFonctionsInterlocuteurPublic = 0x800002;
+constexpr int32_t KFonctionsInterlocuteurBase = 0x1000;
+
+TRef<IInterlocuteur> NouvelInterlocuteur(int32_t AFonctions) {
+  return InterfaceDe<IInterlocuteur>(Creer<TInterlocuteur>(AFonctions, nullptr, nullptr, false));
+}
 }  // namespace
 
 TInstanciateurPlanningServeur::TInstanciateurPlanningServeur(TypeApplicationZurUriz AApplication, TypeComposantsBaseQV AComposants,
@@ -17,13 +21,13 @@ TInstanciateurPlanningServeur::TInstanciateurPlanningServeur(TypeApplicationZurU
       FComposants(std::move(AComposants)),
       FAccesseurSession(std::move(AAccesseurSession)),
       FNotifieurSession(std::move(ANotifieurSession)),
-      FPublic(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenreInterlocuteurPublic))) {}
+      FPublic(NouvelInterlocuteur(KFonctionsInterlocuteurPublic)) {}
 
 void TInstanciateurPlanningServeur::CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) {
   ABaseXi = Creer<TBaseXiQV>(ANumero, FAccesseurSession, FNotifieurSession, FComposants);
   AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV(),
                              TRef<IPersonnalisationZurUriz>(this));
-  AZurUriz->AffecterInterlocuteur(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenreInterlocuteurBase)));
+  AZurUriz->AffecterInterlocuteur(NouvelInterlocuteur(KFonctionsInterlocuteurBase));
 }
 
 }  // namespace qv

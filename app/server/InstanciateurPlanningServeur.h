@@ -17,13 +17,13 @@ public:
   void CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) override;
   // Nil: the base's own files.
   TRef<IFichierZurUriz> CreerFichierZurUriz(TZurUriz* /*AZurUriz*/) override { return nullptr; }
-  IInterlocuteurRoutable* InterlocuteurPublic() override { return FPublic.Get(); }
+  IInterlocuteur* InterlocuteurPublic() override { return FPublic.Get(); }
 
 private:
   TypeComposantsBaseQV FComposants;
   TRef<IAccesseurLectureSessionCourante> FAccesseurSession;
   TRef<INotifieurEventImpactantSession> FNotifieurSession;
-  TRef<IInterlocuteurRoutable> FPublic;
+  TRef<IInterlocuteur> FPublic;
 };
 
 }  // namespace qv

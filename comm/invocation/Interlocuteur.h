@@ -1,7 +1,8 @@
 // The interlocutor: an endpoint of remote invocation known by a GUID. It routes every
 // message by its destination, runs the requests addressed to it through its proxies and
 // answers them, hands responses to the waiting callers and notifications to its client/server
-// manager. IInterlocuteurDonnees is the narrower view the data layers still hold of a peer.
+// manager. IInterlocuteurNotifications is what the base's command notifications ask of the
+// interlocutor that speaks for a loaded base.
 #pragma once
 
 #include <cstdint>
@@ -24,14 +25,6 @@ namespace qv {
 class TDocumentXml;
 
 using TypeIdInterlocuteurs = std::vector<TGUID>;
-
-struct IInterlocuteurDonnees : IInterface {
-  QV_INTERFACE("{3C2E7B51-8F0A-4D6E-A1B9-52D04C7E9A16}");
-  // Nil when it offers none.
-  virtual TListeProxiesServicesInvocables* ListeProxiesServices() = 0;
-  // True for a base reached through another server.
-  virtual bool EstDistant() = 0;
-};
 
 // Notification flag: for the interlocutor's current target only.
 inline constexpr int32_t KOptionNotificationCible = 0x2000;

@@ -15,14 +15,13 @@ QV_INTERFACE_INVOCABLE(ICallbackFinFabricationFlux, "{8CC7ADF8-C11D-43DF-90A1-46
 class TCallbackFinFabricationFluxZurUriz
     : public TAvecInterfaces<TObjetInterfacable, ICallbackFinFabricationFlux> {
 public:
-  explicit TCallbackFinFabricationFluxZurUriz(TRef<IInterlocuteurDonnees> AInterlocuteur)
+  explicit TCallbackFinFabricationFluxZurUriz(TRef<IInterlocuteur> AInterlocuteur)
       : TAvecInterfaces(true), FInterlocuteur(std::move(AInterlocuteur)) {}
 
-  // An interlocutor that keeps no notifications waiting has nothing to drop.
   void SurFinTraitementServeur() override;
 
 private:
-  TRef<IInterlocuteurDonnees> FInterlocuteur;
+  TRef<IInterlocuteur> FInterlocuteur;
 };
 
 }  // namespace qv

@@ -38,12 +38,9 @@ private:
 
 // The interlocutor of a copy: who it is, who is connected, its target; on a client it is
 // also the notifier in force that delivers the notifications, recording them with AEtat().
-class TInterlocuteurNotifEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees, IInterlocuteurNotifications>,
-                                 public INotifieurCommandes {
+class TInterlocuteurNotifEssai : public TAvecInterfaces<TInterlocuteur, IInterlocuteurNotifications>, public INotifieurCommandes {
 public:
-  explicit TInterlocuteurNotifEssai(const TGUID& AMoi) : TAvecInterfaces(true), FMoi(AMoi) {}
-  TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
-  bool EstDistant() override { return false; }
+  explicit TInterlocuteurNotifEssai(const TGUID& AMoi) : TAvecInterfaces(0, nullptr, nullptr, false), FMoi(AMoi) {}
   TypeIdInterlocuteurs InterlocuteursConnectes() override { return FConnectes; }
   bool AccepteNotification(const TGUID& AId, int32_t AOptions) override {
     if ((AOptions & KOptionNotificationCible) && FCible != TGUID{}) return AId == FCible;
@@ -79,10 +76,10 @@ struct TCopieReseau {
   TGestionnaireInvocateursMultiplesCS FGest{geiAbandonner};
   TCopie FCopie;
   TInterlocuteurNotifEssai* FInterlocuteur;
-  TRef<IInterlocuteurDonnees> FGarde;
+  TRef<IInterlocuteur> FGarde;
 
   TCopieReseau(const TDossierEssai& ADossier, const std::string& ANom, const TGUID& AMoi)
-      : FInterlocuteur(Creer<TInterlocuteurNotifEssai>(AMoi)), FGarde(FInterlocuteur) {
+      : FInterlocuteur(Creer<TInterlocuteurNotifEssai>(AMoi)), FGarde(InterfaceDe<IInterlocuteur>(FInterlocuteur)) {
     FCopie.FBase.reset();
     FCopie.FBase.reset(Creer<TBaseNotificationsEssai>(FCopie.FTables.get()));
     TRef<IResultat> R = FCopie.CreerBase(ADossier.Nom(ANom));

@@ -7,7 +7,6 @@
 #include <cstring>
 #include <filesystem>
 
-#include "comm/invocation/NotificationsEnAttente.h"
 #include "core/base/FichiersEssai_test.h"
 #include "core/base/OptionsLibrairies.h"
 #include "model/basefiles/CallbackFinFabricationFlux.h"
@@ -187,27 +186,18 @@ TEST_F(SqueletteLie, LiaisonDefaiteDansLesDeuxOrdres) {
   EXPECT_THROW(LGestion->ProduireFluxMinimal({}, {}, LComplet), Exception);
 }
 
-class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees, INotificationsEnAttente> {
+class TInterlocuteurEssai : public TInterlocuteur {
 public:
-  TInterlocuteurEssai() : TAvecInterfaces(true) {}
-  TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
-  bool EstDistant() override { return false; }
+  TInterlocuteurEssai() : TInterlocuteur(0, nullptr, nullptr, false) {}
   void ViderNotificationsEnAttente() override { ++FVidages; }
   int FVidages = 0;
 };
 
-class TInterlocuteurSimple : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees> {
-public:
-  TInterlocuteurSimple() : TAvecInterfaces(true) {}
-  TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
-  bool EstDistant() override { return false; }
-};
-
-// Each end of a flow makes the interlocutor drop its waiting notifications once; one that
-// keeps none is left alone.
+// Each end of a flow makes the interlocutor drop its waiting notifications once; without an
+// interlocutor there is nothing to drop.
 TEST(CallbackFinFabricationFlux, VideLesNotificationsEnAttenteUneFoisParAppel) {
   auto* LInterlocuteur = Creer<TInterlocuteurEssai>();
-  TRef<IInterlocuteurDonnees> LRef = InterfaceDe<IInterlocuteurDonnees>(LInterlocuteur);
+  TRef<IInterlocuteur> LRef = InterfaceDe<IInterlocuteur>(LInterlocuteur);
   TRef<ICallbackFinFabricationFlux> LCallback =
       InterfaceDe<ICallbackFinFabricationFlux>(Creer<TCallbackFinFabricationFluxZurUriz>(LRef));
   EXPECT_EQ(LInterlocuteur->FVidages, 0);
@@ -216,7 +206,7 @@ TEST(CallbackFinFabricationFlux, VideLesNotificationsEnAttenteUneFoisParAppel) {
   LCallback->SurFinTraitementServeur();
   EXPECT_EQ(LInterlocuteur->FVidages, 2);
   TRef<ICallbackFinFabricationFlux> LSansAttente = InterfaceDe<ICallbackFinFabricationFlux>(
-      Creer<TCallbackFinFabricationFluxZurUriz>(InterfaceDe<IInterlocuteurDonnees>(Creer<TInterlocuteurSimple>())));
+      Creer<TCallbackFinFabricationFluxZurUriz>(nullptr));
   EXPECT_NO_THROW(LSansAttente->SurFinTraitementServeur());
 }
 

@@ -18,17 +18,17 @@ void TCustomInstanciateurBase::PublierZurUriz(TZurUriz* AZurUriz, bool ALier) {
   if (AZurUriz == FZurUrizPubliee) return;
   if (FZurUrizPubliee && AZurUriz) throw Exception("Impossible de publier deux bases");
   if (ALier) {
-    IInterlocuteurRoutable* LPublic = InterlocuteurPublic();
+    IInterlocuteur* LPublic = InterlocuteurPublic();
     if (FZurUrizPubliee) {
-      if (IInterlocuteurRoutable* L = FZurUrizPubliee->Interlocuteur()) {
-        L->AffecterContexteSerialisation(nullptr);
-        DelierInterlocuteurs(LPublic, L);
+      if (IInterlocuteur* L = FZurUrizPubliee->Interlocuteur()) {
+        L->SetContexteSerialisationParent(nullptr);
+        DeconnecterInterlocuteurs(LPublic, L);
       }
     }
     if (AZurUriz) {
-      if (IInterlocuteurRoutable* L = AZurUriz->Interlocuteur()) {
-        L->AffecterContexteSerialisation(AZurUriz->ContexteSerialisation());
-        LierInterlocuteurs(LPublic, L);
+      if (IInterlocuteur* L = AZurUriz->Interlocuteur()) {
+        L->SetContexteSerialisationParent(AZurUriz->ContexteSerialisation());
+        ConnecterInterlocuteurs(LPublic, L);
       }
     }
   }
@@ -62,40 +62,52 @@ TRef<ISessionDeTravail> TCustomInstanciateurBase::CreerSessionDeTravail(TGestion
 }
 
 void TCustomInstanciateurBase::ReactiverInterlocuteur(TZurUriz* AZurUriz) {
-  if (IInterlocuteurRoutable* L = AZurUriz->Interlocuteur()) L->Activer(true);
+  if (IInterlocuteur* L = AZurUriz->Interlocuteur()) L->SetConnecte(true);
 }
 
-IInterlocuteurRoutable* TCustomInstanciateurBase::InterlocuteurPublieDe(TZurUriz& AZurUriz) {
-  IInterlocuteurRoutable* LPropre = AZurUriz.Interlocuteur();
-  if (!LPropre) throw Exception("Interlocuteur non trouvé.");
-  IInterlocuteurRoutable* L = InterlocuteurDeGenreObligatoire(InterlocuteurPublic(), LPropre->Genre());
-  return L == LPropre ? nullptr : L;
+TRef<IInterlocuteur> TCustomInstanciateurBase::InterlocuteurPublieDe(TZurUriz& AZurUriz) {
+  IInterlocuteur* LPropre = AZurUriz.Interlocuteur();
+  if (!LPropre) throw Exception(KMessageInterlocuteurNonTrouve);
+  TRef<IInterlocuteur> L = TrouverInterlocuteurConnecteObligatoire(InterlocuteurPublic(), LPropre->GetFonctions());
+  return L.Get() == LPropre ? nullptr : L;
 }
 
 void TCustomInstanciateurBase::ApresLectureBase(TZurUriz* AZurUriz) {
   if (AZurUriz->NumeroBase() != 0) return;
-  IInterlocuteurRoutable* X = InterlocuteurPublieDe(*AZurUriz);
+  TRef<IInterlocuteur> X = InterlocuteurPublieDe(*AZurUriz);
   if (!X) return;
-  X->AffecterContexteSerialisation(AZurUriz->ContexteSerialisation());
-  X->AttacherGestionnaireCS(AZurUriz->Interlocuteur()->GestionnaireInvocateursCS());
-  AZurUriz->AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable>(X));
+  X->SetContexteSerialisationParent(AZurUriz->ContexteSerialisation());
+  // The peer's notifications reach the base's subscribers through X: its proxies are loaded
+  // (which replays what it queued meanwhile) or, already loaded, tied to the base's manager.
+  TGestionnaireInvocateursMultiplesCS& LGestionnaire = AZurUriz->Interlocuteur()->GetGestionnaireInvocateursMultiplesCS();
+  if (X->ProxiesCharges())
+    LGestionnaire.AbonnerProxies(X->GetGestionnaireInvocateursMultiplesCS(), apiProxyDelencheInvocateur);
+  else
+    X->ChargerProxies(&LGestionnaire);
+  AZurUriz->AffecterNotifieurSecondaire(X);
 }
 
 void TCustomInstanciateurBase::ApresVerrouillage(TZurUriz* AZurUriz) {
   if (AZurUriz->NumeroBase() != 0) return;
-  if (IInterlocuteurRoutable* X = InterlocuteurPublieDe(*AZurUriz))
-    X->AffecterContexteSerialisation(AZurUriz->ContexteSerialisation());
+  if (TRef<IInterlocuteur> X = InterlocuteurPublieDe(*AZurUriz)) X->SetContexteSerialisationParent(AZurUriz->ContexteSerialisation());
 }
 
 void TCustomInstanciateurBase::DetacherZurUriz(TZurUriz* AZurUriz) {
   if (AZurUriz == FZurUrizPubliee) PublierZurUriz(nullptr, true);
-  IInterlocuteurRoutable* LPropre = AZurUriz->Interlocuteur();
-  if (IInterlocuteurRoutable* S = AZurUriz->NotifieurSecondaire()) {
-    if (LPropre) S->DetacherGestionnaireCS(LPropre->GestionnaireInvocateursCS());
-    S->AffecterContexteSerialisation(nullptr);
+  IInterlocuteur* LPropre = AZurUriz->Interlocuteur();
+  if (const TRef<IInterlocuteur> S = TRef<IInterlocuteur>(AZurUriz->NotifieurSecondaire())) {
+    if (LPropre) {
+      TGestionnaireInvocateursMultiplesCS& LGestionnaire = LPropre->GetGestionnaireInvocateursMultiplesCS();
+      // An image forgets the peer's proxies with the tie; a local interlocutor keeps its own.
+      if (S->EstImage())
+        S->DechargerProxies(&LGestionnaire);
+      else
+        LGestionnaire.DesabonnerProxies(S->GetGestionnaireInvocateursMultiplesCS());
+    }
+    S->SetContexteSerialisationParent(nullptr);
     AZurUriz->AffecterNotifieurSecondaire(nullptr);
   }
-  if (LPropre) LPropre->Activer(false);
+  if (LPropre) LPropre->SetConnecte(false);
 }
 
 }  // namespace qv

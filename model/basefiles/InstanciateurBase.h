@@ -58,15 +58,15 @@ public:
   void ApresVerrouillage(TZurUriz* AZurUriz) override;
 
   // The program's interlocutor through which published bases are reached.
-  virtual IInterlocuteurRoutable* InterlocuteurPublic() = 0;
+  virtual IInterlocuteur* InterlocuteurPublic() = 0;
 
 protected:
   const TypeApplicationZurUriz& Application() const { return FApplication; }
 
 private:
-  // The interlocutor of the base's kind routed from the public one, when it is another
-  // object than the base's own; nil otherwise.
-  IInterlocuteurRoutable* InterlocuteurPublieDe(TZurUriz& AZurUriz);
+  // The interlocutor offering the base's functions among those the public one reaches, when
+  // it is another object than the base's own; nil otherwise.
+  TRef<IInterlocuteur> InterlocuteurPublieDe(TZurUriz& AZurUriz);
 
   TZurUriz* FZurUrizPubliee = nullptr;  // not owned
   TypeApplicationZurUriz FApplication;

@@ -28,6 +28,7 @@ protected:
   InstanciateurBase() : FInst(Creer<TInstanciateurEssai>()), FInstRef(FInst) {}
   ~InstanciateurBase() override {
     for (auto& B : FBases) B.first.reset();
+    for (const TRef<IInterlocuteur>& L : FClients) L->SetConnecte(false);
   }
 
   TZurUriz* Nouvelle(int32_t ANumero) {
@@ -37,10 +38,11 @@ protected:
     FBases.emplace_back(TBaseCree(LBase), TTablesCreees(LTables));
     return LBase;
   }
-  // Another interlocutor of the bases' kind that the public one routes to: a client's.
-  TRef<IInterlocuteurRoutable> ClientLie() {
-    TRef<IInterlocuteurRoutable> L(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenreBase)));
-    LierInterlocuteurs(FInst->InterlocuteurPublic(), L.Get());
+  // Another interlocutor of the bases' kind that the public one reaches: a client's.
+  TRef<IInterlocuteur> ClientLie() {
+    TRef<IInterlocuteur> L = test::NouvelInterlocuteur(KGenreBase);
+    ConnecterInterlocuteurs(FInst->InterlocuteurPublic(), L.Get());
+    FClients.push_back(L);
     return L;
   }
   static std::string Message(const std::function<void()>& AAction) {
@@ -51,14 +53,15 @@ protected:
     }
     return "";
   }
-  IInterlocuteurRoutable* Public() { return FInst->InterlocuteurPublic(); }
-  static bool Contient(const std::vector<IInterlocuteurRoutable*>& AListe, IInterlocuteurRoutable* A) {
-    return std::find(AListe.begin(), AListe.end(), A) != AListe.end();
+  IInterlocuteur* Public() { return FInst->InterlocuteurPublic(); }
+  static bool Contient(const TypeInterlocuteurs& AListe, IInterlocuteur* A) {
+    return std::any_of(AListe.begin(), AListe.end(), [A](const TRef<IInterlocuteur>& L) { return L.Get() == A; });
   }
 
   TInstanciateurEssai* FInst;
   TRef<IInstanciateurBase> FInstRef;
   std::vector<std::pair<TBaseCree, TTablesCreees>> FBases;
+  std::vector<TRef<IInterlocuteur>> FClients;
 };
 
 TEST_F(InstanciateurBase, CompagnonsParDefaut) {
@@ -90,12 +93,12 @@ TEST_F(InstanciateurBase, PublicationLieEtDelieLesInterlocuteurs) {
   FInst->PublierZurUriz(A, true);
   EXPECT_EQ(FInst->ZurUrizPubliee(), A);
   EXPECT_TRUE(A->EstPubliee());
-  EXPECT_TRUE(Contient(Public()->Routes(), A->Interlocuteur()));
-  EXPECT_EQ(A->Interlocuteur()->ContexteSerialisation().Get(), A->ContexteSerialisation().Get());
+  EXPECT_TRUE(Contient(Public()->GetInterlocuteursAccessibles(), A->Interlocuteur()));
+  EXPECT_EQ(A->Interlocuteur()->GetContexteSerialisationParent().Get(), A->ContexteSerialisation().Get());
 
   // Again: nothing; another one: refused, the first stays.
   FInst->PublierZurUriz(A, true);
-  EXPECT_EQ(Public()->Routes().size(), 1u);
+  EXPECT_EQ(Public()->GetInterlocuteursAccessibles().size(), 1u);
   EXPECT_EQ(Message([&] { FInst->PublierZurUriz(B, true); }), "Impossible de publier deux bases");
   EXPECT_EQ(FInst->ZurUrizPubliee(), A);
   EXPECT_FALSE(B->EstPubliee());
@@ -103,16 +106,16 @@ TEST_F(InstanciateurBase, PublicationLieEtDelieLesInterlocuteurs) {
   FInst->PublierZurUriz(nullptr, true);
   EXPECT_EQ(FInst->ZurUrizPubliee(), nullptr);
   EXPECT_FALSE(A->EstPubliee());
-  EXPECT_TRUE(Public()->Routes().empty());
-  EXPECT_FALSE(A->Interlocuteur()->ContexteSerialisation());
+  EXPECT_TRUE(Public()->GetInterlocuteursAccessibles().empty());
+  EXPECT_FALSE(A->Interlocuteur()->GetContexteSerialisationParent());
 
   // Without binding, the interlocutors are left as they are.
   FInst->PublierZurUriz(B, true);
   FInst->PublierZurUriz(nullptr, false);
   EXPECT_FALSE(B->EstPubliee());
   EXPECT_EQ(FInst->ZurUrizPubliee(), nullptr);
-  EXPECT_TRUE(Contient(Public()->Routes(), B->Interlocuteur()));
-  EXPECT_TRUE(B->Interlocuteur()->ContexteSerialisation());
+  EXPECT_TRUE(Contient(Public()->GetInterlocuteursAccessibles(), B->Interlocuteur()));
+  EXPECT_TRUE(B->Interlocuteur()->GetContexteSerialisationParent());
 }
 
 TEST_F(InstanciateurBase, ApresLectureRelieLaBaseZeroAuClient) {
@@ -130,25 +133,21 @@ TEST_F(InstanciateurBase, ApresLectureRelieLaBaseZeroAuClient) {
   EXPECT_FALSE(B->NotifieurSecondaire());
   FInst->PublierZurUriz(nullptr, true);
 
-  TRef<IInterlocuteurRoutable> X = ClientLie();
-  auto* LClient = static_cast<TInterlocuteurLocal*>(X.Get());
+  TRef<IInterlocuteur> X = ClientLie();
   FInst->ApresLectureBase(B);
   EXPECT_EQ(B->NotifieurSecondaire(), X.Get());
-  EXPECT_EQ(X->ContexteSerialisation().Get(), B->ContexteSerialisation().Get());
-  EXPECT_EQ(LClient->GestionnairesAttaches(),
-            std::vector<TGestionnaireInvocateursMultiplesCS*>{B->Interlocuteur()->GestionnaireInvocateursCS()});
+  EXPECT_EQ(X->GetContexteSerialisationParent().Get(), B->ContexteSerialisation().Get());
 
-  X->AffecterContexteSerialisation(nullptr);
+  X->SetContexteSerialisationParent(nullptr);
   FInst->ApresVerrouillage(B);
-  EXPECT_EQ(X->ContexteSerialisation().Get(), B->ContexteSerialisation().Get());
+  EXPECT_EQ(X->GetContexteSerialisationParent().Get(), B->ContexteSerialisation().Get());
 
   FInst->DetacherZurUriz(B);
   EXPECT_FALSE(B->NotifieurSecondaire());
-  EXPECT_FALSE(X->ContexteSerialisation());
-  EXPECT_TRUE(LClient->GestionnairesAttaches().empty());
-  EXPECT_FALSE(B->Interlocuteur()->EstActif());
+  EXPECT_FALSE(X->GetContexteSerialisationParent());
+  EXPECT_FALSE(B->Interlocuteur()->EstConnecte());
   FInst->ReactiverInterlocuteur(B);
-  EXPECT_TRUE(B->Interlocuteur()->EstActif());
+  EXPECT_TRUE(B->Interlocuteur()->EstConnecte());
 }
 
 TEST_F(InstanciateurBase, DetacherLaBasePublieeLaDepublie) {
@@ -160,7 +159,7 @@ TEST_F(InstanciateurBase, DetacherLaBasePublieeLaDepublie) {
   FInst->DetacherZurUriz(A);
   EXPECT_EQ(FInst->ZurUrizPubliee(), nullptr);
   EXPECT_FALSE(A->EstPubliee());
-  EXPECT_TRUE(Public()->Routes().empty());
+  EXPECT_TRUE(Public()->GetInterlocuteursAccessibles().empty());
   FInst->PublierZurUriz(B, true);
   EXPECT_EQ(FInst->ZurUrizPubliee(), B);
 }

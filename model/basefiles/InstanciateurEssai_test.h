@@ -12,11 +12,16 @@ namespace qv::test {
 inline constexpr int32_t KGenrePublic = 1;
 inline constexpr int32_t KGenreBase = 2;
 
+inline TRef<IInterlocuteur> NouvelInterlocuteur(int32_t AFonctions, bool AEstImage = false) {
+  return InterfaceDe<IInterlocuteur>(Creer<TInterlocuteur>(AFonctions, nullptr, nullptr, false, TGUID{}, nullptr, AEstImage));
+}
+
 class TInstanciateurEssai : public TCustomInstanciateurBase {
 public:
   explicit TInstanciateurEssai(TRef<IAfficheurTrace> AAfficheur = nullptr)
       : TCustomInstanciateurBase(nullptr, ApplicationEssai(), std::move(AAfficheur)),
-        FPublic(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenrePublic))) {}
+        FPublic(NouvelInterlocuteur(KGenrePublic)) {}
+  ~TInstanciateurEssai() override { FPublic->SetConnecte(false); }
 
   void CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) override {
     ++FCreations;
@@ -24,11 +29,11 @@ public:
     if (FRefuserCreation) throw Exception("création refusée");
     AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV(),
                                TRef<IPersonnalisationZurUriz>(this));
-    AZurUriz->AffecterInterlocuteur(InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(KGenreBase)));
+    AZurUriz->AffecterInterlocuteur(NouvelInterlocuteur(KGenreBase));
   }
   // Nil: the base's own files.
   TRef<IFichierZurUriz> CreerFichierZurUriz(TZurUriz* /*AZurUriz*/) override { return nullptr; }
-  IInterlocuteurRoutable* InterlocuteurPublic() override { return FPublic.Get(); }
+  IInterlocuteur* InterlocuteurPublic() override { return FPublic.Get(); }
 
   static TypeApplicationZurUriz ApplicationEssai() {
     TypeApplicationZurUriz L;
@@ -38,7 +43,7 @@ public:
     return L;
   }
 
-  TRef<IInterlocuteurRoutable> FPublic;
+  TRef<IInterlocuteur> FPublic;
   int FCreations = 0;
   bool FRefuserCreation = false;
 };

@@ -418,10 +418,10 @@ void TZurUriz::LancerControleursPreEcriture() {
   for (const TRef<IControleurPreEcriture>& C : L) C->ControlerAvantEcriture(*this);
 }
 
-void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur) {
+void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteur> AInterlocuteur) {
   if (FInterlocuteur.Get() == AInterlocuteur.Get()) return;
   if (FInterlocuteur) {
-    FInterlocuteur->Activer(false);
+    FInterlocuteur->SetConnecte(false);
     FInterlocuteur->Desabonner(FFiltreCibles.Get());
   }
   FInterlocuteur = std::move(AInterlocuteur);
@@ -429,7 +429,7 @@ void TZurUriz::AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur
   RebrancherNotifications();
 }
 
-void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur) {
+void TZurUriz::AffecterNotifieurSecondaire(TRef<IInterlocuteur> ANotifieur) {
   if (FNotifieurSecondaire.Get() == ANotifieur.Get()) return;
   FNotifieurSecondaire = std::move(ANotifieur);
   RebrancherNotifications();
@@ -448,11 +448,11 @@ void TZurUriz::LibererNotifieurInterlocuteur() {
 void TZurUriz::RebrancherNotifications() {
   // An auxiliary base (a clone, a copy) never speaks for the tables it shares.
   if (!FBaseXi || (FOptions & KOptionBaseAuxiliaire) != 0) return;
-  const TRef<IInterlocuteurRoutable>& LNotifieur =
+  const TRef<IInterlocuteur>& LNotifieur =
       (!FNotifieurSecondaire || FForcageNotifieur > 0) ? FInterlocuteur : FNotifieurSecondaire;
   if (LNotifieur)
-    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, TRef<IInterlocuteurDonnees>(LNotifieur.Get()),
-                                        FInterlocuteur ? FInterlocuteur->GestionnaireInvocateursCS() : nullptr);
+    TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, LNotifieur,
+                                        FInterlocuteur ? &FInterlocuteur->GetGestionnaireInvocateursMultiplesCS() : nullptr);
   else
     TSetupBaseXi::AffecterInterlocuteur(*FBaseXi, nullptr, nullptr);
 }

@@ -14,7 +14,7 @@
 #include "core/base/Enumeration.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/Version.h"
-#include "comm/invocation/LiensInterlocuteurs.h"
+#include "comm/invocation/Interlocuteur.h"
 #include "core/serialisation/ContexteSerialisation.h"
 #include "core/serialisation/Resultat.h"
 #include "core/base/Progression.h"
@@ -216,10 +216,10 @@ public:
   void LancerControleursPreEcriture();
 
   // Interlocutor and notifiers of committed commands.
-  void AffecterInterlocuteur(TRef<IInterlocuteurRoutable> AInterlocuteur);
-  IInterlocuteurRoutable* Interlocuteur() const { return FInterlocuteur.Get(); }
-  void AffecterNotifieurSecondaire(TRef<IInterlocuteurRoutable> ANotifieur);
-  IInterlocuteurRoutable* NotifieurSecondaire() const { return FNotifieurSecondaire.Get(); }
+  void AffecterInterlocuteur(TRef<IInterlocuteur> AInterlocuteur);
+  IInterlocuteur* Interlocuteur() const { return FInterlocuteur.Get(); }
+  void AffecterNotifieurSecondaire(TRef<IInterlocuteur> ANotifieur);
+  IInterlocuteur* NotifieurSecondaire() const { return FNotifieurSecondaire.Get(); }
   void ForcerNotifieurInterlocuteur();
   void LibererNotifieurInterlocuteur();
   int32_t ForcageNotifieur() const { return FForcageNotifieur; }
@@ -559,8 +559,8 @@ private:
   std::vector<TRef<IControleurPreEcriture>> FControleursPreEcriture;
   bool FPubliee = false;
   TRef<IListeZudFormatterClass> FListeFormatters;
-  TRef<IInterlocuteurRoutable> FInterlocuteur;
-  TRef<IInterlocuteurRoutable> FNotifieurSecondaire;
+  TRef<IInterlocuteur> FInterlocuteur;
+  TRef<IInterlocuteur> FNotifieurSecondaire;
   int32_t FForcageNotifieur = 0;
   std::string FExtension;
 };

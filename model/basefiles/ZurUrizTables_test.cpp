@@ -2,6 +2,8 @@
 // states, and the interlocutors its command messages may reach.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <fstream>
 #include <iterator>
 
@@ -173,11 +175,30 @@ const TGUID KA = TGUID::De("{0000000A-0000-0000-0000-000000000000}");
 const TGUID KB = TGUID::De("{0000000B-0000-0000-0000-000000000000}");
 const TGUID KC = TGUID::De("{0000000C-0000-0000-0000-000000000000}");
 
+// An interlocutor whose peers the test declares: each is a key of its routing table that
+// stands for the interlocutor itself, as the identifiers of an image are.
+class TInterlocuteurPairs : public TInterlocuteur {
+public:
+  TInterlocuteurPairs() : TInterlocuteur(2, nullptr, nullptr, false) {}
+  void Connecter(const TGUID& AId) { AjouterRoute(AId, TypeInfoRoutageInterlocuteur{}); }
+  void Deconnecter(const TGUID& AId) { RetirerRoute(AId); }
+  // The peers a notification with AFlags goes to, in the order of their identifiers (the
+  // routing table keeps none).
+  TypeIdInterlocuteurs Destinataires(uint32_t AFlags) {
+    TypeIdInterlocuteurs L;
+    for (const TGUID& LId : GetIdentifiantsImage())
+      if (AutoriserEnvoiNotification(LId, static_cast<int32_t>(AFlags))) L.push_back(LId);
+    std::sort(L.begin(), L.end(), [](const TGUID& A, const TGUID& B) { return A.EnChaine() < B.EnChaine(); });
+    return L;
+  }
+  std::size_t NombreAbonnes() { return GetAbonnes().size(); }
+};
+
 // Command messages reach only the command targets; a target that goes leaves the list.
 TEST(ZurUrizCiblesCommandes, LesCommandesNAtteignentQueLesCibles) {
   TTablesEssai T;
-  auto* I = Creer<TInterlocuteurLocal>(2);
-  TRef<IInterlocuteurRoutable> LGarde = InterfaceDe<IInterlocuteurRoutable>(I);
+  auto* I = Creer<TInterlocuteurPairs>();
+  TRef<IInterlocuteur> LGarde = InterfaceDe<IInterlocuteur>(I);
   T.B().AffecterInterlocuteur(LGarde);
   for (const TGUID& G : {KA, KB, KC}) I->Connecter(G);
   for (const TGUID& G : {KA, TGUID{}, KA, KC}) T.B().AjouterCibleCommandes(G);
@@ -202,20 +223,19 @@ TEST(ZurUrizCiblesCommandes, LesCommandesNAtteignentQueLesCibles) {
 
 // The filter follows the base from one interlocutor to the next, and leaves with the base.
 TEST(ZurUrizCiblesCommandes, LeFiltreSuitLInterlocuteurDeLaBase) {
-  auto* I1 = Creer<TInterlocuteurLocal>(2);
-  auto* I2 = Creer<TInterlocuteurLocal>(2);
-  TRef<IInterlocuteurRoutable> G1 = InterfaceDe<IInterlocuteurRoutable>(I1);
-  TRef<IInterlocuteurRoutable> G2 = InterfaceDe<IInterlocuteurRoutable>(I2);
-  I1->Activer(true);
+  auto* I1 = Creer<TInterlocuteurPairs>();
+  auto* I2 = Creer<TInterlocuteurPairs>();
+  TRef<IInterlocuteur> G1 = InterfaceDe<IInterlocuteur>(I1);
+  TRef<IInterlocuteur> G2 = InterfaceDe<IInterlocuteur>(I2);
   I2->Connecter(KB);
   {
     TTablesEssai T;
     T.B().AffecterInterlocuteur(G1);
     T.B().AffecterInterlocuteur(G1);
     EXPECT_EQ(I1->NombreAbonnes(), 1u);
-    EXPECT_TRUE(I1->EstActif());
+    EXPECT_TRUE(I1->EstConnecte());
     T.B().AffecterInterlocuteur(G2);
-    EXPECT_FALSE(I1->EstActif());
+    EXPECT_FALSE(I1->EstConnecte());
     EXPECT_EQ(I1->NombreAbonnes(), 0u);
     EXPECT_EQ(I2->NombreAbonnes(), 1u);
     EXPECT_TRUE(I2->Destinataires(0x40000).empty());

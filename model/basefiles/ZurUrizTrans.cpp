@@ -73,7 +73,7 @@ bool TZurUrizTrans::ObtenirInterface(const TGUID& AIID, void** AObj) {
 
 bool TZurUrizTrans::EstDistante() const {
   TBaseXi* L = BaseXi();
-  return L && L->Interlocuteur() && L->Interlocuteur()->EstDistant();
+  return L && L->Interlocuteur() && L->Interlocuteur()->EstImage();
 }
 
 // ---- transactions

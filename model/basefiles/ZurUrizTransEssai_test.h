@@ -99,13 +99,10 @@ public:
   std::vector<std::string> FEntrees;
 };
 
-class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees> {
-public:
-  explicit TInterlocuteurEssai(bool ADistant) : TAvecInterfaces(true), FDistant(ADistant) {}
-  TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
-  bool EstDistant() override { return FDistant; }
-  bool FDistant;
-};
+// An interlocutor that stands for a remote one (an image) when ADistant.
+inline TRef<IInterlocuteur> InterlocuteurEssai(bool ADistant) {
+  return InterfaceDe<IInterlocuteur>(Creer<TInterlocuteur>(0, nullptr, nullptr, false, TGUID{}, nullptr, ADistant));
+}
 
 // "MA Eleves": the alias and the target of a command section.
 inline std::string Decrire(const TypeOctets& ASection) {

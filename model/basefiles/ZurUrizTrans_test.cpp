@@ -138,7 +138,7 @@ TEST_F(ZurUrizTrans, PasDeCommandeQuandLaBaseNePeutPasEmettre) {
   // A client copy, a base reading its file, a base without writer, writing off: nothing is emitted.
   const std::function<void(bool)> LConditions[] = {
       [&](bool A) {
-        TSetupBaseXi::AffecterInterlocuteur(*FCopie.FTables, A ? InterfaceDe<IInterlocuteurDonnees>(Creer<TInterlocuteurEssai>(true)) : TRef<IInterlocuteurDonnees>(),
+        TSetupBaseXi::AffecterInterlocuteur(*FCopie.FTables, A ? InterlocuteurEssai(true) : TRef<IInterlocuteur>(),
                                             nullptr);
       },
       [&](bool A) { A ? FCopie.B().AjouterEtat(KEtatLectureFichiers) : FCopie.B().RetirerEtat(KEtatLectureFichiers); },
@@ -170,7 +170,7 @@ TEST_F(ZurUrizTrans, PasDeCommandeQuandLaBaseNePeutPasEmettre) {
 }
 
 TEST_F(ZurUrizTrans, BaseDistanteEtTransactionLocale) {
-  TSetupBaseXi::AffecterInterlocuteur(*FCopie.FTables, InterfaceDe<IInterlocuteurDonnees>(Creer<TInterlocuteurEssai>(true)), nullptr);
+  TSetupBaseXi::AffecterInterlocuteur(*FCopie.FTables, InterlocuteurEssai(true), nullptr);
   try {
     FCopie.B().DebuterTransaction(false);
     FAIL();

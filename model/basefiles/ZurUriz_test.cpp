@@ -928,12 +928,12 @@ TEST(ZurUrizNotifications, LaBaseDeTablesRecoitLeBonNotifieur) {
   std::unique_ptr<TZurUriz, TLibererObjet> A(Creer<TZurUriz>(0, LBaseXi.get(), KOptionBaseAuxiliaire,
                                                              Application({2024, 3, 1, 0}), ".qvb",
                                                              ListeZudFormatterClassQV()));
-  TRef<IInterlocuteurRoutable> I = InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(2));
-  TRef<IInterlocuteurRoutable> S = InterfaceDe<IInterlocuteurRoutable>(Creer<TInterlocuteurLocal>(4));
+  TRef<IInterlocuteur> I = InterfaceDe<IInterlocuteur>(Creer<TInterlocuteur>(2, nullptr, nullptr, false));
+  TRef<IInterlocuteur> S = InterfaceDe<IInterlocuteur>(Creer<TInterlocuteur>(4, nullptr, nullptr, false));
   struct Etape {
     const char* Nom;
     std::function<void()> Faire;
-    IInterlocuteurRoutable* Attendu;
+    IInterlocuteur* Attendu;
   };
   for (const Etape& E : {Etape{"interlocuteur", [&] { Z->AffecterInterlocuteur(I); }, I.Get()},
                          Etape{"base auxiliaire", [&] { A->AffecterInterlocuteur(S); }, I.Get()},
@@ -949,8 +949,8 @@ TEST(ZurUrizNotifications, LaBaseDeTablesRecoitLeBonNotifieur) {
                          Etape{"sans interlocuteur", [&] { Z->AffecterInterlocuteur(nullptr); }, nullptr}}) {
     SCOPED_TRACE(E.Nom);
     E.Faire();
-    EXPECT_EQ(LBaseXi->Interlocuteur().Get(), static_cast<IInterlocuteurDonnees*>(E.Attendu));
-    EXPECT_EQ(LBaseXi->GestInvocateursCS(), E.Attendu ? I->GestionnaireInvocateursCS() : nullptr);
+    EXPECT_EQ(LBaseXi->Interlocuteur().Get(), E.Attendu);
+    EXPECT_EQ(LBaseXi->GestInvocateursCS(), E.Attendu ? &I->GetGestionnaireInvocateursMultiplesCS() : nullptr);
   }
 }
 

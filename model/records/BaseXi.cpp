@@ -141,7 +141,7 @@ void TBaseXi::TraiterClassesTablesAnnexes() {
 
 bool TBaseXi::TryGetService(const TGUID& AGuid, TRef<IInterface>& AService) const {
   AService = nullptr;
-  TListeProxiesServicesInvocables* LListe = FInterlocuteur ? FInterlocuteur->ListeProxiesServices() : nullptr;
+  TListeProxiesServicesInvocables* LListe = FInterlocuteur ? &FInterlocuteur->GetListeProxies() : nullptr;
   return LListe && LListe->TryGetServiceDeGuid(AGuid, AService);
 }
 
@@ -180,7 +180,7 @@ void TSetupBaseXi::AffecterTransactionBase(TBaseXi& ABaseXi, TRef<IBaseTrans> AT
   ABaseXi.FTransactionBase = std::move(ATransaction);
 }
 
-void TSetupBaseXi::AffecterInterlocuteur(TBaseXi& ABaseXi, TRef<IInterlocuteurDonnees> AInterlocuteur,
+void TSetupBaseXi::AffecterInterlocuteur(TBaseXi& ABaseXi, TRef<IInterlocuteur> AInterlocuteur,
                                         TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS) {
   ABaseXi.FInterlocuteur = std::move(AInterlocuteur);
   ABaseXi.FGestInvocateursCS = AGestInvocateursCS;

@@ -129,7 +129,7 @@ class TBaseXi : public TObjet {
   TPublisherBaseXi& Publisher() const { return *FPublisher; }
   TDictionnaireExtensions& Extensions() const { return *FExtensions; }
   TAssocParGenreValeurEtTable& AssocGenres() const { return *FAssocGenres; }
-  const TRef<IInterlocuteurDonnees>& Interlocuteur() const { return FInterlocuteur; }
+  const TRef<IInterlocuteur>& Interlocuteur() const { return FInterlocuteur; }
   TGestionnaireInvocateursMultiplesCS* GestInvocateursCS() const { return FGestInvocateursCS; }
   int32_t ModeBase() const { return FModeBase; }
   int32_t ValeurCreation() const { return FValeurCreation; }
@@ -140,7 +140,7 @@ private:
   template <class T>
   using TPropre = std::unique_ptr<T, TLibererObjet>;
 
-  TRef<IInterlocuteurDonnees> FInterlocuteur;
+  TRef<IInterlocuteur> FInterlocuteur;
   TPropre<TDictionnaireExtensions> FExtensions;
   TPropre<TDictionnaireObjetParClasse> FObjetsParClasse;
   TGestionnairesArticlesInitiaux FGestionnairesArticlesInitiaux;
@@ -169,7 +169,7 @@ public:
     ABaseXi.FIdentifiantBase = AIdentifiant;
   }
   // Both nil to detach.
-  static void AffecterInterlocuteur(TBaseXi& ABaseXi, TRef<IInterlocuteurDonnees> AInterlocuteur,
+  static void AffecterInterlocuteur(TBaseXi& ABaseXi, TRef<IInterlocuteur> AInterlocuteur,
                                     TGestionnaireInvocateursMultiplesCS* AGestInvocateursCS);
   // Opens a level on every table and on the transactional objects.
   static TypeTransactionBaseXi DebuterTransactionTables(TBaseXi& ABaseXi);

@@ -55,13 +55,7 @@ class TBaseComplete : public TBaseEssai {
   void CreerRequetesSecondaires() override { FEtapes.push_back("secondaires"); }
 };
 
-class TInterlocuteurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees> {
-public:
-  TInterlocuteurEssai() : TAvecInterfaces(true) {}
-  TListeProxiesServicesInvocables FListe;
-  TListeProxiesServicesInvocables* ListeProxiesServices() override { return &FListe; }
-  bool EstDistant() override { return false; }
-};
+TInterlocuteur* NouvelInterlocuteur() { return Creer<TInterlocuteur>(0, nullptr, nullptr, false); }
 
 // Notes the manager it was declared on, then goes.
 class TDeclEssaiBaseXi : public TDeclProxyNotifBaseXi {
@@ -197,21 +191,21 @@ TEST_F(BaseXi, ServicesDeLInterlocuteur) {
   } catch (const EProxyNonRecense_GraveNePasIgnorer& E) {
     EXPECT_EQ(E.Message(), "Service non recensé {0F1E2D3C-4B5A-6978-8796-A5B4C3D2E1F0}");
   }
-  auto* LInterlocuteur = Creer<TInterlocuteurEssai>();
+  TInterlocuteur* LInterlocuteur = NouvelInterlocuteur();
   TGestionnaireInvocateursMultiplesCS LGestCS(geiAbandonner);
-  TSetupBaseXi::AffecterInterlocuteur(B, InterfaceDe<IInterlocuteurDonnees>(LInterlocuteur), &LGestCS);
+  TSetupBaseXi::AffecterInterlocuteur(B, InterfaceDe<IInterlocuteur>(LInterlocuteur), &LGestCS);
   EXPECT_FALSE(B.TryGetService(LGuid, LService));
   // A service found by its proxy: the implementation as the interface asked.
-  TRef<IInterface> LImplementation = EnInterface(Creer<TInterlocuteurEssai>());
-  auto* LProxy = Creer<TProxyServiceLocal>(IInterlocuteurDonnees::IID);
+  TRef<IInterface> LImplementation = EnInterface(NouvelInterlocuteur());
+  auto* LProxy = Creer<TProxyServiceLocal>(IIntermediaire::IID);
   LProxy->SetImplementation(LImplementation);
-  LInterlocuteur->FListe.AjouterProxy(TRef<IProxyServiceInvocable>(LProxy));
-  EXPECT_EQ(B.GetService(IInterlocuteurDonnees::IID).Get(), static_cast<IInterface*>(Interroger<IInterlocuteurDonnees>(LImplementation).Get()));
+  LInterlocuteur->GetListeProxies().AjouterProxy(TRef<IProxyServiceInvocable>(LProxy));
+  EXPECT_EQ(B.GetService(IIntermediaire::IID).Get(), static_cast<IInterface*>(Interroger<IIntermediaire>(LImplementation).Get()));
   TDeclEssaiBaseXi::Vu = nullptr;
   Creer<TDeclEssaiBaseXi>(&B, nullptr);
   EXPECT_EQ(TDeclEssaiBaseXi::Vu, &LGestCS);
   TSetupBaseXi::AffecterInterlocuteur(B, nullptr, nullptr);
-  EXPECT_FALSE(B.TryGetService(IInterlocuteurDonnees::IID, LService));
+  EXPECT_FALSE(B.TryGetService(IIntermediaire::IID, LService));
 }
 
 TEST_F(BaseXi, SansObjetDeTransaction) {

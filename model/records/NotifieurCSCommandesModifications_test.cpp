@@ -88,11 +88,10 @@ TEST(NotifiantCommandesModifications, LeProxyDeclarePorteLeFluxAuClient) {
 }
 
 // The notifier in force of a copy, which records what it delivers.
-class TNotifieurEssai : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees>, public essai_zud::TNotifieurCommandesEssai {
+class TNotifieurEssai : public TInterlocuteur, public essai_zud::TNotifieurCommandesEssai {
 public:
-  TNotifieurEssai() : TAvecInterfaces(true), TNotifieurCommandesEssai(TGUID::De("{00000000-0000-0000-0000-0000000000AA}")) {}
-  TListeProxiesServicesInvocables* ListeProxiesServices() override { return nullptr; }
-  bool EstDistant() override { return false; }
+  TNotifieurEssai()
+      : TInterlocuteur(0, nullptr, nullptr, false), TNotifieurCommandesEssai(TGUID::De("{00000000-0000-0000-0000-0000000000AA}")) {}
 };
 
 TEST(ZudDonneeNotification, DelivreParLeNotifieurEnVigueurAuxSeulsDestinataires) {
@@ -108,7 +107,7 @@ TEST(ZudDonneeNotification, DelivreParLeNotifieurEnVigueurAuxSeulsDestinataires)
     std::vector<std::string> Attendu;
   };
   TNotifieurEssai* LNotifieur = Creer<TNotifieurEssai>();
-  TRef<IInterlocuteurDonnees> LRef(LNotifieur);
+  TRef<IInterlocuteur> LRef = InterfaceDe<IInterlocuteur>(LNotifieur);
   const TGUID KMoi = LNotifieur->FMoi;
   const std::vector<Cas> LCas = {
       {3, KOptionInvocationService, {KAutre, KMoi}, 0, {"service 3"}},

@@ -3,7 +3,7 @@
 // server, and the guarded calls of the data-server service.
 #include <gtest/gtest.h>
 
-#include "comm/invocation/ListeProxiesServicesInvocables.h"
+#include "comm/invocation/Interlocuteur.h"
 #include "model/records/BaseXi.h"
 #include "users/base/BaseUTIEssai_test.h"
 #include "users/base/GestionBaseUtilisateurs.h"
@@ -369,14 +369,6 @@ private:
   }
 };
 
-class TInterlocuteurServices : public TAvecInterfaces<TObjetInterfacable, IInterlocuteurDonnees> {
-public:
-  TInterlocuteurServices() : TAvecInterfaces(true) {}
-  TListeProxiesServicesInvocables FListe;
-  TListeProxiesServicesInvocables* ListeProxiesServices() override { return &FListe; }
-  bool EstDistant() override { return false; }
-};
-
 class TGestionEssai : public TAvecInterfaces<TObjetInterfacable, IGestionBaseUtilisateurs> {
 public:
   explicit TGestionEssai(TBaseXi* ABase) : TAvecInterfaces(true), FBase(ABase) {}
@@ -404,20 +396,20 @@ TEST(AppelsServiceServeurDonnees, FauxQuandLeServiceManqueOuRefuse) {
   };
   TBaseUTIEssai E;
   TRef<IGestionBaseUtilisateurs> LGestion = InterfaceDe<IGestionBaseUtilisateurs>(Creer<TGestionEssai>(&E.T()));
-  auto* LInterlocuteur = Creer<TInterlocuteurServices>();
+  auto* LInterlocuteur = Creer<TInterlocuteur>(0, nullptr, nullptr, false);
   TGestionnaireInvocateursMultiplesCS LGestCS(geiAbandonner);
-  TSetupBaseXi::AffecterInterlocuteur(E.T(), InterfaceDe<IInterlocuteurDonnees>(LInterlocuteur), &LGestCS);
+  TSetupBaseXi::AffecterInterlocuteur(E.T(), InterfaceDe<IInterlocuteur>(LInterlocuteur), &LGestCS);
   auto* LService = Creer<TServiceServeurDonneesEssai>();
   TRef<IInterface> LImplementation = LService->EnInterface();
   for (const TypeCas& C : KCas) {
     SCOPED_TRACE(C.Attendu);
     // No service registered yet, then the service, then a service that refuses.
-    LInterlocuteur->FListe.Vider();
+    LInterlocuteur->GetListeProxies().Vider();
     EXPECT_FALSE(C.Appel(LGestion.Get()));
     EXPECT_FALSE(C.Appel(nullptr));
     auto* LProxy = Creer<TProxyServiceLocal>(IServiceServeurDonnees::IID);
     LProxy->SetImplementation(LImplementation);
-    LInterlocuteur->FListe.AjouterProxy(TRef<IProxyServiceInvocable>(LProxy));
+    LInterlocuteur->GetListeProxies().AjouterProxy(TRef<IProxyServiceInvocable>(LProxy));
     LService->FRefuser = false;
     LService->FAppel.clear();
     EXPECT_TRUE(C.Appel(LGestion.Get()));
