@@ -11,11 +11,19 @@ export CCACHE_NOHASHDIR := 1
 setup:
 	@scripts/setup
 
+# The planning that `make run` serves: its data, settings and option file under ./var; the
+# runtime folder (lock and sockets) stays the user's, outside the tree.
+RUN_CONTEXTE := {6F0B2D4C-8E1A-4C3B-9D5E-7A2C4B6D8E0F}
+RUN_PROGRAMME := $(CURDIR)/build/release/programs/QvServer/QvServer
+
 run: setup
 	@cmake --preset release >/dev/null
 	@cmake --build --preset release --target QvServer
-	@mkdir -p var
-	./build/release/programs/QvServer/QvServer -Dossier var
+	@prive="$(CURDIR)/var/data/VexorSystemes/_Interne/Applications/$$(printf '%s' '$(RUN_PROGRAMME)' | tr / '#')"; \
+	  mkdir -p "$$prive" var/config; \
+	  printf '%s\n' '<?xml version="1.0" encoding="UTF-8"?>' '<Options>' \
+	    '  <Boolean nom="autoriserlancementserveursansservicent" val="-1"/>' '</Options>' > "$$prive/Options CommunProduits.xml"
+	XDG_DATA_HOME=$(CURDIR)/var/data XDG_CONFIG_HOME=$(CURDIR)/var/config $(RUN_PROGRAMME) -Serveur '$(RUN_CONTEXTE)'
 
 test: setup
 	@cmake --preset dev >/dev/null

@@ -452,7 +452,7 @@ void PourChaqueCallback(const TypeCallbacksModeExclusif& ACallbacks, IJournalExc
     try {
       AAppel(*C);
     } catch (const std::exception& E) {
-      if (AJournal) AJournal->EcrireException(E, AContexte);
+      if (AJournal) AJournal->JournaliserException(E, AContexte);
     }
   }
 }

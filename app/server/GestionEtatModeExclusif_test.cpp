@@ -31,8 +31,8 @@ private:
 
 struct TJournalExceptionEssai : TAvecInterfaces<TObjetInterfacable, IJournalException> {
   TJournalExceptionEssai() : TAvecInterfaces(true) {}
-  void EcrireException(const std::exception& E, const std::string& AContexte) override { Lignes += AContexte + ":" + E.what() + ";"; }
-  void EcrireMessage(const std::string& AContexte, const std::string& AMessage) override { Lignes += AContexte + ":" + AMessage + ";"; }
+  void JournaliserException(const std::exception& E, const std::string& AContexte) override { Lignes += AContexte + ":" + E.what() + ";"; }
+  void Journaliser(const std::string& AContexte, const std::string& AMessage) override { Lignes += AContexte + ":" + AMessage + ";"; }
   std::string Lignes;
 };
 

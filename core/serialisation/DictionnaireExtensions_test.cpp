@@ -100,10 +100,10 @@ class TInformation : public test::TInformationApplicationEssai<IJournalException
 public:
   TInformation(TypeProduitVexorSystemes AProduit, TypePaysDistribution APays)
       : TInformationApplicationEssai("Test", AProduit, APays) {}
-  void EcrireException(const std::exception& AException, const std::string& AContexte) override {
+  void JournaliserException(const std::exception& AException, const std::string& AContexte) override {
     Lignes.push_back("[" + AContexte + "][" + NomClasseException(AException) + "] " + AException.what());
   }
-  void EcrireMessage(const std::string& AContexte, const std::string& AMessage) override {
+  void Journaliser(const std::string& AContexte, const std::string& AMessage) override {
     Lignes.push_back("[" + AContexte + "] " + AMessage);
   }
   std::vector<std::string> Lignes;

@@ -12,12 +12,12 @@ std::string NomClasseException(const std::exception& AException) {
 
 void JournaliserException(const std::exception& AException, const std::string& AContexte) {
   TRef<IJournalException> LJournal;
-  if (TSingletonDictionnaireExtensions::TryGet(LJournal)) LJournal->EcrireException(AException, AContexte);
+  if (TSingletonDictionnaireExtensions::TryGet(LJournal)) LJournal->JournaliserException(AException, AContexte);
 }
 
 void JournaliserMessage(const std::string& AContexte, const std::string& AMessage) {
   TRef<IJournalException> LJournal;
-  if (TSingletonDictionnaireExtensions::TryGet(LJournal)) LJournal->EcrireMessage(AContexte, AMessage);
+  if (TSingletonDictionnaireExtensions::TryGet(LJournal)) LJournal->Journaliser(AContexte, AMessage);
 }
 
 void TracerEvenementTcp(const std::string& AFormat, std::initializer_list<TValeurFormat> AArguments) {

@@ -23,8 +23,8 @@ namespace qv {
 
 struct IJournalException : IInterface {
   QV_INTERFACE("{AA009529-7876-4650-8E30-83E513151E9A}");
-  virtual void EcrireException(const std::exception& AException, const std::string& AContexte) = 0;
-  virtual void EcrireMessage(const std::string& AContexte, const std::string& AMessage) = 0;
+  virtual void JournaliserException(const std::exception& AException, const std::string& AContexte) = 0;
+  virtual void Journaliser(const std::string& AContexte, const std::string& AMessage) = 0;
 };
 
 struct ITraceurEvenementsTcp : IInterface {
