@@ -1,0 +1,162 @@
+// The stored planning base: what it declares for a base of each version, and a whole base
+// written to its file and read back, by this process and by another one.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include "base/planning/RosterBaseQV.h"
+#include "base/serveur/BaseQVEssai_test.h"
+#include "base/serveur/DeclarationsZudQV.h"
+#include "base/stored/ZudTableQV_LienUtile.h"
+#include "base/tables/TableQV_ClientsRestOauth2.h"
+#include "base/tables/TableQV_Entreprise.h"
+#include "base/tables/TableQV_InformationBase.h"
+#include "model/basefiles/DonneeZud.h"
+
+namespace qv::essai_serveur {
+namespace {
+
+TEST(ZurUrizQV, DeclareLesTablesDansLOrdreDeLeurCreation) {
+  const std::vector<TypeDeclarationZudQV>& L = DeclarationsZudQV();
+  const TypeRosterTablesQV& R = RosterTablesQV();
+  ASSERT_EQ(L.size(), R.size() + 1);
+  EXPECT_EQ(L[0].ClasseTable, nullptr);
+  std::set<std::string> LNoms;
+  size_t LCaches = 0;
+  for (size_t I = 0; I < R.size(); ++I) {
+    EXPECT_EQ(L[I + 1].ClasseTable, R[I].Classe) << I;
+    EXPECT_TRUE(LNoms.insert(L[I + 1].Inscription.Nom).second) << L[I + 1].Inscription.Nom;
+    if (L[I + 1].Inscription.CacheServeurOptimise) ++LCaches;
+  }
+  EXPECT_EQ(LCaches, 19u);
+  struct TypeCas {
+    const char* Classe;
+    const char* Nom;
+    int32_t Taille;
+    bool Cache;
+  };
+  for (const TypeCas& C : std::vector<TypeCas>{{"TXiMatiere", "MATIERE", 91, true},
+                                               {"TXiSMSEnvoye", "SMSENVOYE", 333, true},
+                                               {"TXiFormatImpression", "FIM", 52, false},
+                                               {"TXiLienParente", "LPA", 14, false},
+                                               {"TXiEntete", "ENTETE", 19469, false},
+                                               {"TXiOral", "ORAL", 8, false},
+                                               {"TXiLienUtile", "LIENUTILE", 107, false}}) {
+    const auto It = std::find_if(L.begin() + 1, L.end(), [&](const TypeDeclarationZudQV& D) {
+      return std::string(D.ClasseTable->Nom()).ends_with(C.Classe);
+    });
+    ASSERT_NE(It, L.end()) << C.Classe;
+    EXPECT_STREQ(It->Inscription.Nom, C.Nom);
+    EXPECT_EQ(It->Inscription.TailleMoyenne, C.Taille) << C.Classe;
+    EXPECT_EQ(It->Inscription.CacheServeurOptimise, C.Cache) << C.Classe;
+  }
+}
+
+// A base being read at AVersion: the blocks it declares, by name, in order.
+std::vector<std::string> BlocsDeclares(TBaseQVEssai& ABase, std::vector<uint32_t> AVersion) {
+  ABase.B().PreparerConvertisseurs(TypeVersion::Create(AVersion), true);
+  std::vector<std::string> L;
+  for (TZudXi* Z : ABase.B().ZudTables()) L.push_back(Z ? Z->Nom() : "");
+  return L;
+}
+
+TEST(ZurUrizQV, LesTablesDependentDeLaVersionDeLaBase) {
+  TBaseQVEssai B;
+  {
+    const std::vector<std::string> L = BlocsDeclares(B, {2022, 0, 0, 0});
+    ASSERT_EQ(L.size(), 295u);
+    EXPECT_EQ(L[0], "RELATIONREFERENTIELCOMPETENCESRESSOURCE");
+  }
+  EXPECT_EQ(BlocsDeclares(B, {2023, 0, 0, 0})[0], "");
+  EXPECT_EQ(BlocsDeclares(B, {2021, 9})[0], "");
+  // Every table is stored in a base of the program's version.
+  const std::vector<std::string> LCourante = BlocsDeclares(B, {2024, 1, 0, 0});
+  EXPECT_EQ(std::count(LCourante.begin() + 1, LCourante.end(), ""), 0);
+  ASSERT_NE(B.B().ZudDonneeNotification(), nullptr);
+  ASSERT_NE(B.B().ZudDonneeParametres(), nullptr);
+  EXPECT_EQ(B.B().ZudDonneeParametres()->Nom(), "PARAMBASE");
+  EXPECT_EQ(B.B().ZudDonneeParametres()->Version(), TypeVersion::Create({7, 0, 0, 0}));
+  EXPECT_EQ(B.B().ZudDonneeParametres()->Dictionnaire().Nombre(), 15u);
+
+  struct TypeCas {
+    std::vector<uint32_t> Version;
+    const char* LienUtile;
+    bool Kiosque;
+  };
+  for (const TypeCas& C : std::vector<TypeCas>{{{13, 9}, "", false},
+                                               {{2019, 0, 0, 0}, "", true},
+                                               {{2021, 5, 0, 0}, "TZudLienUtileCPAvantAAM", true},
+                                               {{2022, 0}, "TZudLienUtileCP", true},
+                                               {{2024, 1, 0, 0}, "TZudLienUtileCP", true}}) {
+    SCOPED_TRACE(TypeVersion::Create(C.Version).EnChaine());
+    B.B().PreparerConvertisseurs(TypeVersion::Create(C.Version), true);
+    auto* LLien = dynamic_cast<TDonneeZud*>(B.B().Chercher("LIENUTILE"));
+    EXPECT_EQ(LLien ? LLien->NomClasseDonnee() : "", C.LienUtile);
+    EXPECT_EQ(B.B().Chercher("RESSOURCENUMERIQUEKIOSQUE") != nullptr, C.Kiosque);
+  }
+}
+
+TEST(ZurUrizQV, LesReferencesPrecedentLeursTables) {
+  // The interim stored form turns a reference back when its article is read: the target
+  // table must be read before.
+  TBaseQVEssai B;
+  std::map<const TXiClientServeur_*, size_t> LRang;
+  for (TXiClientServeur_* T : B.T().ListeTables()) LRang[T] = LRang.size();
+  for (TXiClientServeur_* T : B.T().ListeTables())
+    for (TReferencement* R : T->Referencements())
+      for (TXiClientServeur_* C : R->TablesCibles())
+        if (C) {
+          EXPECT_LT(LRang.at(C), LRang.at(T)) << T->ClassName() << " -> " << C->ClassName();
+        }
+}
+
+TEST(ZurUrizQV, UneBaseEcriteSeRelitTableParTableEtEnsembleParEnsemble) {
+  TDossierEssai D("qv_zururizqv_");
+  std::map<std::string, std::string> LAvant;
+  {
+    TBaseQVEssai B;
+    ASSERT_EQ(Texte(B.CreerBase(D.Nom("Lycee"))), "");
+    EXPECT_GT(RemplirBase(B, 20241, 3), 3u * 250);
+    // The clients of a retired service are dropped on reading: these are of a live one.
+    TXiClientsRestOauth2& LClients = *B.T().Table<TXiClientsRestOauth2>();
+    for (uint32_t N : LClients.Numeros()) {
+      TypeClientsRestOAuth2CP L = LClients.ArticleExistant(N);
+      L.TypeClientRest = crDropBox;
+      LClients.Modifier(N, &L);
+    }
+    B.T().FParametresConfiguration->SetNomEtablissementSPR("Lycée des Essais");
+    B.T().FParametresTemps->SetNombreSemaines(41);
+    ASSERT_EQ(Texte(B.Enregistrer()), "");
+    LAvant = Empreinte(B);
+  }
+  ASSERT_GT(LAvant.size(), 300u);
+  // Another process reads the file and writes what it finds.
+  const std::string LEmpreinte = (D.Dossier() / "empreinte").string();
+  const pid_t LFils = ::fork();
+  if (LFils == 0) {
+    int LCode = 1;
+    try {
+      TBaseQVEssai B;
+      const std::string LErreur = Texte(B.Lire(D.Nom("Lycee")));
+      if (LErreur.empty()) {
+        EcrireEmpreinte(Empreinte(B), LEmpreinte);
+        LCode = 0;
+      } else {
+        std::fprintf(stderr, "%s\n", LErreur.c_str());
+      }
+    } catch (const std::exception& E) {
+      std::fprintf(stderr, "%s\n", E.what());
+    }
+    ::_exit(LCode);
+  }
+  int LStatut = 0;
+  ASSERT_EQ(::waitpid(LFils, &LStatut, 0), LFils);
+  ASSERT_TRUE(WIFEXITED(LStatut));
+  ASSERT_EQ(WEXITSTATUS(LStatut), 0);
+  const std::map<std::string, std::string> LApres = LireEmpreinte(LEmpreinte);
+  ASSERT_EQ(LApres.size(), LAvant.size());
+  for (const auto& [K, V] : LAvant) EXPECT_TRUE(LApres.at(K) == V) << K;
+}
+
+}  // namespace
+}  // namespace qv::essai_serveur
