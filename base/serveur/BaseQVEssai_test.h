@@ -44,9 +44,9 @@ struct TBaseQVEssai {
   essai_base_qv::TBasePropre FTables;
   TPtr<TZurUrizClientServeurQV> FBase;
 
-  TBaseQVEssai()
+  explicit TBaseQVEssai(TypeApplicationZurUriz AApplication = ApplicationQV())
       : FTables(essai_base_qv::CreerBase(FComposants)),
-        FBase(Creer<TZurUrizClientServeurQV>(0, FTables.get(), 0, ApplicationQV(),
+        FBase(Creer<TZurUrizClientServeurQV>(0, FTables.get(), 0, AApplication,
                                              InterfaceDe<IPersonnalisationZurUriz>(Creer<TInstanciateurEssai>()))) {
     const TypeInfosChiffrementBase L = TypeInfosChiffrementBase::Create({}, {}, true);
     FTables->ChiffreurBase()->SetInfosChiffrement(

@@ -10,6 +10,15 @@ namespace qv {
 
 namespace {
 
+uint32_t PointDeCodeA(const std::string& A, size_t P) {
+  const auto O = [&](size_t I) { return I < A.size() ? static_cast<unsigned char>(A[I]) : 0u; };
+  const uint32_t C = O(P);
+  if (C < 0x80) return C;
+  if ((C & 0xE0) == 0xC0) return ((C & 0x1F) << 6) | (O(P + 1) & 0x3F);
+  if ((C & 0xF0) == 0xE0) return ((C & 0x0F) << 12) | ((O(P + 1) & 0x3F) << 6) | (O(P + 2) & 0x3F);
+  return ((C & 0x07) << 18) | ((O(P + 1) & 0x3F) << 12) | ((O(P + 2) & 0x3F) << 6) | (O(P + 3) & 0x3F);
+}
+
 std::string Minuscules(std::string A) {
   std::transform(A.begin(), A.end(), A.begin(), [](unsigned char C) { return static_cast<char>(std::tolower(C)); });
   return A;
@@ -18,15 +27,27 @@ std::string Majuscules(std::string A) {
   std::transform(A.begin(), A.end(), A.begin(), [](unsigned char C) { return static_cast<char>(std::toupper(C)); });
   return A;
 }
-// Letters, digits and every byte of a multi-byte UTF-8 character belong to words.
-bool CaractereDeMot(unsigned char C) { return C >= 0x80 || std::isalnum(C) || C == '_'; }
+// Letters and digits belong to words: ASCII ones, the accented Latin letters and the letters
+// of other scripts; signs such as "§" or "«" do not.
+bool PointDeCodeDeMot(uint32_t C) {
+  if (C < 0x80) return std::isalnum(static_cast<int>(C)) || C == '_';
+  return (C >= 0xC0 && C <= 0x24F && C != 0xD7 && C != 0xF7) || C >= 0x370;
+}
+// The code point that ends just before APosition, and the one that starts at it.
+uint32_t PointDeCodeAvant(const std::string& A, size_t APosition) {
+  size_t D = APosition;
+  while (D > 0 && (static_cast<unsigned char>(A[D - 1]) & 0xC0) == 0x80) --D;
+  if (D > 0) --D;
+  return PointDeCodeA(A, D);
+}
 
 std::string Ajuster(const std::string& AOccurrence, const std::string& ARemplacement) {
   const bool LLettres = std::any_of(AOccurrence.begin(), AOccurrence.end(), [](unsigned char C) { return std::isalpha(C); });
   if (LLettres && AOccurrence == Majuscules(AOccurrence) && AOccurrence.size() > 1) return Majuscules(ARemplacement);
-  if (!AOccurrence.empty() && std::islower(static_cast<unsigned char>(AOccurrence[0])) && !ARemplacement.empty()) {
+  if (!AOccurrence.empty() && std::islower(static_cast<unsigned char>(AOccurrence[0]))) {
     std::string L = ARemplacement;
-    L[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(L[0])));
+    const auto It = std::find_if(L.begin(), L.end(), [](unsigned char C) { return std::isalpha(C); });
+    if (It != L.end()) *It = static_cast<char>(std::tolower(static_cast<unsigned char>(*It)));
     return L;
   }
   return ARemplacement;
@@ -48,8 +69,8 @@ std::string RemplacerMotsEntiers(const std::string& ATexte, const std::string& A
   size_t LDebut = 0;
   for (size_t P = LTexte.find(LMot); P != std::string::npos; P = LTexte.find(LMot, P + 1)) {
     const size_t F = P + LMot.size();
-    const bool LEntier = (P == 0 || !CaractereDeMot(static_cast<unsigned char>(LTexte[P - 1]))) &&
-                         (F == LTexte.size() || !CaractereDeMot(static_cast<unsigned char>(LTexte[F])));
+    const bool LEntier = (P == 0 || !PointDeCodeDeMot(PointDeCodeAvant(ATexte, P))) &&
+                         (F == LTexte.size() || !PointDeCodeDeMot(PointDeCodeA(ATexte, F)));
     if (!LEntier || P < LDebut) continue;
     L += ATexte.substr(LDebut, P - LDebut);
     L += Ajuster(ATexte.substr(P, LMot.size()), ARemplacement);
