@@ -216,7 +216,10 @@ TRef<IListeZudFormatterClass> TCustomInstanciateurBaseQV::CreerListeZudFormatter
 }
 
 TRef<IFichierZurUriz> TCustomInstanciateurBaseQV::CreerFichierZurUriz(TZurUriz* AZurUriz) {
-  return InterfaceDe<IFichierZurUriz>(Creer<TZudFichierParametresQV>(AZurUriz));
+  auto* L = Creer<TZudFichierParametresQV>(AZurUriz);
+  // The commands of the file name their blocks through the base's context, made just before.
+  L->SetContexte(AZurUriz->ContexteSerialisation());
+  return InterfaceDe<IFichierZurUriz>(L);
 }
 
 }  // namespace qv

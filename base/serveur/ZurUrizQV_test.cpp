@@ -2,6 +2,7 @@
 // written to its file and read back, by this process and by another one.
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 
 #include "base/planning/RosterBaseQV.h"
@@ -9,6 +10,7 @@
 #include "base/serveur/DeclarationsZudQV.h"
 #include "base/stored/ZudTableQV_LienUtile.h"
 #include "base/tables/TableQV_ClientsRestOauth2.h"
+#include "base/tables/TableQV_Cours.h"
 #include "base/tables/TableQV_Entreprise.h"
 #include "base/tables/TableQV_InformationBase.h"
 #include "model/basefiles/DonneeZud.h"
@@ -156,6 +158,65 @@ TEST(ZurUrizQV, UneBaseEcriteSeRelitTableParTableEtEnsembleParEnsemble) {
   const std::map<std::string, std::string> LApres = LireEmpreinte(LEmpreinte);
   ASSERT_EQ(LApres.size(), LAvant.size());
   for (const auto& [K, V] : LAvant) EXPECT_TRUE(LApres.at(K) == V) << K;
+}
+
+// A child commits a change of a set and a new article per round and reports each commit on a
+// pipe; it is killed at a moment chosen by the seed. The base read again holds every commit
+// reported, and each one whole.
+TEST(ZurUrizQV, UneBaseTueeGardeChaqueValidationAnnoncee) {
+  TDossierEssai D("qv_coupureqv_");
+  {
+    TBaseQVEssai B;
+    ASSERT_EQ(Texte(B.CreerBase(D.Nom("Coupure"))), "");
+    ASSERT_EQ(Texte(B.Enregistrer()), "");
+  }
+  const uint32_t LGraine = std::getenv("QV_GRAINE") ? static_cast<uint32_t>(std::atoi(std::getenv("QV_GRAINE"))) : 58;
+  std::mt19937 LAlea(LGraine);
+  int32_t LDernier = 0;
+  for (int32_t LTour = 0; LTour < 30; ++LTour) {
+    SCOPED_TRACE("graine " + std::to_string(LGraine) + ", tour " + std::to_string(LTour));
+    int LTube[2];
+    ASSERT_EQ(::pipe(LTube), 0);
+    const pid_t LFils = ::fork();
+    if (LFils == 0) {
+      ::close(LTube[0]);
+      TBaseQVEssai B;
+      if (!Texte(B.Lire(D.Nom("Coupure"))).empty()) ::_exit(2);
+      B.ActiverCommandes();
+      for (int32_t I = LDernier + 1;; ++I) {
+        TRef<ITransactionBase> T = B.B().DebuterTransaction(false);
+        B.T().FParametresConfiguration->SetNomEtablissementSPR("Validation " + std::to_string(I));
+        B.T().Table<TXiCours>()->Ajouter(TypeArticleEnAttente{});
+        T->Commit();
+        if (::write(LTube[1], &I, sizeof(I)) != sizeof(I)) ::_exit(3);
+      }
+    }
+    ::close(LTube[1]);
+    // Killed after a few commits, at a moment the seed picks.
+    const int32_t LAttendues = 1 + static_cast<int32_t>(LAlea() % 4);
+    int32_t LAnnonce = LDernier, LRecu = 0;
+    for (int32_t K = 0; K < LAttendues && ::read(LTube[0], &LRecu, sizeof(LRecu)) == sizeof(LRecu); ++K) LAnnonce = LRecu;
+    ::usleep(LAlea() % 3000);
+    ::kill(LFils, SIGKILL);
+    while (::read(LTube[0], &LRecu, sizeof(LRecu)) == sizeof(LRecu)) LAnnonce = LRecu;
+    ::close(LTube[0]);
+    int LStatut = 0;
+    ::waitpid(LFils, &LStatut, 0);
+    ASSERT_GE(LAnnonce, LDernier + LAttendues) << "le fils n'a pas validé";
+
+    TBaseQVEssai B;
+    // A commit cut by the kill is left out, and said so.
+    const std::string LLecture = Texte(B.Lire(D.Nom("Coupure")));
+    EXPECT_TRUE(LLecture.empty() || LLecture.find("Fin de fichier incomplète ignorée") != std::string::npos) << LLecture;
+    const std::string LNom = B.T().FParametresConfiguration->GetNomEtablissementSPR();
+    ASSERT_TRUE(LNom.starts_with("Validation ")) << LNom;
+    const int32_t LLu = std::atoi(LNom.c_str() + 11);
+    // Every commit reported is there; one more may have landed before the kill.
+    EXPECT_GE(LLu, LAnnonce);
+    EXPECT_LE(LLu, LAnnonce + 1);
+    EXPECT_EQ(static_cast<int32_t>(B.T().Table<TXiCours>()->NombreArticles()), LLu);
+    LDernier = LLu;
+  }
 }
 
 }  // namespace
