@@ -2,7 +2,10 @@
 // written to its file and read back, by this process and by another one.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <signal.h>
+
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include "base/planning/RosterBaseQV.h"
@@ -13,6 +16,7 @@
 #include "base/tables/TableQV_Cours.h"
 #include "base/tables/TableQV_Entreprise.h"
 #include "base/tables/TableQV_InformationBase.h"
+#include "core/serialisation/OutilExterne_test.h"
 #include "model/basefiles/DonneeZud.h"
 
 namespace qv::essai_serveur {
@@ -158,6 +162,34 @@ TEST(ZurUrizQV, UneBaseEcriteSeRelitTableParTableEtEnsembleParEnsemble) {
   const std::map<std::string, std::string> LApres = LireEmpreinte(LEmpreinte);
   ASSERT_EQ(LApres.size(), LAvant.size());
   for (const auto& [K, V] : LAvant) EXPECT_TRUE(LApres.at(K) == V) << K;
+}
+
+// An independent reader walks the file: the sets of the parameters section in their order
+// with the canary after the single-workstation backup, then the blocks, by name, in the
+// order of the declarations.
+TEST(ZurUrizQV, LeFichierSeParcourtAvecUnLecteurIndependant) {
+  TDossierEssai D("qv_parcoursqv_");
+  {
+    TBaseQVEssai B;
+    ASSERT_EQ(Texte(B.CreerBase(D.Nom("Parcours"))), "");
+    ASSERT_EQ(Texte(B.Enregistrer()), "");
+  }
+  std::ifstream LFichier(D.Nom("Parcours"), std::ios::binary);
+  const std::string LOctets((std::istreambuf_iterator<char>(LFichier)), std::istreambuf_iterator<char>());
+  const std::string LScript = std::string(std::getenv("QV_SOURCE_DIR")) + "/model/basefiles/ParcoursFichierBase_test.py";
+  const nlohmann::json L = nlohmann::json::parse(test::ExecuterCommande("python3 " + LScript, LOctets));
+  EXPECT_EQ(L["parametres"], nlohmann::json({"PROPRIETES", "TPS", "DP", "LIBH", "LIBS", "SIT", "STPR", "CFG", "PRMARCHV",
+                                             "PRMSAUV", "PRMSAUVMONO", "ModifTraduction", "INDISPO", "Notation",
+                                             "Competences"}));
+  EXPECT_EQ(L["canary"], true);
+  std::vector<std::string> LBlocs, LAttendus{"PARAMBASE"};
+  for (const auto& S : L["sections"])
+    if (S[0] == "DATA") LBlocs.push_back(S[1]);
+  for (const TypeDeclarationZudQV& Dc : DeclarationsZudQV())
+    if (Dc.ClasseTable) LAttendus.push_back(Dc.Inscription.Nom);
+  LAttendus.push_back("NOTIFICATIONS");
+  EXPECT_EQ(LBlocs.size(), 296u);
+  EXPECT_EQ(LBlocs, LAttendus);
 }
 
 // A child commits a change of a set and a new article per round and reports each commit on a
