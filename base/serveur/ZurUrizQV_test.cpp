@@ -174,6 +174,9 @@ TEST(ZurUrizQV, LeFichierSeParcourtAvecUnLecteurIndependant) {
     ASSERT_EQ(Texte(B.CreerBase(D.Nom("Parcours"))), "");
     ASSERT_EQ(Texte(B.Enregistrer()), "");
   }
+  // Kept as a seed of the base-file fuzz target when asked.
+  if (const char* LGraines = std::getenv("QV_GRAINES_FUZZ"))
+    fs::copy_file(D.Nom("Parcours"), fs::path(LGraines) / "base_planning", fs::copy_options::overwrite_existing);
   std::ifstream LFichier(D.Nom("Parcours"), std::ios::binary);
   const std::string LOctets((std::istreambuf_iterator<char>(LFichier)), std::istreambuf_iterator<char>());
   const std::string LScript = std::string(std::getenv("QV_SOURCE_DIR")) + "/model/basefiles/ParcoursFichierBase_test.py";
