@@ -1,5 +1,5 @@
 // Arbitrary bytes read as a base file: head, parameters, data and command sections, then the
-// same bytes opened as a whole base from a file. The reader must refuse what is not a base
+// same bytes opened as a whole base from a file, as a users base and as a planning base. The reader must refuse what is not a base
 // file with an exception and never read out of bounds.
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 #include "model/basefiles/FormatFichierBase.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/basefiles/ZurUriz.h"
+#include "fuzz/LectureBaseQV.h"
 #include "users/base/BaseUTIEssai_test.h"
 
 namespace {
@@ -153,5 +154,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* AOctets, size_t ATaille) {
   LireFlux(L);
   LireBaseUtilisateurs(L);
   LireTableUtilisateurs(L);
+  LireBaseQV(L);
   return 0;
 }

@@ -5,18 +5,9 @@
 
 namespace qv {
 
-namespace {
-class TReferencesTable : public ITableReferences {
-public:
-  explicit TReferencesTable(TXiClientServeur_& ATable) : FTable(ATable) {}
-  uint32_t NumeroDeIdent(int32_t AIdent) override { return FTable.NumeroDeIdent(static_cast<uint32_t>(AIdent)); }
-  int32_t IdentDeNumero(uint32_t ANumero) override { return static_cast<int32_t>(FTable.IdentDeNumero(ANumero)); }
-  std::string NomClasseTable() override { return FTable.ClassName(); }
-
-private:
-  TXiClientServeur_& FTable;
-};
-}  // namespace
+uint32_t TReferencesTable::NumeroDeIdent(int32_t AIdent) { return FTable.NumeroDeIdent(static_cast<uint32_t>(AIdent)); }
+int32_t TReferencesTable::IdentDeNumero(uint32_t ANumero) { return static_cast<int32_t>(FTable.IdentDeNumero(ANumero)); }
+std::string TReferencesTable::NomClasseTable() { return FTable.ClassName(); }
 
 TXiClientServeur_* TableDuGenre(const TZudXi& AZud, const TInfoType& AInfoGenre, int32_t AGenre) {
   if (!AZud.BaseXi || AGenre < 0) return nullptr;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "core/serialisation/InfoType.h"
 #include "core/serialisation/Resultat.h"
@@ -12,9 +13,21 @@
 namespace qv {
 
 class TZudXi;
+class TXiClientServeur_;
+
+// A client/server table as the reference conversions see it.
+class TReferencesTable : public ITableReferences {
+public:
+  explicit TReferencesTable(TXiClientServeur_& ATable) : FTable(ATable) {}
+  uint32_t NumeroDeIdent(int32_t AIdent) override;
+  int32_t IdentDeNumero(uint32_t ANumero) override;
+  std::string NomClasseTable() override;
+
+private:
+  TXiClientServeur_& FTable;
+};
 
 // The table the base associates with the genre of ordinal AGenre; nil when none.
-class TXiClientServeur_;
 TXiClientServeur_* TableDuGenre(const TZudXi& AZud, const TInfoType& AInfoGenre, int32_t AGenre);
 
 uint32_t NumeroDepuisIdentParGenre(TZudXi& AZud, const TInfoType& AInfoGenre, int32_t AGenre, uint32_t AIdent,

@@ -4,6 +4,10 @@
 # The stored tables of the users base are decoded article by article from their field lists
 # ("articles": name -> the articles' first text fields), and its password-entry policy "PSM"
 # from the parameters section ("psm": the seven values).
+# A planning base's parameters section ("parametres") is walked set by set in its order of
+# storage: each set's stored name (a length-prefixed UTF-8 text) found after the previous
+# one, and "canary" tells whether the 32-bit value 0xFFEFCDAB stands between the single-
+# workstation backup "PRMSAUVMONO" and the translation changes "ModifTraduction".
 # With the argument "controles", stdin is instead the count checks the users base streams
 # after itself: for the data servers then the secondary servers, the marker 0x01020304, the
 # article count, then per article its ident, state (int32) and the GUID using it (16 bytes);
@@ -149,11 +153,35 @@ vecteur = octets()
 sections = []
 articles = {}
 psm = None
+parametres = None
+canary = None
+ORDRE_PARAMETRES = ["PROPRIETES", "TPS", "DP", "LIBH", "LIBS", "SIT", "STPR", "CFG", "PRMARCHV", "PRMSAUV",
+                    "PRMSAUVMONO", "ModifTraduction", "INDISPO", "Notation", "Competences"]
+
+
+def parcourir_parametres(debut, fin):
+    trouves = []
+    positions = {}
+    q = debut
+    for nom in ORDRE_PARAMETRES:
+        motif = struct.pack("<I", len(nom)) + nom.encode("utf-8")
+        r = d.find(motif, q, fin)
+        if r < 0:
+            break
+        trouves.append(nom)
+        positions[nom] = r
+        q = r + len(motif)
+    place = positions.get("ModifTraduction", -1)
+    return trouves, place >= 4 and d[place - 4:place] == struct.pack("<I", 0xFFEFCDAB)
+
+
 while p < len(d):
     tag = octets().decode("ascii")
     if tag == "PARAM":
         n = taille()
         sections.append(["PARAM", n])
+        if d.find(b"\x0a\x00\x00\x00PROPRIETES", p, p + n) >= 0:
+            parametres, canary = parcourir_parametres(p, p + n)
         if n >= 7 + 22 and d[p:p + 7] == b"\x03\x00\x00\x00PSM":
             debut = p
             p += 7
@@ -183,4 +211,7 @@ if articles:
     resultat["articles"] = articles
 if psm is not None:
     resultat["psm"] = psm
+if parametres is not None:
+    resultat["parametres"] = parametres
+    resultat["canary"] = canary
 print(json.dumps(resultat, sort_keys=True, ensure_ascii=False))
