@@ -28,7 +28,7 @@ struct SuiviNumerosCours : ::testing::Test {
   ~SuiviNumerosCours() override { TSetupBaseXi::AffecterInterlocuteur(*FBase, nullptr, nullptr); }
 
   uint32_t NouveauCours() {
-    TypeArticleEnAttente L;
+    TypeCours L;
     return FCours.AjouterArticleAvecNouvelIdent(&L);
   }
   uint32_t Ident(uint32_t ANumero) { return FCours.IdentDeNumero(ANumero); }
