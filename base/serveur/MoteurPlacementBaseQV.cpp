@@ -15,6 +15,9 @@ public:
                                                      TypeOptionsEvaluation) override {
     return {};
   }
+  bool EstSymptomeMatiere(TypeSymptome ASymptome) override {
+    return ASymptome == _DMatieresIncompatibles || ASymptome == _DMaxHeureJourMatiere || ASymptome == _DMaxHeureHebdoMatiere;
+  }
   void ActualiserLiensPourLaRessource(uint32_t) override {}
   TypeDuree DureeProfesseurDansCours(uint32_t, uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeOptionsArrondiDuree&,
                                      bool& AAvecArrondi) override {

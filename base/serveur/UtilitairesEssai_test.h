@@ -44,6 +44,9 @@ public:
     ++FAppelsGenants;
     return FGenants ? FGenants(ANumeroCours, ADomaine, APlace) : std::vector<TypeCardinalDomaine>{};
   }
+  bool EstSymptomeMatiere(TypeSymptome ASymptome) override {
+    return ASymptome == _DMatieresIncompatibles || ASymptome == _DMaxHeureJourMatiere || ASymptome == _DMaxHeureHebdoMatiere;
+  }
   void ActualiserLiensPourLaRessource(uint32_t ANumeroRessource) override { FLiensActualises.push_back(ANumeroRessource); }
   TypeDuree DureeProfesseurDansCours(uint32_t AProfesseur, uint32_t ACours, const TypeDomaine& ADomaine,
                                      const TypeOptionsArrondiDuree&, bool& AAvecArrondi) override {

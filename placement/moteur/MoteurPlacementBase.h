@@ -45,6 +45,17 @@ struct TypeOptionsArrondiDuree {
   int32_t Entier = 0;
 };
 
+// The caller's diagnostic options: the symptoms it accepts (bit n for symptom n).
+struct TypeParametresDiagnostic {
+  uint32_t SymptomesAcceptes = 0;
+  bool Accepte(TypeSymptome ASymptome) const { return (SymptomesAcceptes >> ASymptome) & 1; }
+};
+
+// The symptoms no acceptance lifts: the resource is taken, locked, protected or the group full.
+inline constexpr bool EstSymptomeInviolable(TypeSymptome ASymptome) {
+  return ASymptome >= _DOccupe && ASymptome <= _DGroupeSature;
+}
+
 struct IMoteurPlacementBase : IInterface {
   QV_INTERFACE("{88DE520E-9FAF-4941-8148-555A8EE0B808}");
   // The diagnostic of the course at its place over ADomaine, the base as it stands.
@@ -54,6 +65,8 @@ struct IMoteurPlacementBase : IInterface {
   virtual std::vector<TypeCardinalDomaine> GetGenantsDirects(uint32_t ANumeroCours, const TypeDomaine& ADomaine, int32_t APlace,
                                                              const TypeDomaine& ADomaineAutoGenantFixe,
                                                              TypeOptionsEvaluation AOptions) = 0;
+  // Whether the engine's classification makes the symptom one of the subject's.
+  virtual bool EstSymptomeMatiere(TypeSymptome ASymptome) = 0;
   // Recomputes the computed links of one resource from the base as it stands.
   virtual void ActualiserLiensPourLaRessource(uint32_t ANumeroRessource) = 0;
   // The duration of the teacher in the course over ADomaine, in days.
