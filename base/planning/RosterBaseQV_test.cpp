@@ -548,7 +548,7 @@ TEST(RosterBaseQV, LesTablesDansLOrdreAvecCeQueLaBaseLeurDonne) {
   // The planning base's own table of a name the users base also uses.
   EXPECT_EQ(B->Table<planning::TXiIdSourceIdentifiant>()->Classe().Nom(), "TXiIdSourceIdentifiant");
   // Rows that receive parameter sets, tables and the session owner.
-  const auto& LRessource = static_cast<TXiTableEnAttente*>(B->Table<TXiRessource>())->Entrees();
+  const auto& LRessource = B->Table<TXiRessource>()->Entrees();
   ASSERT_EQ(LRessource.size(), 20u);
   EXPECT_EQ(LRessource[0], (TypeEntreeRecue{"TParametresConfiguration", B->FParametresConfiguration}));
   EXPECT_EQ(LRessource[3], (TypeEntreeRecue{"TParametresTemps", B->FParametresTemps}));

@@ -8,6 +8,9 @@
 
 #include "CommunProduits/tables/TableEnAttente.h"
 #include "base/parametres/RequetesXiQV.h"
+#include "core/base/vocabulary/Cours.h"
+#include "model/domains/Domaine.h"
+#include "model/domains/Vocabulaire.h"
 
 namespace qv {
 
@@ -28,6 +31,14 @@ class TRequetesEnAttente : public TRequetesXiQV {
   template <class... E>
   explicit TRequetesEnAttente(const E&... AEntrees) : FEntrees{EntreeRecue(AEntrees)...} {}
   const std::vector<TypeEntreeRecue>& Entrees() const { return FEntrees; }
+  // The object the row handed for class E; nil when none.
+  template <class E>
+  E* Entree() const {
+    const std::string LNom = TNomEntree<E>::Nom();
+    for (const TypeEntreeRecue& L : FEntrees)
+      if (L.Classe == LNom) return static_cast<E*>(const_cast<void*>(L.Objet));
+    return nullptr;
+  }
 
 private:
   std::vector<TypeEntreeRecue> FEntrees;
@@ -65,20 +76,17 @@ QV_REQUETES_EN_ATTENTE(TRequetesResponsable)
 QV_REQUETES_EN_ATTENTE(TRequetesSaisieEleveEnEntreprise)
 QV_REQUETES_EN_ATTENTE(TRequetesSalles)
 QV_REQUETES_EN_ATTENTE(TRequetesRessources)
-QV_REQUETES_EN_ATTENTE(TRequetesCours)
 QV_REQUETES_EN_ATTENTE(TRequetesDemandeReservation)
 QV_REQUETES_EN_ATTENTE(TRequetesDisponibilite)
 QV_REQUETES_EN_ATTENTE(TRequetesEleves)
 QV_REQUETES_EN_ATTENTE(TRequetesLiensPartie)
 QV_REQUETES_EN_ATTENTE(TRequetesModeleDocument)
-QV_REQUETES_EN_ATTENTE(TRequetesProfesseurs)
 QV_REQUETES_EN_ATTENTE(TRequetesRessourcesCours)
 QV_REQUETES_EN_ATTENTE(TRequetesGroupeDeSalles)
 QV_REQUETES_EN_ATTENTE(TRequetesServiceEnseignement)
 QV_REQUETES_EN_ATTENTE(TRequetesProgression)
 QV_REQUETES_EN_ATTENTE(TRequetesSites)
 QV_REQUETES_EN_ATTENTE(TRequetesAnnulationCours)
-QV_REQUETES_EN_ATTENTE(TRequetesElevesCours)
 QV_REQUETES_EN_ATTENTE(TRequetesDispenseEleve)
 QV_REQUETES_EN_ATTENTE(TRequetesMatieres)
 QV_REQUETES_EN_ATTENTE(TRequetesCoursCursus)
@@ -141,5 +149,40 @@ QV_REQUETES_EN_ATTENTE(TRequetesVisuTypologieCours)
 QV_REQUETES_EN_ATTENTE(TRequetesVisuAnnulationCours)
 QV_REQUETES_EN_ATTENTE(TRequetesVisuCours)
 QV_REQUETES_EN_ATTENTE(TRequetesVisuDemandeReservation)
+
+
+// The first operations of three of them, over the tables their rows hand them.
+#define QV_REQUETES_PARTIELLES(NOM)                        \
+  QV_CLASSE(NOM, ::qv::TRequetesEnAttente)                 \
+  using ::qv::TRequetesEnAttente::TRequetesEnAttente;
+
+class TRequetesCours : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesCours)
+  // The courses linked to the resource whose relation weeks, within the course's own weeks
+  // (DomaineCours when placed, else DomainePotentiel), meet ADomaine, of one of the states
+  // and parenthoods; ascending, once each.
+  std::vector<uint32_t> CoursDeLaRessourceSurDomaine(uint32_t ANumeroRessource, const TypeDomaine& ADomaine,
+                                                     TypeEnsembleEtatCours AEtats, TEnsembleDe<TypeParenteCours> AParentes) const;
+  // The resources of the course of those kinds whose relation weeks meet ADomaine; ascending.
+  std::vector<uint32_t> RessourcesDuCoursSurDomaine(uint32_t ANumeroCours, const TypeDomaine& ADomaine,
+                                                    TypeListeGenreRessource AGenres) const;
+};
+
+class TRequetesElevesCours : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesElevesCours)
+  // The weeks of the course in which the student belongs to the resource and the resource
+  // takes part in the course; empty when the course or the membership is missing.
+  TypeDomaine DomaineDeLEleveDansLeCours(uint32_t ANumeroEleve, uint32_t ANumeroRessource, uint32_t ANumeroCours) const;
+};
+
+class TRequetesProfesseurs : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesProfesseurs)
+  // The cost of the teacher-cost relation of the teacher and the promotion when there is
+  // one, else the teacher's own; 0 when the teacher does not exist.
+  uint32_t CoutHoraireDuProfesseur(uint32_t ANumeroProfesseur, uint32_t ANumeroPromotion) const;
+};
 
 }  // namespace qv

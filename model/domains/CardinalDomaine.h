@@ -3,6 +3,7 @@
 // domains, a per-cycle vector of numbers, and a growable sorted array of numbers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -26,6 +27,18 @@ struct TypeCardinalDomaine {
     Domaine = ADomaine;
   }
   friend bool operator==(const TypeCardinalDomaine&, const TypeCardinalDomaine&) = default;
+};
+// Described for the parameters of invocable services: its number, then its domain's 64 bits.
+template <>
+struct TDescripteurType<TypeCardinalDomaine> {
+  static TInfoType Decrire() {
+    TInfoType L;
+    L.Genre = tkRecord;
+    L.Nom = "TypeCardinalDomaine";
+    L.Champs = {{"Numero", offsetof(TypeCardinalDomaine, Numero), &InfoType<uint32_t>()},
+                {"Domaine", offsetof(TypeCardinalDomaine, Domaine), &InfoType<uint64_t>()}};
+    return L;
+  }
 };
 // Number (unsigned), then the domains' values: the default order of lists and sets of pairs.
 int ComparerCardinalDomaine(const TypeCardinalDomaine& A, const TypeCardinalDomaine& B);

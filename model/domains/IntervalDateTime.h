@@ -10,6 +10,7 @@
 
 #include "model/domains/Calendrier.h"
 #include "core/base/Liste.h"
+#include "core/serialisation/Enregistrement.h"
 
 namespace qv {
 
@@ -37,6 +38,8 @@ struct TypeIntervalDateTime {
     return A.DateFin < B.DateFin;
   }
 };
+
+QV_ENREGISTREMENT(TypeIntervalDateTime, DateDebut, DateFin)
 
 using TIntervalDatetimeDynArray = std::vector<TypeIntervalDateTime>;
 using TIntervalles = std::span<const TypeIntervalDateTime>;

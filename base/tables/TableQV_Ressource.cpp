@@ -1,0 +1,3 @@
+#include "base/tables/TableQV_Ressource.h"
+
+QV_TABLE_QV_INSTANCE(qv::TypeRessource)
