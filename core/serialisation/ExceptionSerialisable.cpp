@@ -1,9 +1,12 @@
 #include "core/serialisation/ExceptionSerialisable.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "core/base/Formater.h"
 #include "core/serialisation/BinaryFormatter.h"
+#include "core/serialisation/ConvertisseursExceptions.h"
 
 namespace qv {
 namespace {
@@ -147,6 +150,26 @@ void EExceptionAbandonLectureVersionUlterieure::Deserialiser(IFormatter& AFormat
   FVersionLue = AFormateur.LireString();
 }
 
+namespace {
+
+std::vector<TConvertisseurExceptionSerialisable>& Convertisseurs() {
+  static std::vector<TConvertisseurExceptionSerialisable> L;
+  return L;
+}
+
+std::unique_ptr<EExceptionSerialisable> FormeSerialisable(const std::exception& AException) {
+  for (const TConvertisseurExceptionSerialisable L : Convertisseurs())
+    if (std::unique_ptr<EExceptionSerialisable> LForme = L(AException)) return LForme;
+  return nullptr;
+}
+
+}  // namespace
+
+void RecenserConvertisseurException(TConvertisseurExceptionSerialisable AConvertisseur) {
+  std::vector<TConvertisseurExceptionSerialisable>& L = Convertisseurs();
+  if (std::find(L.begin(), L.end(), AConvertisseur) == L.end()) L.push_back(AConvertisseur);
+}
+
 std::string ExceptionEnOctets(const std::exception& AException, TRef<IContexteSerialisation> AContexte) {
   TBinaryFormatter* LFormateur = Creer<TBinaryFormatter>();
   std::unique_ptr<TBinaryFormatter, TLibererObjet> LPossede(LFormateur);
@@ -154,6 +177,8 @@ std::string ExceptionEnOctets(const std::exception& AException, TRef<IContexteSe
   if (const auto* LSerialisable = dynamic_cast<const EExceptionSerialisable*>(&AException)) {
     LFormateur->EcrireInterface(static_cast<IFSTout*>(const_cast<EExceptionSerialisable*>(LSerialisable)),
                                 TFSTout::Instance());
+  } else if (const std::unique_ptr<EExceptionSerialisable> LForme = FormeSerialisable(AException)) {
+    LFormateur->EcrireInterface(static_cast<IFSTout*>(LForme.get()), TFSTout::Instance());
   } else {
     EExceptionRendueSerialisable LRendue(AException.what(), NomClasseException(AException));
     LFormateur->EcrireInterface(static_cast<IFSTout*>(&LRendue), TFSTout::Instance());
