@@ -70,26 +70,31 @@ TypeTableauDeNotes TRequetesCalculMoyenne::MoyennesParEleve(std::span<const Type
   // Arrays kept in ascending student order (those built here are) are walked alongside the
   // students; any other array is searched through its index. Either way a student's first
   // record is the one taken.
-  std::vector<int32_t> LCurseurs(AListe.size(), 0);
-  for (size_t I = 0; I < AListe.size(); ++I)
-    if (!ParNumerosCroissants(AListe[I])) LCurseurs[I] = -1;
-  // One array reused for every student: its storage is taken once.
-  TypeTableauDeNotes Q;
-  Q.Liste.Grow(static_cast<int32_t>(AListe.size()));
+  struct TypeParcours {
+    const TypeNoteEx* Notes;
+    size_t Nombre;
+    size_t Curseur;
+    bool Croissant;
+  };
+  std::vector<TypeParcours> LParcours;
+  LParcours.reserve(AListe.size());
+  for (const TypeTableauDeNotes& T : AListe)
+    LParcours.push_back({T.Count() ? &T.Liste[0] : nullptr, static_cast<size_t>(T.Count()), 0, ParNumerosCroissants(T)});
+  const TypeNoteEx LVide = NoteExVide();
+  // One array of records reused for every student: its storage is taken once.
+  std::vector<TypeNoteEx> Q(AListe.size());
   for (const uint32_t S : LEleves) {
-    Q.Liste.Clear();
     for (size_t I = 0; I < AListe.size(); ++I) {
-      const TypeListeNoteEx& L = AListe[I].Liste;
-      int32_t& C = LCurseurs[I];
-      if (C < 0) {
-        Q.Liste.Append(AListe[I].NoteExDeNumero(S));
+      TypeParcours& L = LParcours[I];
+      if (!L.Croissant) {
+        Q[I] = AListe[I].NoteExDeNumero(S);
         continue;
       }
-      while (C < L.Count() && L[C].Numero < S) ++C;
-      Q.Liste.Append(C < L.Count() && L[C].Numero == S ? L[C] : NoteExVide());
+      while (L.Curseur < L.Nombre && L.Notes[L.Curseur].Numero < S) ++L.Curseur;
+      Q[I] = L.Curseur < L.Nombre && L.Notes[L.Curseur].Numero == S ? L.Notes[L.Curseur] : LVide;
     }
-    Q.InvaliderCaches();
-    const TypeNote M = CalculerMoyenne(Q, true, ACoefNoteHaute, ACoefNoteBasse, AArrondi, ABareme);
+    ResoudreNotes(Q);
+    const TypeNote M = CalculerMoyenneDeResolues(Q, true, ACoefNoteHaute, ACoefNoteBasse, AArrondi, ABareme);
     R.AjouterNote(M, ACoefficient, false, ACommeBonus, false, true, ABareme, true, LBaremeGeneral, S);
   }
   return R;
