@@ -22,6 +22,7 @@ TypeTableauDeNotes TypeTableauDeNotes::Create(const TypeTableauDeNotes& ASource)
   TypeTableauDeNotes R;
   R.Liste = ASource.Liste;
   R.FIndex = ASource.FIndex;
+  R.FCroissant = ASource.FCroissant;
   R.FCachesInvalides = true;
   return R;
 }

@@ -89,6 +89,7 @@ TEST(TableauDeNotes, OrdreDesEleves) {
   EXPECT_FALSE(T.ParNumerosCroissants());
   Ajouter(T, 10, 9);
   EXPECT_FALSE(T.ParNumerosCroissants());
+  EXPECT_FALSE(TypeTableauDeNotes::Create(T).ParNumerosCroissants());
   TypeNoteEx X = T.Liste[4];
   X.Numero = 7;
   T.Liste.SetValue(4, X);
