@@ -3,6 +3,8 @@
 # floats only when finite; rounding to an integer is floor/ceil with a 1e-12 tolerance.
 # It turns seeded cases into the golden file that the C++ test replays bit for bit:
 #   python3 ModeleMoyennes_test.py > ModeleMoyennes_golden.txt
+# and, for one whole cohort filled bottom-up by the grading driver,
+#   python3 ModeleMoyennes_test.py promotion > ModeleMoyennes_promotion_golden.txt
 import functools
 import math
 import random
