@@ -3,6 +3,8 @@
 # floats only when finite; rounding to an integer is floor/ceil with a 1e-12 tolerance.
 # It turns seeded cases into the golden file that the C++ test replays bit for bit:
 #   python3 ModeleMoyennes_test.py > ModeleMoyennes_golden.txt
+# and, for one whole cohort filled bottom-up by the grading driver,
+#   python3 ModeleMoyennes_test.py promotion > ModeleMoyennes_promotion_golden.txt
 import functools
 import math
 import random
@@ -518,7 +520,448 @@ def cas(alea, numero):
     return lignes
 
 
+# ---- One cohort end to end ----
+# The store of averages of a cohort filled bottom-up as the grading queries fill it: per
+# period the kinds of assessment, the services (sub-services first; the catch-up applied),
+# the modules and the general averages; then each calendar; then all periods. The cohort's
+# structure and settings are fixed here and in the C++ test; its homework and marks come
+# from the seed and are written to the golden file.
+
+MCMG_MODULES, MCMG_SERVICES = 0, 1
+MCMA_COMME_GENERALE, MCMA_PERIODES = 0, 1
+BAREME_G = 20.0
+BAREME_G_ANNUEL = 20.0
+INV_GENERALE = 100
+SURPLUS_G = 1.0
+CALENDRIER = 1
+PERIODES_CALENDRIER = [1, 2, 3]
+HORS_CALENDRIER = [4]
+MODULES = {1: [10, 11], 2: [12, 13]}
+SOUS_SERVICES = {11: [20, 21]}
+GENRES = {10: [1, 2], 11: [1], 20: [1], 21: [1], 12: [1], 13: [1, 2]}
+SERVICES_PERIODE = {1: [10, 11, 12, 13], 2: [10, 11, 12], 3: [10, 11, 12, 13], 4: [10, 11, 13]}
+BAREMES_SERVICE = {12: 10.0}
+
+
+class Reglage:
+    def __init__(self, coef=0.0, arrondi=0, peres=(), rattrapage=(), coef_service=None, haute=None, basse=None,
+                 arrondi_service=None, seuil=None, coef_module=None, arrondi_module=None):
+        self.coef, self.arrondi, self.peres, self.rattrapage = coef, arrondi, set(peres), set(rattrapage)
+        self.coef_service, self.haute, self.basse = coef_service or {}, haute or {}, basse or {}
+        self.arrondi_service, self.seuil = arrondi_service or {}, seuil or {}
+        self.coef_module, self.arrondi_module = coef_module or {}, arrondi_module or {}
+
+
+DE_PERIODE = {
+    1: Reglage(1.0, 5, rattrapage=[10, 12], coef_service={10: 2.0, 12: 1.5}, haute={13: 2.0}, basse={13: 0.5},
+               arrondi_service={10: 6}, seuil={12: 6.0}, coef_module={1: 2.0}, arrondi_module={2: 5}),
+    2: Reglage(2.0, 0, peres=[11], coef_service={11: 3.0}),
+    3: Reglage(1.0, 7, rattrapage=[10]),
+    4: Reglage(0.5, 0, peres=[11]),
+}
+DE_CALENDRIER = {1: Reglage(0.0, 5, coef_service={10: 2.0, 12: 0.5}, arrondi_service={12: 5},
+                            coef_module={2: 3.0}, arrondi_module={1: 6})}
+
+
+def moitie_au_centieme(bareme):
+    return en_entier(bareme / 2 * 100, 'd') / 100.0
+
+
+def note_de_numero(t, numero):
+    return next((n.note for n in t if n.numero == numero), VIDE)
+
+
+def note_ex_de_numero(t, numero):
+    return next((n.copie() for n in t if n.numero == numero), note_vide())
+
+
+def avec_coefficient(t, coef):
+    r = [n.copie() for n in t]
+    for n in r:
+        n.coef = coef
+    return r
+
+
+def code_absence(b):
+    return speciale(b) and b != FELICITATIONS
+
+
+class Cohorte:
+    def __init__(self, reg, devoirs, rattrapages, corrections, corrections_annuelles, mg, ma):
+        self.reg, self.mg, self.ma = reg, mg, ma
+        self.notes = {h: t for h, (s, p, g, t) in devoirs.items()}
+        self.devoirs_service, self.devoirs_periode, self.devoirs_genre = {}, {}, {}
+        for h, (s, p, g, t) in devoirs.items():
+            self.devoirs_service.setdefault(s, set()).add(h)
+            self.devoirs_periode.setdefault(p, set()).add(h)
+            self.devoirs_genre.setdefault(g, set()).add(h)
+        self.rattrapages, self.corrections, self.corrections_annuelles = rattrapages, corrections, corrections_annuelles
+        self.st = {}
+
+    # The grading base.
+    def periodes(self):
+        return sorted(set(PERIODES_CALENDRIER) | set(HORS_CALENDRIER))
+
+    def services_des_modules(self):
+        return sorted({s for v in MODULES.values() for s in v})
+
+    def services(self):
+        r = set(self.services_des_modules())
+        for s in list(r):
+            r |= set(SOUS_SERVICES.get(s, []))
+        return sorted(r)
+
+    def genres(self):
+        return sorted({g for v in GENRES.values() for g in v})
+
+    def devoirs_de_service(self, s, p):
+        r = set(self.devoirs_service.get(s, set()))
+        for ss in SOUS_SERVICES.get(s, []):
+            r |= self.devoirs_service.get(ss, set())
+        return r & self.devoirs_periode.get(p, set())
+
+    def devoirs_de_genre(self, s, g, p):
+        return self.devoirs_de_service(s, p) & self.devoirs_genre.get(g, set())
+
+    def notes_de_devoirs(self, devoirs):
+        return [self.notes[h] for h in sorted(devoirs) if h in self.notes]
+
+    @staticmethod
+    def bareme(s):
+        return BAREMES_SERVICE.get(s, BAREME_G)
+
+    def lire(self, nom, *cle):
+        return self.st.get((nom,) + cle, [])
+
+    def ranger(self, t, nom, *cle):
+        self.st[(nom,) + cle] = t
+
+    # Read-outs.
+    def generales_nc(self, p):
+        r = self.lire('des_modules' if self.mg == MCMG_MODULES else 'des_services', p)
+        return r  # with the correction option set, no rounding here
+
+    def generales(self, p):
+        c, arrondi = self.lire('corrections', p), DE_PERIODE[p].arrondi
+        return [arrondir(self.ajouter_bonus(n, note_de_numero(c, n.numero), BAREME_G), arrondi)
+                for n in self.generales_nc(p)]
+
+    def ajouter_bonus(self, n, bonus, bareme):
+        return ajouter_bonus(n, bonus, bareme, True, INV_GENERALE, SURPLUS_G)
+
+    def module(self, m, p):
+        return self.lire('module', m, p)
+
+    def service(self, s, p):
+        return self.lire('service', s, p)
+
+    def service_nr(self, s, p):
+        return [arrondir(n, DE_PERIODE[p].arrondi_service.get(s, 0)) for n in self.lire('service_nr', s, p)]
+
+    def genre(self, s, g, p):
+        return self.lire('genre', s, g, p) if g in GENRES.get(s, []) else []
+
+    def cal_generales(self, k):
+        c = self.lire('corrections_annuelles', k)
+        return [self.ajouter_bonus(n, note_de_numero(c, n.numero), BAREME_G_ANNUEL) for n in self.lire('generales_cal', k)]
+
+    def tp_generales(self):
+        return self.lire('tp_des_modules' if self.mg == MCMG_MODULES else 'tp_des_services')
+
+    # Per-student catch-up.
+    def rattrapable(self, s, p, eleve):
+        reglage = DE_PERIODE[p]
+        if s not in reglage.rattrapage:
+            return False
+        v = note_de_numero(self.lire('service_nr', s, p), eleve)
+        t = bits(reglage.seuil.get(s, moitie_au_centieme(BAREME_G)))
+        if not num(t):
+            return False
+        if code_absence(v):
+            return True
+        return num(v) and flt(t) > flt(v)
+
+    def rattrape(self, s, p, eleve):
+        if not self.rattrapable(s, p, eleve):
+            return False
+        a = note_ex_de_numero(self.lire('service_nr', s, p), eleve)
+        r = note_ex_de_numero(self.rattrapages.get((s, p), []), eleve)
+        if r.note == FELICITATIONS:
+            return True
+        if not num(r.note):
+            return False
+        if code_absence(a.note):
+            return True
+        return num(r.surun) and num(a.surun) and flt(r.surun) > flt(a.surun)
+
+    # Composition.
+    def ncm_de_genre(self, s, g, p):
+        sous = SOUS_SERVICES.get(s, [])
+        if not sous:
+            return self.notes_de_devoirs(self.devoirs_de_genre(s, g, p))
+        if s in DE_PERIODE[p].peres:
+            return self.notes_de_devoirs(set().union(*(self.devoirs_de_genre(ss, g, p) for ss in sous)))
+        return [self.genre(ss, g, p) for ss in sous]
+
+    def ncm_de_service(self, s, p):
+        genres, sous = GENRES.get(s, []), SOUS_SERVICES.get(s, [])
+        if not sous:
+            if len(genres) == 1:
+                return self.ncm_de_genre(s, genres[0], p)
+            return [self.genre(s, g, p) for g in genres]
+        if s not in DE_PERIODE[p].peres:
+            return [self.service(ss, p) for ss in sous]
+        if len(genres) == 1:
+            return self.notes_de_devoirs(set().union(*(self.devoirs_de_genre(ss, genres[0], p) for ss in sous)))
+        return [self.genre(s, g, p) for g in genres]
+
+    def services_du_module_en_periode(self, m, p):
+        return sorted(set(MODULES[m]) & set(SERVICES_PERIODE.get(p, [])))
+
+    def ncm_des_modules(self, p):
+        return [self.module(m, p) for m in sorted(MODULES)]
+
+    def ncm_des_services(self, p):
+        return [self.service(s, p) for s in self.services_des_modules()]
+
+    def ncm_generale_de_genre(self, g, p):
+        if self.mg == MCMG_MODULES:
+            return [self.lire('module_genre', m, g, p) for m in sorted(MODULES)]
+        return [self.genre(s, g, p) for s in self.services_des_modules()]
+
+    def par_periodes(self, periodes, lire):
+        return [avec_coefficient(lire(e), DE_PERIODE[e].coef) for e in periodes]
+
+    def ncm_cal_des_modules(self, k):
+        if self.ma == MCMA_COMME_GENERALE:
+            c = DE_CALENDRIER[k]
+            return [avec_coefficient(self.lire('module_cal', m, k), c.coef_module.get(m, 1.0)) for m in sorted(MODULES)]
+        return self.par_periodes(PERIODES_CALENDRIER, self.generales_nc)
+
+    def ncm_cal_des_services(self, k):
+        if self.ma == MCMA_PERIODES:
+            return self.ncm_cal_des_modules(k)
+        c = DE_CALENDRIER[k]
+        return [avec_coefficient(self.lire('service_cal', s, k), c.coef_service.get(s, 1.0))
+                for m in sorted(MODULES) for s in sorted(MODULES[m])]
+
+    def ncm_cal_generale(self, k):
+        r = self.ncm_cal_des_modules(k) if self.mg == MCMG_MODULES else self.ncm_cal_des_services(k)
+        if self.ma == MCMA_COMME_GENERALE:
+            return r
+        out = []
+        for e, t in zip(PERIODES_CALENDRIER, r):
+            c = self.lire('corrections', e)
+            out.append([arrondir(self.ajouter_bonus(n, note_de_numero(c, n.numero), BAREME_G), DE_PERIODE[e].arrondi)
+                        for n in t])
+        return out
+
+    def ncm_cal_de_module(self, m, k):
+        if self.ma == MCMA_COMME_GENERALE:
+            c = DE_CALENDRIER[k]
+            return [avec_coefficient(self.lire('service_cal', s, k), c.coef_service.get(s, 1.0)) for s in sorted(MODULES[m])]
+        return self.par_periodes(PERIODES_CALENDRIER, lambda e: self.module(m, e))
+
+    def ncm_tp_des_modules(self):
+        if self.ma == MCMA_COMME_GENERALE:
+            c = DE_CALENDRIER[CALENDRIER]
+            return [avec_coefficient(self.lire('tp_module', m), c.coef_module.get(m, 1.0)) for m in sorted(MODULES)]
+        return self.par_periodes(self.periodes(), self.generales)
+
+    def ncm_tp_des_services(self):
+        if self.ma == MCMA_COMME_GENERALE:
+            c = DE_CALENDRIER[CALENDRIER]
+            return [avec_coefficient(self.lire('tp_service', s), c.coef_service.get(s, 1.0))
+                    for s in self.services_des_modules()]
+        return self.par_periodes(PERIODES_CALENDRIER, self.generales_nc)
+
+    def ncm_tp_de_module(self, m):
+        if self.ma == MCMA_COMME_GENERALE:
+            c = DE_CALENDRIER[CALENDRIER]
+            return [avec_coefficient(self.lire('tp_service', s), c.coef_service.get(s, 1.0)) for s in sorted(MODULES[m])]
+        return self.par_periodes(self.periodes(), lambda e: self.module(m, e))
+
+    def ncm_tp_module_de_genre(self, m, g):
+        if self.ma == MCMA_COMME_GENERALE:
+            c = DE_CALENDRIER[CALENDRIER]
+            return [avec_coefficient(self.lire('tp_genre', s, g), c.coef_service.get(s, 1.0)) for s in sorted(MODULES[m])]
+        return self.par_periodes(self.periodes(), lambda e: self.lire('module_genre', m, g, e))
+
+    # The driver.
+    def moy(self, listes, bareme, arrondi=0, coef=1.0, fh=1.0, fb=1.0):
+        return self.reg.par_eleve(listes, bareme, arrondi, coef, False, fh, fb)
+
+    def avec_rattrapages(self, s, p, brutes):
+        ratt = self.rattrapages.get((s, p), [])
+        if not ratt:
+            return brutes
+        r = []
+        for n in brutes:
+            n = n.copie()
+            if self.rattrape(s, p, n.numero):
+                x = note_ex_de_numero(ratt, n.numero)
+                n.note = bits(flt(x.surun) * n.bareme) if num(x.surun) else x.note
+                n.surun = sur_bareme(n.note, n.bareme)
+            r.append(n)
+        return r
+
+    def periode(self, e):
+        reglage = DE_PERIODE[e]
+        sous = sorted({ss for v in SOUS_SERVICES.values() for ss in v} & set(self.services()))
+        for s in sous + [s for s in self.services() if s not in sous]:
+            b = self.bareme(s)
+            for g in GENRES.get(s, []):
+                self.ranger(self.moy(self.ncm_de_genre(s, g, e), b), 'genre', s, g, e)
+            brutes = self.moy(self.ncm_de_service(s, e), b, reglage.arrondi_service.get(s, 0),
+                              reglage.coef_service.get(s, 1.0), reglage.haute.get(s, 1.0), reglage.basse.get(s, 1.0))
+            self.ranger(brutes, 'service_nr', s, e)
+            self.ranger(self.avec_rattrapages(s, e, brutes), 'service', s, e)
+        for m in sorted(MODULES):
+            listes = [self.service(s, e) for s in self.services_du_module_en_periode(m, e)]
+            self.ranger(self.moy(listes, BAREME_G, reglage.arrondi_module.get(m, 0), reglage.coef_module.get(m, 1.0)),
+                        'module', m, e)
+        for g in self.genres():
+            for m in sorted(MODULES):
+                listes = [self.genre(s, g, e) for s in self.services_du_module_en_periode(m, e)]
+                self.ranger(self.moy(listes, BAREME_G), 'module_genre', m, g, e)
+            self.ranger(self.moy(self.ncm_generale_de_genre(g, e), BAREME_G), 'generales_genre', g, e)
+        self.ranger(self.moy(self.ncm_des_modules(e), BAREME_G), 'des_modules', e)
+        self.ranger(self.moy(self.ncm_des_services(e), BAREME_G), 'des_services', e)
+
+    def calendrier(self, k):
+        c = DE_CALENDRIER[k]
+        for s in self.services():
+            listes = self.par_periodes(PERIODES_CALENDRIER, lambda e: self.service(s, e))
+            self.ranger(self.moy(listes, self.bareme(s), c.arrondi_service.get(s, 0)), 'service_cal', s, k)
+        for m in sorted(MODULES):
+            self.ranger(self.moy(self.ncm_cal_de_module(m, k), BAREME_G, c.arrondi_module.get(m, 0)), 'module_cal', m, k)
+        self.ranger(self.moy(self.ncm_cal_generale(k), BAREME_G_ANNUEL, c.arrondi), 'generales_cal', k)
+
+    def toutes_periodes(self):
+        for s in self.services():
+            listes = self.par_periodes(self.periodes(), lambda e: self.service(s, e))
+            self.ranger(self.moy(listes, self.bareme(s)), 'tp_service', s)
+            for g in GENRES.get(s, []):
+                self.ranger(self.moy([self.genre(s, g, e) for e in self.periodes()], self.bareme(s)), 'tp_genre', s, g)
+        for m in sorted(MODULES):
+            self.ranger(self.moy(self.ncm_tp_de_module(m), BAREME_G), 'tp_module', m)
+            for g in self.genres():
+                self.ranger(self.moy(self.ncm_tp_module_de_genre(m, g), BAREME_G), 'tp_module_genre', m, g)
+        self.ranger(self.moy(self.ncm_tp_des_modules(), BAREME_G), 'tp_des_modules')
+        self.ranger(self.moy(self.ncm_tp_des_services(), BAREME_G), 'tp_des_services')
+
+    def calculer(self):
+        for p, t in self.corrections.items():
+            self.ranger(t, 'corrections', p)
+        for k, t in self.corrections_annuelles.items():
+            self.ranger(t, 'corrections_annuelles', k)
+        for e in self.periodes():
+            self.periode(e)
+        self.calendrier(CALENDRIER)
+        self.toutes_periodes()
+
+    # The read-outs compared, in order.
+    def resultats(self):
+        def ligne(nom, t):
+            return ' '.join([nom] + ['%d:%s:%s' % (n.numero, h(n.note), h(bits(n.coef))) for n in t])
+        r = []
+        for p in self.periodes():
+            r.append(ligne('generale %d' % p, self.generales(p)))
+            r.append(ligne('generale_nc %d' % p, self.generales_nc(p)))
+            for m in sorted(MODULES):
+                r.append(ligne('module %d %d' % (m, p), self.module(m, p)))
+            for s in self.services():
+                r.append(ligne('service %d %d' % (s, p), self.service(s, p)))
+                r.append(ligne('service_nr %d %d' % (s, p), self.service_nr(s, p)))
+                for g in self.genres():
+                    r.append(ligne('genre %d %d %d' % (s, g, p), self.genre(s, g, p)))
+            for g in self.genres():
+                for m in sorted(MODULES):
+                    r.append(ligne('module_genre %d %d %d' % (m, g, p), self.lire('module_genre', m, g, p)))
+                r.append(ligne('generale_genre %d %d' % (g, p), self.lire('generales_genre', g, p)))
+        r.append(ligne('cal_generale %d' % CALENDRIER, self.cal_generales(CALENDRIER)))
+        for s in self.services():
+            r.append(ligne('cal_service %d %d' % (s, CALENDRIER), self.lire('service_cal', s, CALENDRIER)))
+        for m in sorted(MODULES):
+            r.append(ligne('cal_module %d %d' % (m, CALENDRIER), self.lire('module_cal', m, CALENDRIER)))
+        r.append(ligne('tp_generale', self.tp_generales()))
+        for s in self.services():
+            r.append(ligne('tp_service %d' % s, self.lire('tp_service', s)))
+            for g in GENRES.get(s, []):
+                r.append(ligne('tp_genre %d %d' % (s, g), self.lire('tp_genre', s, g)))
+        for m in sorted(MODULES):
+            r.append(ligne('tp_module %d' % m, self.lire('tp_module', m)))
+            for g in self.genres():
+                r.append(ligne('tp_module_genre %d %d' % (m, g), self.lire('tp_module_genre', m, g)))
+        return r
+
+
+ELEVES = range(1, 7)
+
+
+def tableau_aleatoire(alea, lignes, bareme, coef, fac, bon, sup10, ramener, codes, valeur=None):
+    t = []
+    eleves = [e for e in ELEVES if alea.random() < 0.85]
+    if alea.random() < 0.3:
+        alea.shuffle(eleves)
+    if eleves and alea.random() < 0.15:
+        eleves.append(eleves[0])  # a second record of one student: the first one counts
+    for e in eleves:
+        if alea.random() < 0.15:
+            note = alea.choice(codes)
+        else:
+            note = bits(valeur() if valeur else round(alea.uniform(0, bareme * 1.05), 2))
+        c = 0.0 if alea.random() < 0.05 else coef
+        ajouter_note(t, note, c, fac, bon, sup10, False, bareme, ramener, 20.0, e)
+        lignes.append('note %s %s %d %d %d %s %d %s %d' % (h(note), h(bits(c)), fac, bon, sup10, h(bits(bareme)), ramener,
+                                                           h(bits(20.0)), e))
+    return t
+
+
+def promotion(graine):
+    alea = random.Random(graine)
+    lignes = ['promotion %d' % graine]
+    codes = [ABSENT, DISPENSE, ABSENTZERO, NONRENDUZERO, FELICITATIONS, VIDE, NONNOTE]
+    devoirs, numero = {}, 100
+    for s in [10, 12, 13, 20, 21]:
+        for p in sorted(SERVICES_PERIODE):
+            for _ in range(alea.randrange(1, 4)):
+                g = alea.choice(GENRES[s])
+                genre = alea.random()
+                lignes.append('devoir %d %d %d %d' % (numero, s, p, g))
+                t = tableau_aleatoire(alea, lignes, alea.choice([10.0, 20.0, 40.0]), alea.choice([0.5, 1.0, 1.0, 2.0]),
+                                      0.75 <= genre < 0.9, genre >= 0.9, alea.random() < 0.1, alea.random() < 0.2, codes)
+                devoirs[numero] = (s, p, g, t)
+                numero += 1
+    rattrapages = {}
+    for s, p in [(10, 1), (12, 1), (10, 3)]:
+        lignes.append('rattrapage %d %d' % (s, p))
+        rattrapages[(s, p)] = tableau_aleatoire(alea, lignes, BAREMES_SERVICE.get(s, BAREME_G), 1.0, False, False, False,
+                                                False, [ABSENT, FELICITATIONS, DISPENSE])
+    # Corrections: half points from -3 to 3, now and then one that takes an average past the scale.
+    def correction():
+        return 8.0 if alea.random() < 0.1 else alea.randrange(-6, 7) / 2.0
+    corrections, corrections_annuelles = {}, {}
+    for p in [1, 2, 3, 4]:
+        lignes.append('correction %d' % p)
+        corrections[p] = tableau_aleatoire(alea, lignes, BAREME_G, 1.0, False, False, False, False, [ABSENT], correction)
+    lignes.append('correction_annuelle %d' % CALENDRIER)
+    corrections_annuelles[CALENDRIER] = tableau_aleatoire(alea, lignes, BAREME_G, 1.0, False, False, False, False, [ABSENT],
+                                                          correction)
+    reg = Reglages(BAREME_G, 100, True, 1.0)
+    for mg, ma in [(MCMG_MODULES, MCMA_COMME_GENERALE), (MCMG_MODULES, MCMA_PERIODES), (MCMG_SERVICES, MCMA_PERIODES)]:
+        c = Cohorte(reg, devoirs, rattrapages, corrections, corrections_annuelles, mg, ma)
+        c.calculer()
+        lignes.append('methodes %d %d' % (mg, ma))
+        lignes.extend(c.resultats())
+        lignes.append('fin')
+    return lignes
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == 'promotion':
+        print('\n'.join(promotion(int(sys.argv[2]) if len(sys.argv) > 2 else 1793)))
+        return
     graine = int(sys.argv[1]) if len(sys.argv) > 1 else 1789
     nombre = int(sys.argv[2]) if len(sys.argv) > 2 else 600
     alea = random.Random(graine)

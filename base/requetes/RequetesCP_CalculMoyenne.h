@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/domains/TableauDeNotes.h"
 #include "model/records/RequetesXi.h"
@@ -34,6 +35,7 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   TypeNote ArrondirNote(TypeNote ANote) const;
   TypeNote ResoudreNoteEx(TypeNoteEx& ANoteEx) const;
   void ResoudreTableau(TypeTableauDeNotes& ATableau) const;
+  void ResoudreNotes(std::span<TypeNoteEx> ANotes) const;
   void AppliquerCoefficientsExtremes(TypeTableauDeNotes& ATableau, TypeCoefficient ACoefNoteHaute,
                                      TypeCoefficient ACoefNoteBasse) const;
   int32_t IndiceNoteHaute(const TypeTableauDeNotes& ATableau) const;
@@ -48,10 +50,18 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   static void TrierPourFacultatives(TypeTableauDeNotes& ATableau);
   TypeNote CalculerMoyenneSurUn(const TypeTableauDeNotes& ATableau, bool AAvecParametres, TypeCoefficient ACoefNoteHaute,
                                 TypeCoefficient ACoefNoteBasse) const;
+  // The same on the records of an array, read in place.
+  TypeNote CalculerMoyenneSurUn(std::span<const TypeNoteEx> ANotes, bool AAvecParametres, TypeCoefficient ACoefNoteHaute,
+                                TypeCoefficient ACoefNoteBasse) const;
   void AppliquerArrondi(TypeNote& ANote, TypeArrondi AArrondi) const;
   static bool BornerAuBareme(TypeNote& ANote, TypeNote ABareme);
   TypeNote CalculerMoyenne(const TypeTableauDeNotes& ATableau, bool AAvecParametres, TypeCoefficient ACoefNoteHaute,
                            TypeCoefficient ACoefNoteBasse, TypeArrondi AArrondi, TypeNote ABareme) const;
+  TypeNote CalculerMoyenne(std::span<const TypeNoteEx> ANotes, bool AAvecParametres, TypeCoefficient ACoefNoteHaute,
+                           TypeCoefficient ACoefNoteBasse, TypeArrondi AArrondi, TypeNote ABareme) const;
+  // The same on records that went through ResoudreNoteEx already, read without a copy.
+  TypeNote CalculerMoyenneDeResolues(std::span<const TypeNoteEx> ANotes, bool AAvecParametres, TypeCoefficient ACoefNoteHaute,
+                                     TypeCoefficient ACoefNoteBasse, TypeArrondi AArrondi, TypeNote ABareme) const;
   void NotesExtremes(const TypeTableauDeNotes& ATableau, TypeNote ABareme, TypeNote& ANoteBasse, TypeNote& ANoteHaute) const;
   TypeNote NoteLaPlusHaute(const TypeTableauDeNotes& ATableau, TypeNote ABareme) const;
   TypeNote NoteLaPlusBasse(const TypeTableauDeNotes& ATableau, TypeNote ABareme) const;
@@ -61,7 +71,9 @@ class TRequetesCPCalculMoyenne : public TRequetesXi {
   static TypeNote MoitieBareme(TypeNote ABareme) { return ABareme * 0.5; }
 
 private:
-  TypeTableauDeNotes CopieResolue(const TypeTableauDeNotes& ATableau) const;
+  TypeNote CalculerMoyenneSurUnDeResolues(std::span<const TypeNoteEx> ANotes, bool AAvecParametres,
+                                          TypeCoefficient ACoefNoteHaute, TypeCoefficient ACoefNoteBasse) const;
+  TypeNote AjusterMoyenne(TypeNote AMoyenneSurUn, TypeArrondi AArrondi, TypeNote ABareme) const;
 };
 
 }  // namespace qv

@@ -34,11 +34,41 @@ bool TRequetesCalculMoyenne::NotePriseEnCompte(TypeNote ANote, TypeNote ABareme,
   return !LNumerique && B != KNoteAbsentZero && B != KNoteNonRenduZero;
 }
 
-static bool ParNumerosCroissants(const TypeTableauDeNotes& ATableau) {
-  for (int32_t I = 1; I < ATableau.Count(); ++I)
-    if (ATableau.Liste[I].Numero < ATableau.Liste[I - 1].Numero) return false;
-  return true;
-}
+namespace {
+
+// How many records ahead of the one read an array's walk asks for.
+constexpr size_t KAvanceLecture = 8;
+
+// One array of the per-student averages, walked alongside the students.
+struct TypeParcours {
+  const TypeNoteEx* Notes;
+  size_t Nombre;
+  size_t Curseur;
+  std::vector<uint32_t> Eleves;  // the sorted students of an array in any other order
+  // The first student after the cursor, when the array holds one.
+  bool Suivant(uint32_t& AEleve) const {
+    if (Notes) {
+      if (Curseur >= Nombre) return false;
+      AEleve = Notes[Curseur].Numero;
+    } else {
+      if (Curseur >= Eleves.size()) return false;
+      AEleve = Eleves[Curseur];
+    }
+    return true;
+  }
+  void Passer(uint32_t AEleve) {
+    if (Notes) {
+      while (Curseur < Nombre && Notes[Curseur].Numero <= AEleve) ++Curseur;
+      // A cohort walks tens of arrays side by side, more streams than the processor
+      // follows by itself: the records of the students to come are asked for ahead.
+      if (Curseur + KAvanceLecture < Nombre) __builtin_prefetch(&Notes[Curseur + KAvanceLecture]);
+    } else {
+      while (Curseur < Eleves.size() && Eleves[Curseur] <= AEleve) ++Curseur;
+    }
+  }
+};
+
+}  // namespace
 
 std::vector<uint32_t> TRequetesCalculMoyenne::NumerosEleves(const TypeTableauDeNotes& ATableau) {
   std::vector<uint32_t> L;
@@ -52,45 +82,47 @@ TypeTableauDeNotes TRequetesCalculMoyenne::MoyennesParEleve(std::span<const Type
                                                             TypeCoefficient ACoefNoteHaute,
                                                             TypeCoefficient ACoefNoteBasse) const {
   TypeTableauDeNotes R;
-  std::vector<uint32_t> LEleves, LNumeros, LUnion;
-  for (const TypeTableauDeNotes& T : AListe) {
-    if (ParNumerosCroissants(T)) {
-      LNumeros.clear();
-      for (const TypeNoteEx& E : T.Liste)
-        if (LNumeros.empty() || LNumeros.back() != E.Numero) LNumeros.push_back(E.Numero);
-    } else {
-      LNumeros = NumerosEleves(T);
-    }
-    LUnion.clear();
-    std::set_union(LEleves.begin(), LEleves.end(), LNumeros.begin(), LNumeros.end(), std::back_inserter(LUnion));
-    LEleves.swap(LUnion);
+  // Arrays in ascending student order (those built here are) are walked alongside the
+  // students; any other one walks its sorted list of students and is searched through its
+  // index. Either way a student's first record is the one taken, and the next student is
+  // the smallest one that some array holds after the current one.
+  std::vector<TypeParcours> LParcours(AListe.size());
+  size_t LPlusLong = 0;
+  for (size_t I = 0; I < AListe.size(); ++I) {
+    const TypeTableauDeNotes& T = AListe[I];
+    TypeParcours& L = LParcours[I];
+    L.Nombre = static_cast<size_t>(T.Count());
+    L.Notes = L.Nombre && T.ParNumerosCroissants() ? &T.Liste[0] : nullptr;
+    L.Curseur = 0;
+    if (!L.Notes && L.Nombre) L.Eleves = NumerosEleves(T);
+    LPlusLong = std::max(LPlusLong, L.Nombre);
   }
   const double LBaremeGeneral = BaremeNotation();
-  R.Liste.Grow(static_cast<int32_t>(LEleves.size()));
-  // Arrays kept in ascending student order (those built here are) are walked alongside the
-  // students; any other array is searched through its index. Either way a student's first
-  // record is the one taken.
-  std::vector<int32_t> LCurseurs(AListe.size(), 0);
-  for (size_t I = 0; I < AListe.size(); ++I)
-    if (!ParNumerosCroissants(AListe[I])) LCurseurs[I] = -1;
-  // One array reused for every student: its storage is taken once.
-  TypeTableauDeNotes Q;
-  Q.Liste.Grow(static_cast<int32_t>(AListe.size()));
-  for (const uint32_t S : LEleves) {
-    Q.Liste.Clear();
-    for (size_t I = 0; I < AListe.size(); ++I) {
-      const TypeListeNoteEx& L = AListe[I].Liste;
-      int32_t& C = LCurseurs[I];
-      if (C < 0) {
-        Q.Liste.Append(AListe[I].NoteExDeNumero(S));
-        continue;
+  R.Liste.Grow(static_cast<int32_t>(LPlusLong));
+  const TypeNoteEx LVide = NoteExVide();
+  // One array of records reused for every student: its storage is taken once.
+  std::vector<TypeNoteEx> Q(AListe.size());
+  const auto Premier = [&LParcours](uint32_t& AEleve) {
+    bool LTrouve = false;
+    for (const TypeParcours& L : LParcours)
+      if (uint32_t N; L.Suivant(N) && (!LTrouve || N < AEleve)) {
+        AEleve = N;
+        LTrouve = true;
       }
-      while (C < L.Count() && L[C].Numero < S) ++C;
-      Q.Liste.Append(C < L.Count() && L[C].Numero == S ? L[C] : NoteExVide());
+    return LTrouve;
+  };
+  for (uint32_t S; Premier(S);) {
+    for (size_t I = 0; I < AListe.size(); ++I) {
+      const TypeParcours& L = LParcours[I];
+      if (L.Notes)
+        Q[I] = L.Curseur < L.Nombre && L.Notes[L.Curseur].Numero == S ? L.Notes[L.Curseur] : LVide;
+      else
+        Q[I] = AListe[I].NoteExDeNumero(S);
     }
-    Q.InvaliderCaches();
-    const TypeNote M = CalculerMoyenne(Q, true, ACoefNoteHaute, ACoefNoteBasse, AArrondi, ABareme);
+    ResoudreNotes(Q);
+    const TypeNote M = CalculerMoyenneDeResolues(Q, true, ACoefNoteHaute, ACoefNoteBasse, AArrondi, ABareme);
     R.AjouterNote(M, ACoefficient, false, ACommeBonus, false, true, ABareme, true, LBaremeGeneral, S);
+    for (TypeParcours& L : LParcours) L.Passer(S);
   }
   return R;
 }

@@ -22,6 +22,7 @@ TypeTableauDeNotes TypeTableauDeNotes::Create(const TypeTableauDeNotes& ASource)
   TypeTableauDeNotes R;
   R.Liste = ASource.Liste;
   R.FIndex = ASource.FIndex;
+  R.FCroissant = ASource.FCroissant;
   R.FCachesInvalides = true;
   return R;
 }
@@ -29,11 +30,24 @@ TypeTableauDeNotes TypeTableauDeNotes::Create(const TypeTableauDeNotes& ASource)
 void TypeTableauDeNotes::InvaliderCaches() {
   FCachesInvalides = true;
   FIndex.reset();
+  FCroissant = -1;
 }
 
 void TypeTableauDeNotes::AjouterNoteEx(const TypeNoteEx& ANoteEx) {
+  const int32_t N = Liste.Count();
+  const int8_t LCroissant = N == 0 ? 1 : FCroissant == 1 ? (Liste[N - 1].Numero <= ANoteEx.Numero ? 1 : 0) : FCroissant == 0 ? 0 : -1;
   Liste.Append(ANoteEx);
   InvaliderCaches();
+  FCroissant = LCroissant;
+}
+
+bool TypeTableauDeNotes::ParNumerosCroissants() const {
+  if (FCroissant < 0) {
+    FCroissant = 1;
+    for (int32_t I = 1; I < Liste.Count() && FCroissant; ++I)
+      if (Liste[I].Numero < Liste[I - 1].Numero) FCroissant = 0;
+  }
+  return FCroissant == 1;
 }
 
 void TypeTableauDeNotes::AjouterNote(TypeNote ANote, TypeCoefficient ACoefficient, bool AFacultatifCommeNote,

@@ -39,6 +39,10 @@ struct TypeTableauDeNotes {
   TypeNote NoteDeNumero(uint32_t ANumero) const;
   TypeNoteEx NoteExDeNumero(uint32_t ANumero) const;
 
+  // Whether the records are in ascending student order (a student's records side by side),
+  // kept up to date as records are added.
+  bool ParNumerosCroissants() const;
+
   int32_t NombreNotes() const;
   int32_t NombreNotesFacultativesBonus() const;
   int32_t NombreNotesFacultativesNotes() const;
@@ -50,6 +54,8 @@ private:
   // (student, first position) ascending by student, built on the first lookup after a change.
   using TypeIndex = std::vector<std::pair<uint32_t, int32_t>>;
   mutable std::shared_ptr<const TypeIndex> FIndex;
+  // 1 ascending, 0 not, -1 not known since the last change in place.
+  mutable int8_t FCroissant = 1;
 };
 
 // The record of a student without mark: all zero but for Note and NoteSurUn, empty marks.

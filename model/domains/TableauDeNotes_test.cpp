@@ -79,5 +79,28 @@ TEST(TableauDeNotes, RechercheParNumeroPremierEnregistrement) {
   EXPECT_EQ(BitsNote(Vide), KNoteManquante);
 }
 
+// The student order is followed as records are added and found again after a change in place.
+TEST(TableauDeNotes, OrdreDesEleves) {
+  TypeTableauDeNotes T;
+  EXPECT_TRUE(T.ParNumerosCroissants());
+  for (const uint32_t N : {1u, 2u, 2u, 5u}) Ajouter(T, 10, N);
+  EXPECT_TRUE(T.ParNumerosCroissants());
+  Ajouter(T, 10, 4);
+  EXPECT_FALSE(T.ParNumerosCroissants());
+  Ajouter(T, 10, 9);
+  EXPECT_FALSE(T.ParNumerosCroissants());
+  EXPECT_FALSE(TypeTableauDeNotes::Create(T).ParNumerosCroissants());
+  TypeNoteEx X = T.Liste[4];
+  X.Numero = 7;
+  T.Liste.SetValue(4, X);
+  T.InvaliderCaches();
+  EXPECT_TRUE(T.ParNumerosCroissants());
+  X.Numero = 0;
+  T.Liste.SetValue(0, T.Liste[1]);
+  T.Liste.SetValue(1, X);
+  T.InvaliderCaches();
+  EXPECT_FALSE(T.ParNumerosCroissants());
+}
+
 }  // namespace
 }  // namespace qv
