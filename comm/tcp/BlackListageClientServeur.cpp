@@ -205,7 +205,8 @@ TBlackListageClientServeur::TBlackListageClientServeur(const TypeGenresApplicati
       FTableBlackListageCSIP(Creer<TXiIPPosteConnecte>()),
       FHorloge([] { return static_cast<int64_t>(TickCountCourant()); }) {
   if (!ARepertoireJournaux.empty())
-    FJournalBlackListage = InterfaceDe<ICustomJournal>(Creer<TJournalTraceBlacklistage>(ARepertoireJournaux));
+    FJournalBlackListage = TRef<ICustomJournal>(
+        InterfaceDe<IAdministrationJournal>(Creer<TJournalTraceBlacklistage>(ARepertoireJournaux)).Get());
 }
 
 TBlackListageClientServeur::~TBlackListageClientServeur() = default;
@@ -281,6 +282,8 @@ void TBlackListageClientServeur::SetListeIPBlackListage(const TypeListeIPBlackLi
   FListeIPBlackListage = AListe;
   EffacerIP();
   for (const TypeIPBlackListage& L : FListeIPBlackListage) {
+    // A genre this version does not know has no effect.
+    if (L.Genre == ParametreSecurite_Erreur) continue;
     if (L.IPFin.EstVide())
       AutorisationIP(L.IPDebut, L.Genre);
     else

@@ -5,6 +5,8 @@
 #include <functional>
 
 #include "comm/tcp/BlackListageEssai_test.h"
+#include "core/base/FichiersEssai_test.h"
+#include "core/base/vocabulary/OptionsCommunProduits.h"
 #include "core/serialisation/DictionnaireExtensions.h"
 
 namespace qv {
@@ -230,6 +232,7 @@ TEST(BlackListageClientServeur, EvenementsDeSecurite) {
     EXPECT_TRUE(T.Autorise("10.0.0.1", "poste"));
   }
   TSingletonDictionnaireExtensions::SupprimerExtension(IAdminJournalEvenement::IID);
+  EXPECT_EQ(LJournal->Entrees.size(), 2u);
   const std::vector<std::string> LAttendu{
       "SECURITE|1|Blacklistage - raison (ceci concerne la session poste à l'adresse IP 10.0.0.1)",
       "SECURITE|1|Déblacklistage - Délai de blacklistage dépassé (ceci concerne la session poste à l'adresse IP 10.0.0.1)"};
@@ -247,6 +250,32 @@ TEST(BlackListageClientServeur, TableHtml) {
             std::string::npos);
   EXPECT_NE(L.find("<TD class=contenu>10.0.0.2</TD><TD class=contenu>&nbsp;</TD>"), std::string::npos);
   EXPECT_EQ(L.substr(L.size() - 8), "</TABLE>");
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The trace lines go to "BlacklistageServeur.log" of the journals folder, only while the
+// option asks for them.
+TEST(BlackListageClientServeur, TraceSousOption) {
+  test::TDossierTemporaireEssai D;
+  {
+    TBlackListageClientServeur B({}, {}, D.Chemin().string());
+    B.SetLimiteBlackListage(EntiteIP, 10);
+    B.DeclarerEvenement("E", false, true, 4, 0);
+    B.EnregistrerResultatEvenement("E", "10.0.0.1", "", true, "r");
+    GOptionsCommunProduits.ActiverTraceBlacklistage = true;
+    B.EnregistrerResultatEvenement("E", "10.0.0.1", "", true, "r");
+    GOptionsCommunProduits.ActiverTraceBlacklistage = false;
+  }
+  const std::string L = test::LireFichier(D / "BlacklistageServeur.log");
+  EXPECT_NE(L.find(" : Suite à \"E\", on a appliqué un malus de 4 sur l'IP \"10.0.0.1 - \". Cette entité n'est pas suspendue. "
+                   "Son nombre de points de blacklistage est de 8."),
+            std::string::npos);
+  EXPECT_EQ(L.find("\n"), L.size() - 1);
 }
 
 }  // namespace
