@@ -14,6 +14,16 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from ClientTcpPython_test import DELAI, Client, Serveur  # noqa: E402
 
 
+def fermee(sock):
+    """True once the server closed the connection (what it sent before is left)."""
+    try:
+        while sock.recv(65536):
+            pass
+    except ConnectionResetError:
+        pass
+    return True
+
+
 class ServeurGarde(Serveur):
     def __init__(self, programme, dossier):
         self.processus = subprocess.Popen([programme, "blacklistage", dossier], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
@@ -30,7 +40,7 @@ def main(programme):
             for n in range(1, 7):
                 client = Client(serveur.port)
                 client.socket.sendall(b"\x05PasBon\x00" + bytes(5))
-                assert client.ferme_par_le_serveur(), "connexion %d restée ouverte" % n
+                assert fermee(client.socket), "connexion %d restée ouverte" % n
                 client.fermer()
                 ligne = serveur.ligne()
                 while not ligne.startswith("FORMAT"):
