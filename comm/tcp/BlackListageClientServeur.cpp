@@ -139,7 +139,9 @@ TXiAdresseIPGenre::TXiAdresseIPGenre()
 
 uint32_t TXiAdresseIPGenre::PremierNonInferieur(TypeParametreSecuriteClientServeur AGenre, const TypeAdresseIP& AIP) {
   FCle.Genre = AGenre;
-  FCle.IP = AIP.Premier();
+  // Assigned into the key's storage: the check of every read allocates nothing.
+  FCle.IP = AIP;
+  if (AIP.Prefixe > 0) FCle.IP = AIP.Premier();
   LeafNodeRef L;
   FIndexParGenre->ChercherCle(&FCle, 0, L);
   return L.IsValid() ? L.Value() : 0;
@@ -257,20 +259,26 @@ void TBlackListageClientServeur::ControlerParametresAvantActivation(const TypeCo
   throw EErreurMiseEnServiceParametresSecuriteIncorrects(KMessageAucuneAdresseAutorisee, std::string());
 }
 
-void TBlackListageClientServeur::EffacerIP() { FTableAdresseIPGenre->Vider(); }
+void TBlackListageClientServeur::EffacerIP() {
+  FTableAdresseIPGenre->Vider();
+  ++FGenerationRegles;
+}
 
 void TBlackListageClientServeur::EffacerBlacklist() {
   FTableBlackListageCSIP.reset(Creer<TXiIPPosteConnecte>());
+  FNumeros.clear();
   if (TraceActive()) FJournalBlackListage->Tracer("Effacement de la blacklist");
 }
 
 void TBlackListageClientServeur::AutorisationIP(const TypeAdresseIP& AIP, TypeParametreSecuriteClientServeur APrivilege) {
   FTableAdresseIPGenre->Ajouter(APrivilege, AIP);
+  ++FGenerationRegles;
 }
 
 void TBlackListageClientServeur::AutorisationPlageIP(const TypeAdresseIP& AIPDebut, const TypeAdresseIP& AIPFin,
                                                      TypeParametreSecuriteClientServeur APrivilege) {
   FTableAdresseIPGenre->AjouterPlage(APrivilege, AIPDebut, AIPFin);
+  ++FGenerationRegles;
 }
 
 void TBlackListageClientServeur::InterdireApplication(TypeParametreSecuriteClientServeur APrivilege,
@@ -308,34 +316,63 @@ void TBlackListageClientServeur::DeclarerEvenement(const std::string& ANomEvenem
   FTableBlackListageCSEvenement->Ajouter(L);
 }
 
+void TBlackListageClientServeur::CleEnregistrement(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine,
+                                                   std::string& ACle) {
+  ACle.assign(reinterpret_cast<const char*>(AIP.Addr.data()), AIP.Addr.size() * sizeof(uint32_t));
+  ACle += static_cast<char>(AIP.Prefixe);
+  ACle += '|';
+  ACle += AIdentifiantMachine;
+}
+
 uint32_t TBlackListageClientServeur::ChercherEnregistrement(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine) {
-  FCle.IP = AIP;
-  FCle.IdentifiantMachine = AIdentifiantMachine;
-  return FTableBlackListageCSIP->IndexParAdresse()->NumeroDeCle(FCle);
+  CleEnregistrement(AIP, AIdentifiantMachine, FCle);
+  const auto I = FNumeros.find(FCle);
+  return I == FNumeros.end() ? 0 : I->second;
+}
+
+uint32_t TBlackListageClientServeur::AjouterEnregistrement(const TypeIPPosteConnecte& AEnregistrement) {
+  const uint32_t N = FTableBlackListageCSIP->Ajouter(AEnregistrement);
+  if (N == 0) return 0;
+  std::string LCle;
+  CleEnregistrement(AEnregistrement.IP, AEnregistrement.IdentifiantMachine, LCle);
+  FNumeros[std::move(LCle)] = N;
+  return N;
 }
 
 bool TBlackListageClientServeur::AutoriserEvenement(const std::string& AIp, const std::string& AIdentifiantMachine,
                                                     int64_t& ADelaiSortie) {
-  return AutoriserEvenementIP(TypeAdresseIP::FromString(AIp), AIdentifiantMachine, ADelaiSortie);
+  return AutoriserEvenementIP(TypeAdresseIP::FromString(AIp), AIdentifiantMachine, ADelaiSortie, nullptr);
 }
 
 bool TBlackListageClientServeur::AutoriserEvenementIP(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine,
-                                                      int64_t& ADelaiSortie) {
-  const bool L = EstAutorise(AIP, AIdentifiantMachine);
+                                                      int64_t& ADelaiSortie, TypeReglesAdresse* ARegles) {
+  const bool L = EstAutorise(AIP, AIdentifiantMachine, ARegles);
   ADelaiSortie = FDelaiSortieBlackList[AIdentifiantMachine.empty() ? EntiteIP : EntiteMachine];
   return L;
 }
 
-bool TBlackListageClientServeur::EstAutorise(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine) {
+const TypeReglesAdresse& TBlackListageClientServeur::ReglesDe(const TypeAdresseIP& AIP, TypeReglesAdresse& ARegles) {
+  if (ARegles.Generation == FGenerationRegles) return ARegles;
+  ARegles.Privilegiee = EstUneIpPrivilegie(AIP);
+  ARegles.Interdite = EstUneIpInterdite(AIP);
+  ARegles.Autorisee = EstUneIpAutorise(AIP);
+  ARegles.Generation = FGenerationRegles;
+  return ARegles;
+}
+
+bool TBlackListageClientServeur::EstAutorise(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine,
+                                             TypeReglesAdresse* ARegles) {
   static const std::string KAucun;
+  TypeReglesAdresse LLocales;
+  const TypeReglesAdresse& R = ReglesDe(AIP, ARegles ? *ARegles : LLocales);
   const std::string& LMachine = FModeBlackListageMachine ? AIdentifiantMachine : KAucun;
   if (FGererParInterdiction) {
-    const bool A = EstUneIpPrivilegie(AIP) || (!EstUneIpInterdite(AIP) && !EntiteEnBlackListe(AIP, KAucun, EntiteIP));
+    const bool A = R.Privilegiee || (!R.Interdite && !EntiteEnBlackListe(AIP, KAucun, EntiteIP));
     if (A && !LMachine.empty()) return !EntiteEnBlackListe(AIP, LMachine, EntiteMachine);
     return A;
   }
-  if (EstUneIpPrivilegie(AIP)) return true;
-  if (!EstUneIpAutorise(AIP)) return false;
+  if (R.Privilegiee) return true;
+  if (!R.Autorisee) return false;
   if (EntiteEnBlackListe(AIP, KAucun, EntiteIP)) return false;
   return LMachine.empty() || !EntiteEnBlackListe(AIP, LMachine, EntiteMachine);
 }
@@ -414,7 +451,7 @@ void TBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& AIP, const
     if (N != 0)
       FTableBlackListageCSIP->Modifier(N, L);
     else
-      LAjoute = FTableBlackListageCSIP->Ajouter(L) != 0;
+      LAjoute = AjouterEnregistrement(L) != 0;
     TracerPoints(L, AEvenement, AMalus, APoints);
   } else if (N != 0) {
     if (L.EnBlackListe) return;
@@ -433,7 +470,7 @@ void TBlackListageClientServeur::AppliquerPoints(const TypeAdresseIP& AIP, const
     L.EnBlackListe = L.PointBlackList >= FLimiteBlackListage[AGenre];
     L.NombreSuspension = L.EnBlackListe ? 1 : 0;
     if (AMettreAJourDate) L.TickcountDernierEvenement = LMaintenant;
-    LAjoute = FTableBlackListageCSIP->Ajouter(L) != 0;
+    LAjoute = AjouterEnregistrement(L) != 0;
     if (LAjoute && L.EnBlackListe) SignalerEvenementSecurite(L, "Blacklistage", ARaison);
     TracerPoints(L, AEvenement, AMalus, APoints);
   }
@@ -478,6 +515,8 @@ void TBlackListageClientServeur::SupprimerEnregistrement(uint32_t ANumero, const
     }
   }
   FTableBlackListageCSIP->SupprimerArticle(ANumero);
+  CleEnregistrement(L.IP, L.IdentifiantMachine, FCle);
+  FNumeros.erase(FCle);
 }
 
 void TBlackListageClientServeur::PurgerBlackList() {

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "comm/transport/AdressesIp.h"
@@ -99,6 +100,15 @@ class EErreurMiseEnServiceParametresSecuriteIncorrects : public EExceptionSerial
 inline constexpr char KMessageAucuneAdresseAutorisee[] =
     "Aucune adresse n'est autorisée. Vérifier les paramètres de sécurité.";
 
+// What the address rules say of one address, kept by a caller that checks the same address
+// often (a channel): valid while the rules and the mode have not changed.
+struct TypeReglesAdresse {
+  uint64_t Generation = 0;  // 0: not computed
+  bool Privilegiee = false;
+  bool Interdite = false;
+  bool Autorisee = false;
+};
+
 class TBlackListageClientServeur {
 public:
   // The milliseconds since the system started, replaceable by tests.
@@ -144,8 +154,10 @@ public:
   // Scoring.
   void DeclarerEvenement(const std::string& ANomEvenement, bool AMachine, bool AIp, uint32_t AMalus, uint32_t ABonus);
   bool AutoriserEvenement(const std::string& AIp, const std::string& AIdentifiantMachine, int64_t& ADelaiSortie);
-  // The same with the address already read.
-  bool AutoriserEvenementIP(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine, int64_t& ADelaiSortie);
+  // The same with the address already read, and what the rules say of it kept in ARegles
+  // when given.
+  bool AutoriserEvenementIP(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine, int64_t& ADelaiSortie,
+                            TypeReglesAdresse* ARegles = nullptr);
   void EnregistrerResultatEvenement(const std::string& ANomEvenement, const std::string& AIp,
                                     const std::string& AIdentifiantMachine, bool AEchec, const std::string& ARaison);
   std::vector<TypeIPPosteConnecte> ListeIPPostesConnectes() const;
@@ -158,7 +170,10 @@ public:
   bool ModePasDeBlacklistage() const { return FModePasDeBlacklistage; }
   void SetModePasDeBlacklistage(bool A) { FModePasDeBlacklistage = A; }
   bool GererParInterdiction() const { return FGererParInterdiction; }
-  void SetGererParInterdiction(bool A) { FGererParInterdiction = A; }
+  void SetGererParInterdiction(bool A) {
+    FGererParInterdiction = A;
+    ++FGenerationRegles;
+  }
   bool FiltrageDesApplications() const { return FFiltrageDesApplications; }
   void SetFiltrageDesApplications(bool A) { FFiltrageDesApplications = A; }
   int32_t LimiteNombreEnregistrementBlackList() const { return FLimiteNombreEnregistrementBlackList; }
@@ -192,7 +207,11 @@ private:
   int64_t Maintenant() const { return FHorloge(); }
   bool EstDuGenre(const TypeAdresseIP& AIP, TypeParametreSecuriteClientServeur AGenre);
   bool EstUneIPAutoriseePourGenre(const std::string& AIp, TypeParametreSecuriteClientServeur AGenre);
-  bool EstAutorise(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine);
+  bool EstAutorise(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine, TypeReglesAdresse* ARegles);
+  const TypeReglesAdresse& ReglesDe(const TypeAdresseIP& AIP, TypeReglesAdresse& ARegles);
+  // The key of a record in FNumeros: the address's words and prefix, then the workstation.
+  static void CleEnregistrement(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine, std::string& ACle);
+  uint32_t AjouterEnregistrement(const TypeIPPosteConnecte& AEnregistrement);
   bool EntiteEnBlackListe(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine, TypeGenreEntiteABlacklister AGenre);
   // The record's number, 0 when none.
   uint32_t ChercherEnregistrement(const TypeAdresseIP& AIP, const std::string& AIdentifiantMachine);
@@ -237,8 +256,10 @@ private:
   TypeParametreInterdictionApplication FInterdictionApplication;
   TypeListeIPBlackListage FListeIPBlackListage;
   THorloge FHorloge;
-  // The key of the record searches, kept to reuse its storage.
-  TypeIPPosteConnecte FCle;
+  // The records by key, beside the table's own index: a read's check is a hash lookup.
+  std::unordered_map<std::string, uint32_t> FNumeros;
+  std::string FCle;
+  uint64_t FGenerationRegles = 1;
 };
 
 }  // namespace qv

@@ -651,13 +651,13 @@ void TBlackListageServeurTCP::SurOuvertureCanal(const std::string& AAdresseIp, b
 
 void TBlackListageServeurTCP::SurLectureDonnees(const std::string& ANomCanal, bool& AAcceptee, int32_t& ADureeRefusMs) {
   if (!AAcceptee) return;
-  const TypeInfoCanal* L = InfoCanal(ANomCanal, true);
+  TypeInfoCanal* L = InfoCanal(ANomCanal, true);
   if (!L) {
     AAcceptee = false;
     return;
   }
   int64_t LDelai = 0;
-  AAcceptee = FBlackListe.AutoriserEvenementIP(L->IP, L->IdBlacklistage, LDelai);
+  AAcceptee = FBlackListe.AutoriserEvenementIP(L->IP, L->IdBlacklistage, LDelai, &L->Regles);
   ADureeRefusMs = static_cast<int32_t>(std::clamp<int64_t>(LDelai, 0, std::numeric_limits<int32_t>::max()));
 }
 

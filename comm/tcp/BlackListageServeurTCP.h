@@ -69,6 +69,7 @@ struct TypeInfoCanal {
   std::string IdBlacklistage;  // the workstation, once known
   bool PointsARecuperer = false;  // the connection malus may still come back
   TypeAdresseIP IP;  // AdresseIp, read once
+  TypeReglesAdresse Regles;  // what the address rules say of IP
   bool Tcp = false;
   // From the client's host message.
   bool HostRecu = false;

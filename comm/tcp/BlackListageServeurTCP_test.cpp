@@ -272,6 +272,11 @@ TEST_F(Evenements, ConnexionLectureMauvaisFormatEtDeconnexion) {
   EXPECT_TRUE(Lire(Canal(1)));
   EXPECT_EQ(S->NombreCanaux(), 1u);
   EXPECT_FALSE(Lire("pas une description"));
+  // A rule declared meanwhile applies to the channels already read.
+  S->AjouterIPBlackListage(TypeAdresseIP::FromString("10.0.0.0/24"), ParametreSecurite_AdresseInterdite);
+  EXPECT_FALSE(Lire(Canal(1)));
+  S->SetListeIPBlackListage({});
+  EXPECT_TRUE(Lire(Canal(1)));
   // Six malformed connections reach the address's limit of 3,000: the next one is refused.
   for (int I = 0; I < 5; ++I) {
     FServeur.Invocateur<TEvenementMauvaisFormatEchangeDonnees>()(Canal(1), "Taille erronée !");
