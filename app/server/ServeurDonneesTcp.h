@@ -8,6 +8,7 @@
 #include <string>
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "comm/tcp/EvenementsBlacklistage.h"
 #include "core/base/ObjetInterfacable.h"
 #include "core/base/vocabulary/Administration.h"
 
@@ -31,7 +32,6 @@ struct TypeInfosHoteServeur {
 };
 
 // Subscribers refuse a change by raising.
-struct TEvenementQueryActivation : TypeMethode<void(const TypeContexteActivation&)> {};
 struct TEvenementQueryDesactivation : TypeMethode<void(const TypeContexteDesactivation&)> {};
 struct TEvenementChangementActivation : TypeMethode<void(TypeGenreChangementActivation, bool, bool)> {};
 struct TEvenementChangementActivationTcp : TypeMethode<void(bool)> {};

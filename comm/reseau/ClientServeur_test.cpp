@@ -366,12 +366,12 @@ TEST(ExceptionsServices, EachClassKeepsItsDataAcrossTheTransfer) {
   for (const TypeModeDeconnexionApplicatif M : {MDA_Aucun, MDA_AdresseIpBlacklistee, MDA_DeconnexionParAdministrateurAvantRedemarrage}) {
     LRelue = ExceptionDepuisOctets(EnOctets(EExceptionDeconnexionClient(M)));
     ASSERT_NE(dynamic_cast<EExceptionDeconnexionClient*>(LRelue.get()), nullptr);
-    EXPECT_EQ(dynamic_cast<EExceptionDeconnexionClient*>(LRelue.get())->FModeDeconnexion, M);
+    EXPECT_EQ(dynamic_cast<EExceptionDeconnexionClient*>(LRelue.get())->ModeDeconnexion(), M);
   }
   // A reason byte outside the enumeration reads as the neutral one.
   std::string L = EnOctets(EExceptionDeconnexionClient(MDA_AdresseIpBlacklistee));
   L.back() = static_cast<char>(0x7F);
-  EXPECT_EQ(dynamic_cast<EExceptionDeconnexionClient*>(ExceptionDepuisOctets(L).get())->FModeDeconnexion, MDA_Aucun);
+  EXPECT_EQ(dynamic_cast<EExceptionDeconnexionClient*>(ExceptionDepuisOctets(L).get())->ModeDeconnexion(), MDA_Aucun);
 
   for (const auto& [LNom, LOctets] : std::vector<std::pair<std::string, std::string>>{
            {"EEtapeRefusee", EnOctets(EEtapeRefusee("étape"))},

@@ -9,6 +9,7 @@
 #include "comm/invocation/Methode.h"
 #include "comm/tcp/CommunicationTcp.h"
 #include "comm/tcp/CommunicationTcpServeur.h"
+#include "comm/tcp/EvenementsBlacklistage.h"
 #include "comm/transport/TypeCommIp.h"
 #include "core/base/Version.h"
 #include "core/base/vocabulary/Administration.h"
@@ -24,12 +25,10 @@ inline constexpr TypeInformationsFermetureCanal IFC_RoutageImpossible = 0x02;
 inline constexpr TypeInformationsFermetureCanal IFC_SurDestructionConnecteur = 0x04;
 inline constexpr TypeInformationsFermetureCanal IFC_SurDemandeFermeture = 0x08;
 
-struct TEvenementQueryActivation : TypeMethode<void(const TypeContexteActivation&)> {};
 struct TEvenementQueryDesactivation : TypeMethode<void(const TypeContexteDesactivation&)> {};
 struct TEvenementChangementActivation : TypeMethode<void(TypeGenreEvenementChangementActivation, bool, bool)> {};
 struct TEvenementChangementActivationTcp : TypeMethode<void(bool)> {};
 struct TEvenementConnexionServeur : TypeMethode<void()> {};
-struct TEvenementDeconnexionServeur : TypeMethode<void(const std::string& ANomCanal)> {};
 struct TEvenementIdentConnexionAttribueEtPropage : TypeMethode<void(int32_t AIdentConnexion, const std::string& AInfoConnexion)> {};
 struct TEvenementErreurSocketTCPBasNiveau
     : TypeMethode<void(TErrorEvent, int32_t AErrorCode, const std::string& ANomCanal, const std::string& AAdresse)> {};
@@ -38,8 +37,6 @@ struct TEvenementDeconnexionDeForce : TypeMethode<void(TypeInformationsFermeture
 struct TEvenementChangementsClientsConnectes
     : TypeMethode<void(TypeGenreChangementTableCommunication, uint32_t ANbConnexions, const TypeTableauInfosConnexionsTcp&)> {};
 struct TEvenementReceptionHostClient : TypeMethode<void(const TEnvoiHostClient&, const std::string& AAdresseIPClient)> {};
-struct TEvenementReceptionHostClientBrut
-    : TypeMethode<void(const std::string& ANomCanal, const TEnvoiHostClient&, bool AClientAutorise)> {};
 struct TEvenementReceptionHostServeur : TypeMethode<void(const TEnvoiHostServeur&)> {};
 struct TEvenementMettreAJour : TypeMethode<void(const TEnvoiHost&, TypeCompatibiliteApplications, bool& AMiseAJourReussie)> {};
 struct TEvenementVersionServeurIncompatible : TypeMethode<void(const TEnvoiHost&, TypeCauseIncompatibiliteApplication)> {};

@@ -37,20 +37,6 @@ void EAmenagementDomaineFerie::Deserialiser(IFormatter& AFormateur, TypeClasseFo
   FCyclesConflit.Bits = AFormateur.LireUInt64();
 }
 
-void EExceptionDeconnexionClient::Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
-  EExceptionSerialisable::Serialiser(AFormateur, AFormat);
-  AFormateur.EcrireShortInt(static_cast<int8_t>(FModeDeconnexion));
-}
-
-// A byte outside the enumeration gives the neutral reason.
-void EExceptionDeconnexionClient::Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {
-  EExceptionSerialisable::Deserialiser(AFormateur, AFormat);
-  const int8_t L = AFormateur.LireShortInt();
-  FModeDeconnexion = L >= 0 && L <= static_cast<int8_t>(MDA_Reserve11)
-                         ? static_cast<TypeModeDeconnexionApplicatif>(L)
-                         : MDA_Aucun;
-}
-
 namespace {
 
 std::unique_ptr<EExceptionSerialisable> ArgumentInvalideSerialisable(const std::exception& AException) {

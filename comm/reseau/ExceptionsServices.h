@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "comm/tcp/EvenementsBlacklistage.h"
 #include "core/base/vocabulary/Administration.h"
 #include "core/serialisation/ExceptionSerialisable.h"
 #include "model/domains/Domaine.h"
@@ -63,16 +64,6 @@ class EAmenagementDomaineFerie : public EOperationNonApplicable {
 class EErreurAnormale : public EExceptionSerialisable {
   QV_EXCEPTION_SERIALISABLE(EErreurAnormale, EExceptionSerialisable)
   using EExceptionSerialisable::EExceptionSerialisable;
-};
-
-// Raised to make the peer disconnect; the reason travels as one signed byte.
-class EExceptionDeconnexionClient : public EExceptionSerialisable {
-  QV_EXCEPTION_SERIALISABLE(EExceptionDeconnexionClient, EExceptionSerialisable)
-  EExceptionDeconnexionClient() = default;
-  explicit EExceptionDeconnexionClient(TypeModeDeconnexionApplicatif AModeDeconnexion) : FModeDeconnexion(AModeDeconnexion) {}
-  void Serialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  void Deserialiser(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) override;
-  TypeModeDeconnexionApplicatif FModeDeconnexion = MDA_Aucun;
 };
 
 // Declares the classes above (done once, whoever calls first).

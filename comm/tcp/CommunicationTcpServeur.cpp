@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "comm/tcp/EvenementsBlacklistage.h"
 #include "comm/tcp/SocketTcp.h"
 #include "comm/transport/AdressesIp.h"
 #include "core/base/AdminJournalEvenement.h"
@@ -438,7 +439,10 @@ void TCommunicationTcpServeur::HostClientLu(int32_t AIdentConnexion, const TEnvo
   uint32_t LNumero;
   TypeClientIP LClient;
   if (!TrouverClientConnecteDIdent(AIdentConnexion, LNumero, LClient) || !LClient.ConnexionDirecte) return;
-  const bool LRelais = ALu && AHostClient.FGenreApplication == DIZ_Relais;
+  bool LRelais = ALu && AHostClient.FGenreApplication == DIZ_Relais;
+  // The black-listing may keep relays to the addresses declared for them.
+  if (LRelais && GestionnaireEvenements())
+    GestionnaireEvenements()->Invocateur<TEvenementBlacklistageSurAnnonceRelais>()(TexteAdresse(LClient.Adresse), LRelais);
   if (LClient.Relais == LRelais) return;
   LClient.Relais = LRelais;
   ModifierClientConnecte(LNumero, LClient);

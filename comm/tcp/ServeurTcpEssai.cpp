@@ -5,7 +5,10 @@
 //   CREATION <connection>            SUPPRESSION <connection>|<connection>|…
 //   FORMAT <connection> <reason>
 // where a connection is "#n" when its description carries its identifier, else the
-// description itself. It stops when its standard input closes, or after a minute.
+// description itself. It stops when its standard input closes, or after a minute. With the
+// arguments "blacklistage <folder>" the black-listing service guards it at level 3, its
+// journals under <folder>; on stopping it writes the connection log and prints
+//   LOG <path>
 #include <poll.h>
 #include <unistd.h>
 
@@ -14,7 +17,10 @@
 #include <string>
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "comm/tcp/BlackListageServeurTCP.h"
 #include "comm/tcp/CommunicationTcpServeur.h"
+#include "comm/tcp/EvenementsBlacklistage.h"
+#include "core/base/Horodatage.h"
 #include "platform/BouclePrincipale.h"
 #include "platform/MinuterieBoucle.h"
 
@@ -45,7 +51,7 @@ bool EntreeFermee() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   platform::TBouclePrincipale LBoucle;
   TGestionnaireInvocateursMultiples LGestionnaire(geiAbandonner);
   TTemoin LTemoin;
@@ -62,6 +68,17 @@ int main() {
     for (size_t I = 0; I < A.size(); ++I) L += (I ? "|" : "") + Connexion(A[I].FNomCanal);
     std::cout << L << std::endl;
   };
+  TRef<TBlackListageServeurTCP> LBlackListage;
+  if (argc == 3 && std::string(argv[1]) == "blacklistage") {
+    LBlackListage = TRef<TBlackListageServeurTCP>(Creer<TBlackListageServeurTCP>(
+        nullptr, nullptr, nullptr, TypeGenresApplicationsVexor{DIZ_ServeurHttp, DIZ_ServiceWeb, GAV_ClientEchangeData},
+        TypeGenresApplicationsVexor{GAV_Client}, std::string(argv[2]), "connexions_serveur", nullptr));
+    LBlackListage->AbonnerServeur(LGestionnaire, &LServeur);
+    // As the server object does: a disconnection reported by the communication is an event.
+    LServeur.SurDeconnexion = [&](TCommunicationTcp&, int32_t, int32_t, const std::string& ANomCanal) {
+      LGestionnaire.Invocateur<TEvenementDeconnexionServeur>()(ANomCanal);
+    };
+  }
   try {
     LServeur.Activer();
   } catch (const std::exception& E) {
@@ -76,6 +93,10 @@ int main() {
   });
   LVeille.SetActive(true);
   LBoucle.Executer({});
+  if (LBlackListage) {
+    LBlackListage->Log().EcrireSuivi();
+    std::cout << "LOG " << LBlackListage->Log().CheminFichier(Maintenant()) << std::endl;
+  }
   LServeur.Desactiver(MDA_Aucun);
   return 0;
 }

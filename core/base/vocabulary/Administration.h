@@ -96,14 +96,8 @@ QV_ENUMERATION_QUALIFIEE(TypeStatutConnexion, AutoriseModif, AutoriseModifRestre
 
 // Login events, in the order of their parameters.
 using TEvenementInitialisationLoginServeur = std::function<void(const TGUID& AIdInterlocuteur, const std::string& ANomCanal)>;
-using TEvenementReponseIdentificationServeur =
-    std::function<void(const std::string& ANomCanal, const TGUID& AIdInterlocuteur, bool AConnexionDirecte,
-                       const std::string& AStrIdentite, TypeResultatReponseLogin AResultat)>;
-using TEvenementReponseAuthentificationServeur = std::function<void(
-    const std::string& ANomCanal, const TGUID& AIdInterlocuteur, bool AConnexionDirecte, TypeResultatReponseLogin AResultat)>;
-using TEvenementVerificationCodePIN =
-    std::function<void(const std::string& ANomCanal, const TGUID& AIdInterlocuteur, bool AConnexionDirecte, bool ASucces)>;
-using TEvenementVerificationCodeReinitPIN = TEvenementVerificationCodePIN;
+// The answers of the login services and the PIN checks are multicast events of the TCP layer
+// (comm/tcp/EvenementsBlacklistage.h).
 using TEvenementReponseLoginServeur =
     std::function<void(const TGUID& AIdInterlocuteur, const TGUID& AIdSession, uint8_t AGenreUtilisateur,
                        TypeStatutConnexion AStatutObtenu, TypeResultatReponseLogin AResultat)>;
