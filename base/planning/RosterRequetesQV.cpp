@@ -10,6 +10,7 @@
 #include "base/requetes/Requetes_JourFerie.h"
 #include "base/requetes/Requetes_TypologieCours.h"
 #include "base/tables/RequetesVisu_Ponderation.h"
+#include "base/tables/RequetesVisu_TypologieCours.h"
 #include "CommunProduits/fichiers/XiFichierExterne.h"
 #include "CommunProduits/tables/TableCP_FormatImportExport.h"
 #include "CommunProduits/tables/TableCP_LienUtile.h"

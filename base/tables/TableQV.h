@@ -72,13 +72,19 @@ TypeDeclReference ReferenceParGenre(std::string AChamp, std::string AChampGenre,
 // do not consult it; they enforce the indexes and references themselves.
 class TRegleArticle {
 public:
-  enum TypeGenre : uint8_t { raToujours, raNonReference, raArticleProtege };
+  enum TypeGenre : uint8_t { raToujours, raNonReference, raArticleProtege, raPredicat };
   static TRegleArticle Toujours() { return TRegleArticle(raToujours, {}); }
   // Refused while another article points to it.
   static TRegleArticle NonReference() { return TRegleArticle(raNonReference, {}); }
   // Refused for the one article the routine names at the time of the question (0: none).
   static TRegleArticle ArticleProtege(std::function<uint32_t()> AArticle) {
     return TRegleArticle(raArticleProtege, std::move(AArticle));
+  }
+  // Allowed where the routine answers true for the article's number.
+  static TRegleArticle Predicat(std::function<bool(uint32_t)> APermis) {
+    TRegleArticle L(raPredicat, {});
+    L.FPermis = std::move(APermis);
+    return L;
   }
   TypeGenre Genre() const { return FGenre; }
   bool Permet(TXiClientServeur_& AXi, uint32_t ANumero) const {
@@ -88,6 +94,7 @@ public:
         const uint32_t LProtege = FArticle ? FArticle() : 0;
         return LProtege == 0 || LProtege != ANumero;
       }
+      case raPredicat: return !FPermis || FPermis(ANumero);
       default: return true;
     }
   }
@@ -96,6 +103,7 @@ private:
   TRegleArticle(TypeGenre AGenre, std::function<uint32_t()> AArticle) : FGenre(AGenre), FArticle(std::move(AArticle)) {}
   TypeGenre FGenre;
   std::function<uint32_t()> FArticle;
+  std::function<bool(uint32_t)> FPermis;
 };
 
 // The generic product table over the record T.

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresTemps.h"
 #include "base/tables/TableQV_ActiviteEntreprise.h"
 #include "base/tables/TableQV_Amenagement.h"
 #include "base/tables/TableQV_AnneeHistorique.h"
@@ -91,6 +92,14 @@
 #include "base/tables/TableQV_Pays.h"
 #include "base/tables/TableQV_Ponderation.h"
 #include "base/tables/TableQV_Province.h"
+// sites, typologies, guardians, teacher statuses, students, report templates
+#include "base/tables/RequetesVisu_TypologieCours.h"
+#include "base/tables/TableQV_Responsable.h"
+#include "base/tables/TableQV_Site.h"
+#include "base/tables/TableQV_Situation.h"
+#include "base/tables/TableQV_StatutProfesseur.h"
+#include "base/tables/TableQV_TrajetSite.h"
+#include "base/tables/TableQV_TypologieCours.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -150,6 +159,13 @@ enum TypeTableEssai : uint8_t {
   teEleveHistorique,
   teEtablissementExt,
   teGenreEtablissement,
+  // sites, typologies, guardians, teacher statuses, students, report templates
+  teSite,
+  teTrajetSite,
+  teTypologieCours,
+  teSituation,
+  teResponsable,
+  teStatutProfesseur,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -183,6 +199,7 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
       : TBaseXiAvecSession(0, AProprietaire, nullptr), FTables(Fermeture(std::move(ATables))) {}
 
   TParametresConfiguration* FConfiguration = nullptr;
+  TParametresTemps* FTemps = nullptr;
   TXiCopieGroupeUtilisateur* FCopiesGroupe = nullptr;
   TXiCopieUtilisateur* FCopies = nullptr;
   TXiCalendrier* FCalendriers = nullptr;
@@ -259,8 +276,19 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiEleveHistorique* FElevesHistoriques = nullptr;
   TXiEtablissementExt* FEtablissementsExt = nullptr;
   TXiGenreEtablissement* FGenresEtablissement = nullptr;
+  // sites, typologies, guardians, teacher statuses, students, report templates
+  TXiSite* FSites = nullptr;
+  TXiTrajetSite* FTrajetsSite = nullptr;
+  TXiTypologieCours* FTypologies = nullptr;
+  TRequetesVisuTypologieCours* FRequetesTypologie = nullptr;
+  TXiSituation* FSituations = nullptr;
+  TXiResponsable* FResponsables = nullptr;
+  TXiStatutProfesseur* FStatutsProfesseur = nullptr;
 
-  void CreerParametres() override { EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>()); }
+  void CreerParametres() override {
+    EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
+    EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
+  }
   void CreerTables() override {
     Enregistrer(teCopieGroupeUtilisateur, FCopiesGroupe);
     Enregistrer(teCopieUtilisateur, FCopies, AccesseurSessionCourante());
@@ -337,9 +365,17 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(teEleveHistorique, FElevesHistoriques);
     Enregistrer(teEtablissementExt, FEtablissementsExt);
     Enregistrer(teGenreEtablissement, FGenresEtablissement);
+    // sites, typologies, guardians, teacher statuses, students, report templates
+    Enregistrer(teSite, FSites);
+    Enregistrer(teTrajetSite, FTrajetsSite, FSites);
+    Enregistrer(teTypologieCours, FTypologies, FCopies);
+    Enregistrer(teSituation, FSituations);
+    Enregistrer(teResponsable, FResponsables, FCivilites, FLieux, FPays, FProfessions, FProvinces, FSituations);
+    Enregistrer(teStatutProfesseur, FStatutsProfesseur, FTemps);
   }
   void CreerRequetes() override {
     if (FPonderations) EnregistrerRequetes(FRequetesPonderation = Creer<TRequetesVisuPonderation>(FPonderations));
+    if (FTypologies) EnregistrerRequetes(FRequetesTypologie = Creer<TRequetesVisuTypologieCours>(FTypologies));
   }
   void AssocierGenresEtTables() override {
     if (FCursus) AssocGenres().Associer(ApportCursus, FCursus);
@@ -371,6 +407,10 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teContact, {teCivilite, teCopieUtilisateur, teFonctionDansEntreprise, teLieu, tePays}},
         {teEntreprise, {teActiviteEntreprise, teAssurance, teCopieUtilisateur, teLieu, tePays, teProvince}},
         {teAppariteur, {teCivilite, teLieu, tePays, teProvince}},
+        // sites, typologies, guardians, teacher statuses, students, report templates
+        {teTrajetSite, {teSite}},
+        {teTypologieCours, {teCopieUtilisateur}},
+        {teResponsable, {teCivilite, teLieu, tePays, teProfession, teProvince, teSituation}},
     };
     TypeTablesEssai L = ATables;
     for (const auto& [T, C] : KCibles)

@@ -1494,5 +1494,287 @@ TEST(TablesQV, GenresEtablissement) {
   VerifierTable(C);
 }
 
+// Sites, typologies, guardians, teacher statuses, students, report templates ------------
+
+TEST(TablesQV, Sites) {
+  using X = TXiSite;
+  TCas<X> C;
+  C.Tables = {teSite};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FSites; };
+  C.Exemple = [](TEnvironnementEssai&, int I) { return TypeSite{0, Nom(I), 0x00FF00u + I, false}; };
+  C.Defauts = [](TEnvironnementEssai&, const TypeSite& D) {
+    EXPECT_TRUE(D == (TypeSite{0, "", 0xFF00000Fu, false}));
+  };
+  C.Uniques = {UniqueSur<X>("Nom", &TypeSite::Nom)};
+  C.Regles = [](TEnvironnementEssai&, X& T) {
+    const uint32_t LSeul = T.Ajouter({0, "Annexe", 1, false});
+    EXPECT_TRUE(T.PeutSupprimerArticle(LSeul)) << "the only site, not the default one";
+    const uint32_t LDefaut = T.Ajouter({0, "Principal", 1, true});
+    const uint32_t LSecond = T.Ajouter({0, "Campus", 1, true});
+    EXPECT_FALSE(T.PeutSupprimerArticle(LDefaut));
+    EXPECT_FALSE(T.PeutSupprimerArticle(LSecond)) << "every flagged site is a default one";
+    EXPECT_TRUE(T.PeutModifierArticle(LDefaut));
+    EXPECT_TRUE(T.PeutSupprimerArticle(999));
+    EXPECT_EQ(T.SiteParDefaut(usTrajets), LDefaut) << "the first flagged in index order";
+    EXPECT_EQ(T.SiteParDefaut(usSalle), LDefaut);
+    EXPECT_EQ(T.SiteParDefaut(usCours), 0u) << "a new course gets no site";
+    T.Modifier(LDefaut, {T.GetArticle(LDefaut).Ident, "Principal", 1, false});
+    EXPECT_TRUE(T.PeutSupprimerArticle(LDefaut)) << "no longer flagged";
+    EXPECT_EQ(T.SiteParDefaut(usTrajets), LSecond);
+    EXPECT_EQ(T.SiteDeNom("Campus"), LSecond);
+    EXPECT_EQ(T.NomDuSite(LSeul), "Annexe");
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.SiteDeNom("Principal"), 0u);
+    EXPECT_EQ(T.SiteParDefaut(usTrajets), 0u);
+    EXPECT_FALSE(T.EstSiteParDefaut(3));
+    EXPECT_EQ(T.NomDuSite(0), "");
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, TrajetsSite) {
+  using X = TXiTrajetSite;
+  const auto Site = [](TEnvironnementEssai& E, const std::string& ANom) {
+    const uint32_t L = E.Base().FSites->SiteDeNom(ANom);
+    return L ? L : E.Base().FSites->Ajouter({0, ANom, 0, false});
+  };
+  const auto TableSites = [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FSites; };
+  TCas<X> C;
+  C.Tables = {teTrajetSite};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FTrajetsSite; };
+  C.Exemple = [Site](TEnvironnementEssai& E, int I) {
+    return TypeTrajetSite{0, Site(E, "A"), Site(E, Nom(I)), 10 * I};
+  };
+  C.Defauts = [](TEnvironnementEssai&, const TypeTrajetSite& D) { EXPECT_TRUE(D == TypeTrajetSite{}); };
+  C.Uniques = {{"NumeroSiteA, NumeroSiteB", [](TypeTrajetSite& R, const TypeTrajetSite& A) {
+                  R.NumeroSiteA = A.NumeroSiteA, R.NumeroSiteB = A.NumeroSiteB;
+                }}};
+  C.References = {{"NumeroSiteA", false, [](auto& R, uint32_t N) { R.NumeroSiteA = N; },
+                   [Site](TEnvironnementEssai& E) { return Site(E, "Cible"); }, TableSites},
+                  {"NumeroSiteB", false, [](auto& R, uint32_t N) { R.NumeroSiteB = N; },
+                   [Site](TEnvironnementEssai& E) { return Site(E, "Cible"); }, TableSites}};
+  C.Regles = [Site](TEnvironnementEssai& E, X& T) {
+    const uint32_t A = Site(E, "A"), B = Site(E, "B"), LAutre = Site(E, "Autre");
+    const uint32_t LAller = T.Ajouter({0, A, B, 5});
+    const uint32_t LAutreTrajet = T.Ajouter({0, LAutre, B, 7});
+    const uint32_t LRetour = T.Ajouter({0, B, A, -1});
+    EXPECT_TRUE(T.PeutSupprimerArticle(LAller));
+    EXPECT_EQ(T.TrajetsDuSite(A), (std::vector<uint32_t>{LAller, LRetour})) << "both directions, ascending";
+    EXPECT_EQ(T.TrajetsDuSite(B), (std::vector<uint32_t>{LAller, LAutreTrajet, LRetour}));
+    EXPECT_EQ(T.TrajetDe(B, A), LRetour);
+    EXPECT_TRUE(X::EstDureeDefinie(0));
+    EXPECT_FALSE(X::EstDureeDefinie(-1));
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_TRUE(T.TrajetsDuSite(1).empty());
+    EXPECT_EQ(T.TrajetDe(1, 2), 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, TypologiesCours) {
+  using X = TXiTypologieCours;
+  TCas<X> C;
+  C.Tables = {teTypologieCours};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FTypologies; };
+  C.Exemple = [](TEnvironnementEssai&, int I) { return TypeTypologieCours{0, 0x10u + I, Nom(I), 0}; };
+  C.Defauts = [](TEnvironnementEssai& E, const TypeTypologieCours& D) {
+    EXPECT_TRUE(D == (TypeTypologieCours{0, 0xFF00000Fu, "", 0})) << "no session caller: no owner";
+    const uint32_t LCopie = E.ConnecterUtilisateur();
+    TypeTypologieCours L;
+    E.Base().FTypologies->InitialiserArticle(L);
+    EXPECT_EQ(L.Proprietaire, LCopie);
+  };
+  C.Uniques = {UniqueSur<X>("Nom", &TypeTypologieCours::Nom)};
+  C.References = {ReferenceProprietaire<X>()};
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    const uint32_t LAucun = T.Ajouter({0, 1, "Aucun", 0});
+    const uint32_t LCasse = T.Ajouter({0, 1, "Aucune", 0});
+    const uint32_t LTD = T.Ajouter({0, 1, "TD", 0});
+    EXPECT_TRUE(T.PeutModifierArticle(LAucun));
+    EXPECT_TRUE(T.PeutSupprimerArticle(LAucun)) << "the refusal lives in SupprimerTypologie";
+    EXPECT_TRUE(T.EstTypologieAucune(LAucun));
+    EXPECT_FALSE(T.EstTypologieAucune(LCasse));
+    int LAppels = 0;
+    const auto LAction = [&LAppels](uint32_t, X&) { return ++LAppels > 0; };
+    EXPECT_FALSE(T.SupprimerTypologie(LAucun, LAction));
+    EXPECT_EQ(LAppels, 0);
+    EXPECT_TRUE(T.SupprimerTypologie(LCasse, LAction));
+    EXPECT_EQ(LAppels, 1);
+
+    EXPECT_TRUE(T.DeclarerArticleInitial(LAucun));
+    EXPECT_FALSE(T.DeclarerArticleInitial(LAucun));
+    T.FNumeroTypologieAucune = LAucun;
+    EXPECT_EQ(T.TypologiesHorsAucune(), (std::vector<uint32_t>{LCasse, LTD})) << "name order, without Aucun";
+    T.Modifier(LAucun, {T.GetArticle(LAucun).Ident, 1, "Sans", 0});
+    EXPECT_FALSE(T.EstTypologieAucune(LAucun));
+    EXPECT_FALSE(T.SupprimerTypologie(LAucun, LAction)) << "the kept built-in number, renamed";
+    EXPECT_EQ(T.TypologiesHorsAucune(), (std::vector<uint32_t>{LCasse, LTD}));
+
+    TRequetesVisuTypologieCours& R = *E.Base().FRequetesTypologie;
+    EXPECT_EQ(R.LibelleTypologie(LAucun, true), "Sans") << "renamed, shown by its name";
+    T.Modifier(LAucun, {T.GetArticle(LAucun).Ident, 1, "Aucun", 0});
+    EXPECT_EQ(R.LibelleTypologie(LAucun, true), "");
+    EXPECT_EQ(R.LibelleTypologie(LAucun, false), "Aucun");
+    EXPECT_EQ(R.LibelleTypologie(LTD, true), "TD");
+    EXPECT_EQ(R.CouleurTypologie(LTD), 1u);
+
+    T.Vider();
+    EXPECT_EQ(T.FArticlesInitiaux.Count(), 0);
+    EXPECT_EQ(T.FNumeroTypologieAucune, LAucun) << "emptying keeps the built-in number";
+  };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.TypologieDeNom("Aucun"), 0u);
+    EXPECT_TRUE(T.TypologiesDuProprietaire(0).empty());
+    EXPECT_FALSE(T.EstTypologieAucune(0));
+    EXPECT_TRUE(T.TypologiesHorsAucune().empty());
+    EXPECT_EQ(X::NomTypologieAucune(), "Aucun");
+    EXPECT_EQ(X::CouleurTypologieAucune(), 0xFF00000Fu);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Situations) {
+  using X = TXiSituation;
+  auto C = CasListe<X>(teSituation, &TBaseTablesEssai::FSituations, [](auto& R, int I) { R.Libelle = Nom(I); });
+  C.Tables = {teSituation, teResponsable};
+  C.Uniques = {UniqueSur<X>("Libelle", &TypeSituation::Libelle)};
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesNonReference(E, T, {0, "Veuf"});
+    const uint32_t LMarie = T.Ajouter({0, "Marié"});
+    TypeResponsable L;
+    L.Nom = "Durand";
+    L.NumeroSituation = LMarie;
+    E.Base().FResponsables->Ajouter(L);
+    EXPECT_FALSE(T.PeutSupprimerArticle(LMarie)) << "held by a guardian";
+  };
+  C.ClesAbsentes = [](X& T) { EXPECT_EQ(T.NumeroParLibelle("Marié"), 0u); };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, Responsables) {
+  using X = TXiResponsable;
+  using T = TypeResponsable;
+  TCas<X> C;
+  C.Tables = {teResponsable};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FResponsables; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    T L;
+    L.Nom = Nom(I);
+    L.Prenoms = "Claire";
+    L.Adresse.Adresse1 = E.Base().ChiffrerChaine("1 rue Haute");
+    L.EMail = E.Base().ChiffrerChaine(" claire@exemple.fr\t");
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai&, const T& D) {
+    EXPECT_TRUE(D == T{});
+    EXPECT_EQ(D.DroitAccesEspaces, AccesEspaceWeb);
+  };
+  C.Uniques = {{"Nom, Prenoms, Adresse.Adresse1, NumeroCivilite", [](T& R, const T& A) {
+                  R.Nom = A.Nom, R.Prenoms = A.Prenoms, R.Adresse.Adresse1 = A.Adresse.Adresse1,
+                  R.NumeroCivilite = A.NumeroCivilite;
+                }}};
+  C.References = {ReferenceVers<X>("NumeroCivilite", &T::NumeroCivilite, NouvelleCivilite, TableCivilites)};
+  for (auto& R : ReferencesAdresse<X>()) C.References.push_back(std::move(R));
+  C.References.push_back(ReferenceVers<X>(
+      "NumeroProfession", &T::NumeroProfession, [](TEnvironnementEssai& E) { return E.Base().FProfessions->Ajouter({0, "P", "Pilote"}); },
+      [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FProfessions; }));
+  C.References.push_back(ReferenceVers<X>(
+      "NumeroSituation", &T::NumeroSituation, [](TEnvironnementEssai& E) { return E.Base().FSituations->Ajouter({0, "Marié"}); },
+      [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FSituations; }));
+  C.Regles = [](TEnvironnementEssai& E, X& X_) {
+    ReglesToujours(E, X_, T{});
+    T L;
+    L.Nom = "Durand";
+    L.Prenoms = "Luc";
+    L.Adresse.Adresse1 = E.Base().ChiffrerChaine("1 rue Haute");
+    const uint32_t N = X_.Ajouter(L);
+    EXPECT_EQ(X_.ChercherResponsable("Durand", "Luc", E.Base().ChiffrerChaine("1 rue Haute"), 0), N);
+  };
+  C.ClesAbsentes = [](X& T_) {
+    EXPECT_EQ(T_.ChercherResponsable("N1", "Claire", {}, 0), 0u);
+    EXPECT_TRUE(T_.ResponsablesDeLaCivilite(1).empty());
+    EXPECT_EQ(T_.NumeroDeIdentifiant({}), 0u);
+    EXPECT_EQ(T_.EMailEnClair(3), "");
+    EXPECT_FALSE(T_.MemeAdresse(3, 3));
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, StatutsProfesseur) {
+  using X = TXiStatutProfesseur;
+  using T = TypeStatutProfesseur;
+  TCas<X> C;
+  C.Tables = {teStatutProfesseur};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FStatutsProfesseur; };
+  C.Exemple = [](TEnvironnementEssai&, int I) {
+    T L;
+    L.Nom = Nom(I);
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai& E, const T& D) {
+    EXPECT_EQ(D.Nom, "");
+    EXPECT_EQ(DoubleEnBits(D.QuotiteHebdo), 0x3FF7555555555555u);
+    EXPECT_EQ(D.QuotiteAnnuelle + D.QuotiteT1 + D.QuotiteT2Forfait + D.QuotiteT3 + D.MaximunT1ParSemaine +
+                  D.MaximunT1ParCycle, 0);
+    EXPECT_FALSE(D.Defaut);
+    EXPECT_EQ(D.DomaineApplication.Valeur, 0u) << "a grid of no week";
+    // Weeks 1 to N, N at most 41 for an apprentice-training base.
+    X& LTable = *E.Base().FStatutsProfesseur;
+    E.Base().FTemps->SetNombreSemaines(52);
+    T L;
+    LTable.InitialiserArticle(L);
+    EXPECT_EQ(L.DomaineApplication.Valeur, ((uint64_t{1} << 53) - 1) & ~uint64_t{1});
+    E.Base().FConfiguration->SetCFAActive(true);
+    LTable.InitialiserArticle(L);
+    EXPECT_EQ(L.DomaineApplication.Valeur, ((uint64_t{1} << 42) - 1) & ~uint64_t{1});
+  };
+  C.Uniques = {UniqueSur<X>("Nom", &T::Nom)};
+  C.Regles = [](TEnvironnementEssai&, X& X_) {
+    constexpr double H = 1.0 / 24;
+    T L;
+    L.Nom = "Certifié";
+    L.QuotiteAnnuelle = 192 * H, L.QuotiteT1 = 96 * H, L.QuotiteT3 = 48 * H;
+    const uint32_t N = X_.Ajouter(L);
+    L.Nom = "Vacataire", L.QuotiteT1 = 0, L.Defaut = true;
+    const uint32_t LSansT1 = X_.Ajouter(L);
+    EXPECT_DOUBLE_EQ(X_.RapportQuotitesT1(N), 0.5);
+    EXPECT_DOUBLE_EQ(X_.AppliquerRapportQuotitesT1(N, 10), 5);
+    EXPECT_DOUBLE_EQ(X_.QuotiteRestante(N), 48 * H);
+    EXPECT_EQ(X_.RapportQuotitesT1(LSansT1), 0);
+    EXPECT_EQ(X_.StatutParDefaut(), LSansT1);
+    EXPECT_EQ(X_.StatutDeNomSansCasse("Certifié"), N);
+
+    EXPECT_TRUE(X_.PeutModifierArticle(N));
+    X_.ProtegerStatut(N);
+    X_.ProtegerStatut(N);
+    EXPECT_FALSE(X_.PeutModifierArticle(N));
+    EXPECT_FALSE(X_.PeutSupprimerArticle(N));
+    EXPECT_TRUE(X_.PeutSupprimerArticle(LSansT1));
+    X_.Vider();
+    EXPECT_TRUE(X_.PeutModifierArticle(N));
+    EXPECT_TRUE(X_.PeutSupprimerArticle(N));
+  };
+  C.ClesAbsentes = [](X& X_) {
+    EXPECT_EQ(X_.StatutDeNom("Certifié"), 0u);
+    EXPECT_EQ(X_.StatutDeNomSansCasse("Certifié"), 0u);
+    EXPECT_EQ(X_.StatutParDefaut(), 0u);
+    EXPECT_EQ(X_.RapportQuotitesT1(0), 0);
+    EXPECT_THROW(X_.RapportQuotitesT1(3), EExceptionArticleInexistant);
+    EXPECT_THROW(X_.AppliquerRapportQuotitesT1(3, 1), EExceptionArticleInexistant);
+    EXPECT_EQ(X_.QuotiteRestante(3), 0);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, TypologiesCoursAffichees) {
+  TEnvironnementEssai E{{teTypologieCours}};
+  const TRequetesVisuTypologieCours& R = *E.Base().FRequetesTypologie;
+  EXPECT_EQ(R.LibelleTypologie(0, false), "");
+  EXPECT_EQ(R.LibelleTypologie(4, false), "");
+  EXPECT_EQ(R.CouleurTypologie(0), 0xFF00000Fu);
+}
+
 }  // namespace
 }  // namespace qv::essai_tables
