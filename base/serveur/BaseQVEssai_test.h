@@ -36,7 +36,7 @@ class TInstanciateurEssai : public TCustomInstanciateurBaseQV {
 public:
   TInstanciateurEssai() : TCustomInstanciateurBaseQV(nullptr, ApplicationQV(), nullptr) {}
   void CreerBase(int32_t, TBaseXi*&, TZurUriz*&) override { throw EArgumentInvalide("pas ici"); }
-  IInterlocuteurRoutable* InterlocuteurPublic() override { return nullptr; }
+  IInterlocuteur* InterlocuteurPublic() override { return nullptr; }
 };
 
 struct TBaseQVEssai {

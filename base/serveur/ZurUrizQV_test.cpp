@@ -221,7 +221,7 @@ TEST(ZurUrizQV, UneBaseTueeGardeChaqueValidationAnnoncee) {
       for (int32_t I = LDernier + 1;; ++I) {
         TRef<ITransactionBase> T = B.B().DebuterTransaction(false);
         B.T().FParametresConfiguration->SetNomEtablissementSPR("Validation " + std::to_string(I));
-        B.T().Table<TXiCours>()->Ajouter(TypeArticleEnAttente{});
+        B.T().Table<TXiCours>()->Ajouter(TypeCours{});
         T->Commit();
         if (::write(LTube[1], &I, sizeof(I)) != sizeof(I)) ::_exit(3);
       }
