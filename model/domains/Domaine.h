@@ -3,6 +3,7 @@
 // 8 bytes (little-endian), and its text form "[1..3,5]".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <span>
@@ -138,6 +139,18 @@ public:
 
 private:
   std::unordered_map<T, TypeDomaine> FDict;
+};
+
+// Described as its 64-bit word, so that records holding a domain store and carry it.
+template <>
+struct TDescripteurType<TypeDomaine> {
+  static TInfoType Decrire() {
+    TInfoType L;
+    L.Genre = tkRecord;
+    L.Nom = "TypeDomaine";
+    L.Champs = {{"Valeur", offsetof(TypeDomaine, Valeur), &InfoType<uint64_t>()}};
+    return L;
+  }
 };
 
 }  // namespace qv
