@@ -2,7 +2,8 @@
 """QvServer, started in a temporary tree on a free loopback port (the switch "-Port"), puts its
 planning in service and serves a client written from the frame layout alone: the client gets
 connection identifier 1 and, after its own host message, the server's, which names the
-planning; then SIGTERM stops the server with exit code 0."""
+planning; then SIGTERM stops the server with exit code 0. A "-Port" that is no port stops the
+start with exit code 1 and says so."""
 
 import os
 import signal
@@ -100,8 +101,13 @@ def main():
     programme = sys.argv[1]
     port = port_libre()
     with tempfile.TemporaryDirectory() as racine:
-        serveur = subprocess.Popen([programme, "-Serveur", CONTEXTE, "-Port", str(port)], env=environnement(racine, programme),
-                                   stdout=subprocess.DEVNULL)
+        env = environnement(racine, programme)
+        # A port that is no port stops the start.
+        for faux in ("70000", "21201x", "-1"):
+            refus = subprocess.run([programme, "-Serveur", CONTEXTE, "-Port", faux], env=env, capture_output=True, text=True,
+                                   timeout=DELAI_DEMARRAGE)
+            assert refus.returncode == 1 and "Port d'écoute incorrect : " + faux in refus.stderr, (faux, refus)
+        serveur = subprocess.Popen([programme, "-Serveur", CONTEXTE, "-Port", str(port)], env=env, stdout=subprocess.DEVNULL)
         try:
             sock = connecter(serveur, port)
             tampon = b""
