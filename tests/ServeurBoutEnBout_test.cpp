@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/socket.h>
+#include <netinet/in.h>
 #include <sys/un.h>
+#include <arpa/inet.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -109,6 +111,31 @@ private:
   std::optional<int> FStatut;
 };
 
+// A loopback port free when asked: each run listens on its own, as tests run side by side.
+uint16_t PortLibre() {
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t L = sizeof(A);
+  const bool LOk = ::bind(S, reinterpret_cast<sockaddr*>(&A), sizeof(A)) == 0 &&
+                   ::getsockname(S, reinterpret_cast<sockaddr*>(&A), &L) == 0;
+  ::close(S);
+  return LOk ? ntohs(A.sin_port) : 0;
+}
+
+// Whether something accepts connections on the loopback port.
+bool Ecoute(uint16_t APort) {
+  const int S = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in A{};
+  A.sin_family = AF_INET;
+  A.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  A.sin_port = htons(APort);
+  const bool LOk = ::connect(S, reinterpret_cast<sockaddr*>(&A), sizeof(A)) == 0;
+  ::close(S);
+  return LOk;
+}
+
 template <class F>
 bool AttendreQue(F ACondition, std::chrono::seconds ALimite = 120s) {
   const auto LFin = std::chrono::steady_clock::now() + ALimite;
@@ -137,6 +164,8 @@ protected:
            "  <Boolean nom=\"autoriserlancementserveursansservicent\" val=\"-1\"/>\n</Options>\n";
     platform::TMagasinParametres((D / "config/QvServer/parametres.xml").string())
         .EcrireValeur("Software\\Vexor Systemes\\Traces", "EtatsServeur", "1");
+    platform::TMagasinParametres((D / "config/QvServer/parametres.xml").string())
+        .EcrireValeur("Software\\Vexor Systemes\\QvServer", "PortTcpEcoute", std::to_string(Port));
   }
   // The data folder of the planning, found under the data root.
   fs::path DossierDonnees() {
@@ -154,6 +183,8 @@ protected:
   }
 
   test::TDossierTemporaireEssai D;
+  // The data server's port, given through the settings.
+  uint16_t Port = PortLibre();
   TSocketEcoute JournalSysteme{(D / "journal.sock").string()};
   std::vector<std::string> Environnement;
 };
@@ -162,8 +193,10 @@ TEST_F(ServeurBoutEnBout, DemarreMetSonPlanningEnServiceEtSArreteProprementSurSI
   TServeur S({"-Serveur", KContexte}, Environnement);
   ASSERT_TRUE(AttendreQue([&] { return Trace().find("à ServeurActif") != std::string::npos; })) << Trace();
   ASSERT_TRUE(AttendreQue([&] { return MessagesHistorique().find("Redémarrage du serveur") != std::string::npos; }));
+  EXPECT_TRUE(Ecoute(Port));
   S.Signaler(SIGTERM);
   EXPECT_EQ(S.Attendre(), 0);
+  EXPECT_FALSE(Ecoute(Port));
   const std::string LMessages = MessagesHistorique();
   const size_t LRedemarrage = LMessages.find("Redémarrage du serveur");
   ASSERT_NE(LRedemarrage, std::string::npos) << LMessages;

@@ -1,5 +1,6 @@
 #include "app/server/ApplicationServeurQV.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "app/configuration/PersistanceParametresApplicatif.h"
 #include "app/files/DossierSpecial.h"
 #include "app/framework/Antivirus.h"
+#include "app/framework/AttenteApplicationVcl.h"
 #include "app/framework/FournisseurFichierTemporaireApplicatif.h"
 #include "app/framework/GestionArret.h"
 #include "app/framework/GestionInstancesApplication.h"
@@ -25,6 +27,7 @@
 #include "app/server/ServeursDonneesServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
+#include "comm/reseau/ServeurReseau.h"
 #include "core/base/Attente.h"
 #include "core/base/Formater.h"
 #include "core/base/LigneDeCommande.h"
@@ -32,6 +35,7 @@
 #include "core/crypto/GestionChiffrementRSACertificat.h"
 #include "model/domains/Duree.h"
 #include "platform/JournalSysteme.h"
+#include "platform/MagasinParametres.h"
 
 namespace qv {
 
@@ -172,8 +176,13 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   // The users base and the description of this data server are the base instancier's
   // collaborators: made here, registered at their own steps.
   const TRef<TGestionBaseUtilisateursServeur> LUtilisateurs(Creer<TGestionBaseUtilisateursServeur>());
-  if (const std::optional<TGUID> LGuid = TGUID::Lire(ContexteExecution() ? ContexteExecution()->Identifiant() : ""))
-    LUtilisateurs->Ajouter(TServeursDonneesContexte::EnregistrementParDefaut(*LGuid, LDossiers->DossierDonnees()));
+  LireEcoute();
+  if (const std::optional<TGUID> LGuid = TGUID::Lire(ContexteExecution() ? ContexteExecution()->Identifiant() : "")) {
+    TypeServeurDonnees LEnregistrement = TServeursDonneesContexte::EnregistrementParDefaut(*LGuid, LDossiers->DossierDonnees());
+    LEnregistrement.ParametresPublication.AdresseIPEcoute = FAdresseEcoute;
+    LEnregistrement.ParametresPublication.PortTcpEcoute = FPortEcoute;
+    LUtilisateurs->Ajouter(std::move(LEnregistrement));
+  }
   FUtilisateurs = TRef<IGestionZurUrizUtilisateurs>(LUtilisateurs.Get());
   FInfosServeurDonnees = InterfaceDe<IInfosServeurDonneesEnCours>(Creer<TInfosServeurDonneesEnCoursContexte>(
       FUtilisateurs, ContexteExecution() ? ContexteExecution()->Identifiant() : std::string()));
@@ -225,10 +234,28 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   AjouterExtension(IGestionSessionsUtilisateurs::IID, InterfaceDe<IInterface>(Creer<TGestionSessionsServeur>()));
 }
 
+// The switch "Port", else the settings, else the embedded default: 127.0.0.1, port 21201.
+void TApplicationServeurQV::LireEcoute() {
+  const platform::TMagasinParametres LReglages(FichierReglagesServeur());
+  FAdresseEcoute = LReglages.LireValeur(KCleReglagesEcoute, "AdresseIPEcoute").value_or("127.0.0.1");
+  std::string LPort;
+  if (!TLigneDeCommande::ValeurParam("Port", LPort)) LPort = LReglages.LireValeur(KCleReglagesEcoute, "PortTcpEcoute").value_or("");
+  FPortEcoute = KPortServeurDonneesParDefaut;
+  if (LPort.empty()) return;
+  uint32_t LValeur = 0;
+  const auto [LFin, LErreur] = std::from_chars(LPort.data(), LPort.data() + LPort.size(), LValeur);
+  if (LErreur != std::errc{} || LFin != LPort.data() + LPort.size() || LValeur > 65535)
+    throw Exception(Formater("Port d'écoute incorrect : %s", {LPort}));
+  FPortEcoute = static_cast<uint16_t>(LValeur);
+}
+
 // Steps 25 to 31: the data server's endpoint and what hangs on it.
 void TApplicationServeurQV::InitialiserReseau() {
   Etape(25);
-  FServeur = TRef<TVxServeurDonnees>(Creer<TVxServeurDonnees>());
+  // Inactive until the state machine puts the planning in service.
+  FReseau = CreerServeurReseau(Boucle(), InformationApplication(), InterfaceDe<IAttente>(Creer<TAttenteApplicationVcl>(Boucle())),
+                               FAdresseEcoute, FPortEcoute, nullptr);
+  FServeur = FReseau->Serveur;
   AjouterExtension(IServeur::IID, TRef<IInterface>(static_cast<IServeur*>(FServeur.Get())));
   Etape(26);
   EnAttente("TControleurEtatApplication", {guid::IControleurEtatApplication});
@@ -247,6 +274,7 @@ void TApplicationServeurQV::InitialiserReseau() {
   LModule.ServeurDonnees = FServeur.Get();
   LModule.BaseAffichee = FBaseAffichee;
   LModule.Poste = InterfaceDe<IPosteLocal>(Creer<TPosteLocal>());
+  LModule.PortParDefaut = FPortEcoute;
   FModuleServeurDonnees = Creer<TModuleServeurDonneesQV>(std::move(LModule));
 }
 
@@ -461,6 +489,7 @@ void TApplicationServeurQV::Finaliser() {
   FMachineAEtats = nullptr;
   RetirerJusqua(IServeur::IID);
   FServeur = nullptr;
+  FReseau.reset();
   RetirerJusqua(guid::IInstanciateurProgression);
   TUtilZurUriz::LibererListeZurUrizs();
   FBaseAffichee = nullptr;

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "app/framework/ApplicationCommuneVexor.h"
@@ -15,6 +16,7 @@
 namespace qv {
 
 class TVxServeurDonnees;
+struct TServeurReseau;
 class TModuleServeurDonneesQV;
 class TJournalHttpPeriodiqueSimple;
 struct IGestionInstancesApplication;
@@ -31,6 +33,8 @@ struct IGestionArretApp;
 // The exit status of a second server refused in an execution context that already has one
 // (the stop reason's service code 1002).
 inline constexpr int KStatutServeurMemeContexte = 102;
+// Where the settings store keeps the data server's listening address and port.
+inline constexpr const char* KCleReglagesEcoute = "Software\\Vexor Systemes\\QvServer";
 
 class TApplicationServeurQV : public TApplicationCommuneVexor {
 public:
@@ -66,6 +70,7 @@ private:
   void InitialiserVerrouInstance();
   void InitialiserSessionsEtBases();
   void InitialiserReseau();
+  void LireEcoute();
   void InitialiserModeExclusifMessagesEtLogins();
   void InitialiserServiceSysteme();
   void InitialiserServicesServeur();
@@ -83,6 +88,11 @@ private:
   TRef<IInfosServeurDonneesEnCours> FInfosServeurDonnees;
   TRef<TJournalHttpPeriodiqueSimple> FJournalClientsMorts;
   TRef<TVxServeurDonnees> FServeur;
+  // The data server with its connector and network interlocutor; FServeur is its server.
+  std::unique_ptr<TServeurReseau> FReseau;
+  // Where the data server listens unless the planning's record says otherwise.
+  std::string FAdresseEcoute;
+  uint16_t FPortEcoute = 0;
   TModuleServeurDonneesQV* FModuleServeurDonnees = nullptr;
   TRef<IMachineAEtatsServeurQV> FMachineAEtats;
   TRef<IGestionArretApp> FGestionArret;

@@ -71,14 +71,14 @@ void TMachineAEtatsServeurQV::SetEtat(TypeEtatQvServeur AEtat) {
 
 void TMachineAEtatsServeurQV::Demarrer() {
   if (FDemarre) return;
-  C.ServeurDonnees->Invocateurs().GetInvocateur<TEvenementChangementActivationTcp>()->Abonner(
+  C.ServeurDonnees->GetGestionnaireEvenements().GetInvocateur<TEvenementChangementActivationTcp>()->Abonner(
       TEvenementChangementActivationTcp{TEvenementChangementActivationTcp::De<&TMachineAEtatsServeurQV::SurChangementActivationTcp>(this)});
   FDemarre = true;
 }
 
 void TMachineAEtatsServeurQV::Arreter() {
   if (!FDemarre) return;
-  C.ServeurDonnees->Invocateurs().GetInvocateur<TEvenementChangementActivationTcp>()->Desabonner(
+  C.ServeurDonnees->GetGestionnaireEvenements().GetInvocateur<TEvenementChangementActivationTcp>()->Desabonner(
       TEvenementChangementActivationTcp{TEvenementChangementActivationTcp::De<&TMachineAEtatsServeurQV::SurChangementActivationTcp>(this)});
   FDemarre = false;
 }

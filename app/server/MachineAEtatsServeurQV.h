@@ -11,7 +11,7 @@
 
 #include "app/server/GestionnaireZurUrizAffichee.h"
 #include "app/server/PosteLocal.h"
-#include "app/server/ServeurDonneesTcp.h"
+#include "comm/reseau/ClientServeur.h"
 #include "app/server/ServeursDonneesUtilisateurs.h"
 #include "app/server/SessionsServeur.h"
 #include "admin/configuration/InfosServeurDonneesEnCours.h"

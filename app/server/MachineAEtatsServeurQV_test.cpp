@@ -158,7 +158,7 @@ TEST_F(MachineAEtats, LesPlanningsQuiNeConviennentPasAttendentSansBaseOuInactifs
     Machine.Reset();
     E.Journal->Lignes.clear();
     E.Liste->Vider();
-    E.Enregistrement() = TServeursDonneesContexte::EnregistrementParDefaut(test::KContexteEssai, E.DossierDonnees);
+    E.Enregistrement() = test::EnregistrementEssai(test::KContexteEssai, E.DossierDonnees);
     E.Enregistrement().Ident = E.Numero;
   }
 }

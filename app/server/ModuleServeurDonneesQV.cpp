@@ -1,6 +1,7 @@
 #include "app/server/ModuleServeurDonneesQV.h"
 
 #include "app/server/GestionEtatModeExclusif.h"
+#include <algorithm>
 #include <filesystem>
 #include "core/serialisation/DictionnaireExtensions.h"
 
@@ -13,8 +14,8 @@ TEvenement TModuleServeurDonneesQV::Gestionnaire() {
 
 TModuleServeurDonneesQV::TModuleServeurDonneesQV(TypeCollaborateursModuleServeurDonnees ACollaborateurs) : C(std::move(ACollaborateurs)) {
   using T = TModuleServeurDonneesQV;
-  C.ServeurDonnees->SetCallbackInfosHote(TCallbackInfosHote::De<&T::SurInfosHote>(this));
-  auto& G = C.ServeurDonnees->Invocateurs();
+  C.ServeurDonnees->FOnCompleterInfosHostServeur = [this](int32_t, TEnvoiHostServeur& AHost) { SurInfosHote(AHost); };
+  auto& G = C.ServeurDonnees->GetGestionnaireEvenements();
   G.GetInvocateur<TEvenementQueryActivation>()->Abonner(Gestionnaire<TEvenementQueryActivation, &T::SurQueryActivation>());
   G.GetInvocateur<TEvenementQueryDesactivation>()->Abonner(Gestionnaire<TEvenementQueryDesactivation, &T::SurQueryDesactivation>());
   G.GetInvocateur<TEvenementChangementActivation>()->Abonner(Gestionnaire<TEvenementChangementActivation, &T::SurChangementActivation>());
@@ -29,9 +30,8 @@ TModuleServeurDonneesQV::~TModuleServeurDonneesQV() {
   using T = TModuleServeurDonneesQV;
   FAbonneurBases.reset();
   if (!C.ServeurDonnees) return;
-  C.ServeurDonnees->SetCallbackInfosHote({});
-  C.ServeurDonnees->SetCallbackSecondaire({});
-  auto& G = C.ServeurDonnees->Invocateurs();
+  C.ServeurDonnees->FOnCompleterInfosHostServeur = nullptr;
+  auto& G = C.ServeurDonnees->GetGestionnaireEvenements();
   G.GetInvocateur<TEvenementQueryActivation>()->Desabonner(Gestionnaire<TEvenementQueryActivation, &T::SurQueryActivation>());
   G.GetInvocateur<TEvenementQueryDesactivation>()->Desabonner(Gestionnaire<TEvenementQueryDesactivation, &T::SurQueryDesactivation>());
   G.GetInvocateur<TEvenementChangementActivation>()->Desabonner(
@@ -64,9 +64,9 @@ void TModuleServeurDonneesQV::SurQueryActivation(const TypeContexteActivation&) 
     throw EErreurMiseEnServiceServeurDonneesSansNomPublie("Vous devez d'abord renseigner le nom de publication de la base associée.",
                                                           "Mise en service impossible !");
   const TypeParametresPublication& P = LServeur.ParametresPublication;
-  C.ServeurDonnees->SetPortEcoute(P.PortTcpEcoute != 0 ? P.PortTcpEcoute : 21201);
+  C.ServeurDonnees->SetPort(P.PortTcpEcoute != 0 ? P.PortTcpEcoute : C.PortParDefaut);
   const bool LAdresseLocale = !P.AdresseIPEcoute.empty() && C.Poste && EstAdresseDuPoste(*C.Poste, P.AdresseIPEcoute, true);
-  C.ServeurDonnees->SetAdresseIPEcoute(LAdresseLocale ? P.AdresseIPEcoute : std::string());
+  C.ServeurDonnees->SetAdresseLocale(LAdresseLocale ? P.AdresseIPEcoute : std::string());
 }
 
 void TModuleServeurDonneesQV::SurQueryDesactivation(const TypeContexteDesactivation&) {
@@ -76,7 +76,7 @@ void TModuleServeurDonneesQV::SurQueryDesactivation(const TypeContexteDesactivat
         "Un utilisateur est en mode \"Usage exclusif\". Il est impossible d'arrêter la mise en service.", std::string());
 }
 
-void TModuleServeurDonneesQV::SurChangementActivation(TypeGenreChangementActivation AGenre, bool AActifAvant, bool AActifApres) {
+void TModuleServeurDonneesQV::SurChangementActivation(TypeGenreEvenementChangementActivation AGenre, bool AActifAvant, bool AActifApres) {
   if (AGenre == ECA_Pre) {
     if (AActifAvant || !AActifApres || !FZurUriz || !FZurUriz->EstChargee()) return;
     if (FZurUriz->SessionModifiee() || FZurUriz->VersionBase() != FZurUriz->VersionBaseLue() || FZurUriz->EnEtat(KEtatAReecrire))
@@ -96,20 +96,21 @@ void TModuleServeurDonneesQV::SurDesactivationImminente(TypeModeDeconnexionAppli
   if (C.NotifDeconnexion) C.NotifDeconnexion->SurDeconnexionImminente(AMode);
 }
 
-void TModuleServeurDonneesQV::SurDeconnecteClient(const TypeClientDeconnecte& AClient, TypeModeDeconnexionApplicatif AMode,
-                                                  uint32_t ADelaiMs) {
-  if (C.NotifDeconnexion) C.NotifDeconnexion->SurDeconnecteClient(AClient.IdentConnexion, AClient.IdentConnexionServeur, AMode, ADelaiMs);
+void TModuleServeurDonneesQV::SurDeconnecteClient(const TypeClientIP& AClient, TypeModeDeconnexionApplicatif AMode, int32_t ADelaiMs) {
+  if (C.NotifDeconnexion)
+    C.NotifDeconnexion->SurDeconnecteClient(static_cast<uint32_t>(AClient.IdentConnexion), static_cast<uint32_t>(AClient.IdentConnexionServeur),
+                                            AMode, static_cast<uint32_t>(std::max(ADelaiMs, 0)));
 }
 
-void TModuleServeurDonneesQV::SurInfosHote(TypeInfosHoteServeur& AInfos) {
+void TModuleServeurDonneesQV::SurInfosHote(TEnvoiHostServeur& AHost) {
   if (FZurUriz) {
-    AInfos.NomFichier = std::filesystem::path(FZurUriz->GetNomFichier()).filename().string();
-    AInfos.IdentifiantBase = FZurUriz->GetIdentifiantBase();
+    AHost.FNomFichier = std::filesystem::path(FZurUriz->GetNomFichier()).filename().string();
+    AHost.FIdentifiantBase = FZurUriz->GetIdentifiantBase();
   }
   TypeServeurDonnees LServeur;
-  AInfos.NomPlanning = LireServeurDonnees(LServeur) ? LServeur.NomPublie : std::string();
-  AInfos.EstUneBaseClient = FBaseXi && C.EstUneBaseClient;
-  AInfos.IdentServeurDonnees = C.InfosServeurDonneesEnCours ? C.InfosServeurDonneesEnCours->IdentServeurDonnees() : 0;
+  AHost.FNomPlanning = LireServeurDonnees(LServeur) ? LServeur.NomPublie : std::string();
+  AHost.FEstUneBaseClient = FBaseXi && C.EstUneBaseClient;
+  AHost.FIdentServeurDonnees = C.InfosServeurDonneesEnCours ? C.InfosServeurDonneesEnCours->IdentServeurDonnees() : 0;
 }
 
 void TModuleServeurDonneesQV::SurEvenementBase(TZurUriz& ABase, TypeEvenementZurUriz AEvenement) {

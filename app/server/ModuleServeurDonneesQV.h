@@ -9,9 +9,9 @@
 
 #include "app/server/GestionnaireZurUrizAffichee.h"
 #include "app/server/PosteLocal.h"
-#include "app/server/ServeurDonneesTcp.h"
 #include "app/server/ServeursDonneesUtilisateurs.h"
 #include "admin/configuration/InfosServeurDonneesEnCours.h"
+#include "comm/reseau/ClientServeur.h"
 #include "core/base/ContexteExecution.h"
 #include "core/serialisation/PersistanceParametresApplicatif.h"
 #include "model/basefiles/ListeZurUrizs.h"
@@ -43,6 +43,8 @@ struct TypeCollaborateursModuleServeurDonnees {
   TRef<IPosteLocal> Poste;
   // The clients' disconnection notifications; nil while no public interlocutor exists.
   TRef<INotifCSDeconnexion> NotifDeconnexion;
+  // The listening port when the record gives none (0: the system's choice).
+  uint16_t PortParDefaut = 21201;
   // The planning base's client-copy flag for the host announcement, until the planning base
   // carries it.
   bool EstUneBaseClient = false;
@@ -58,10 +60,10 @@ public:
 private:
   void SurQueryActivation(const TypeContexteActivation& AContexte);
   void SurQueryDesactivation(const TypeContexteDesactivation& AContexte);
-  void SurChangementActivation(TypeGenreChangementActivation AGenre, bool AActifAvant, bool AActifApres);
+  void SurChangementActivation(TypeGenreEvenementChangementActivation AGenre, bool AActifAvant, bool AActifApres);
   void SurDesactivationImminente(TypeModeDeconnexionApplicatif AMode);
-  void SurDeconnecteClient(const TypeClientDeconnecte& AClient, TypeModeDeconnexionApplicatif AMode, uint32_t ADelaiMs);
-  void SurInfosHote(TypeInfosHoteServeur& AInfos);
+  void SurDeconnecteClient(const TypeClientIP& AClient, TypeModeDeconnexionApplicatif AMode, int32_t ADelaiMs);
+  void SurInfosHote(TEnvoiHostServeur& AHost);
   void SurEvenementBase(TZurUriz& ABase, TypeEvenementZurUriz AEvenement);
   void Enregistrer();
   bool LireServeurDonnees(TypeServeurDonnees& AServeur);

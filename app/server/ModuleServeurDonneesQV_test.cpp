@@ -51,6 +51,7 @@ protected:
     C.BaseAffichee = E.BaseAffichee;
     C.Poste = TRef<IPosteLocal>(E.Poste.Get());
     C.NotifDeconnexion = TRef<INotifCSDeconnexion>(Notif.Get());
+    C.PortParDefaut = 0;
     Module.reset(Creer<TModuleServeurDonneesQV>(std::move(C)));
   }
   // The refusal's class and message, or "" when the activation went through.
@@ -76,12 +77,9 @@ struct CasActivation {
 
 TEST_F(ModuleServeurDonnees, LesRefusDeMiseEnService) {
   EXPECT_EQ(Activer(), "EErreurMiseEnServiceBaseNonChargee: Vous devez charger une base avant d'activer le planning.");
+  // A modified base is saved as the activation begins, before the question is asked.
   const std::vector<CasActivation> LCas = {
-      {"base modifiée", [](auto& E) { E.Liste->ZurUriz(0)->CommencerSession(); },
-       "EErreurMiseEnServiceBaseNonSauvee: Vous devez enregistrer la base avant de la mettre en service."},
-      {"base d'une autre version (trois premiers nombres)",
-       [](auto& E) { E.Liste->ZurUriz(0)->PreparerConvertisseurs(TypeVersion{{2031, 2, 0, 0}}, false); },
-       "EErreurMiseEnServiceBaseNonSauvee: Vous devez enregistrer la base avant de la mettre en service."},
+      {"base modifiée", [](auto& E) { E.Liste->ZurUriz(0)->CommencerSession(); }, ""},
       {"fichier inaccessible",
        [](auto& E) {
          E.Liste->ZurUriz(0)->FermerFichiers();
@@ -91,40 +89,76 @@ TEST_F(ModuleServeurDonnees, LesRefusDeMiseEnService) {
       {"sans nom publié", [](auto& E) { E.Enregistrement().NomPublie.clear(); },
        "EErreurMiseEnServiceServeurDonneesSansNomPublie: Vous devez d'abord renseigner le nom de publication de la base associée. "
        "[Mise en service impossible !]"},
+      // Last: the base written in the other version no longer opens here.
+      {"base d'une autre version (trois premiers nombres)",
+       [](auto& E) { E.Liste->ZurUriz(0)->PreparerConvertisseurs(TypeVersion{{2031, 2, 0, 0}}, false); },
+       "EErreurMiseEnServiceBaseNonSauvee: Vous devez enregistrer la base avant de la mettre en service."},
   };
   for (const CasActivation& C : LCas) {
     SCOPED_TRACE(C.Nom);
     E.OuvrirBase();
     C.Preparer(E);
     EXPECT_EQ(Activer(), C.Refus);
-    EXPECT_FALSE(E.Serveur->GetActif());
+    EXPECT_EQ(E.Serveur->GetActif(), *C.Refus == 0);
+    if (E.Serveur->GetActif()) {
+      EXPECT_FALSE(E.Liste->ZurUriz(0)->SessionModifiee());
+      E.Serveur->Desactiver({}, false);
+    }
     E.Enregistrement().NomPublie = "QvServer";
   }
 }
 
+// Refuses every activation once it has seen where the server would listen.
+struct TRefusEssai {
+  void Sur(const TypeContexteActivation&) {
+    Port = Serveur->GetPort();
+    Adresse = Serveur->GetAdresseLocale();
+    throw Exception("refusé");
+  }
+  TVxServeurDonnees* Serveur;
+  uint16_t Port = 0;
+  std::string Adresse;
+};
+
 TEST_F(ModuleServeurDonnees, LePortEtLAdresseDEcouteViennentDeLEnregistrement) {
+  TRefusEssai LRefus{E.Serveur.Get(), 0, {}};
+  const TEvenementQueryActivation LAbonne{TEvenementQueryActivation::De<&TRefusEssai::Sur>(&LRefus)};
+  auto& G = E.Serveur->GetGestionnaireEvenements();
+  // Subscribed after the module: it sees what the module prepared.
+  G.GetInvocateur<TEvenementQueryActivation>()->Abonner(LAbonne);
   struct Cas {
     uint16_t Port;
     std::string Adresse;
     uint16_t PortAttendu;
     std::string AdresseAttendue;
   };
-  for (const Cas& C : {Cas{0, "192.168.10.5", 21201, "192.168.10.5"}, Cas{4000, "10.1.2.3", 4000, ""},
+  E.OuvrirBase();
+  for (const Cas& C : {Cas{0, "192.168.10.5", 0, "192.168.10.5"}, Cas{4000, "10.1.2.3", 4000, ""},
                        Cas{4001, "127.0.0.1", 4001, "127.0.0.1"}, Cas{4002, "", 4002, ""}}) {
-    E.OuvrirBase();
+    SCOPED_TRACE(C.Port);
     E.Enregistrement().ParametresPublication.PortTcpEcoute = C.Port;
     E.Enregistrement().ParametresPublication.AdresseIPEcoute = C.Adresse;
-    EXPECT_EQ(Activer(), "");
-    EXPECT_EQ(E.Serveur->GetPortEcoute(), C.PortAttendu);
-    EXPECT_EQ(E.Serveur->GetAdresseIPEcoute(), C.AdresseAttendue);
-    EXPECT_EQ(E.Liste->BaseXi(0)->ModeBase(), 1);
-    E.Serveur->Desactiver({}, false);
+    EXPECT_THROW(E.Serveur->Activer({}, false), Exception);
+    EXPECT_EQ(LRefus.Port, C.PortAttendu);
+    EXPECT_EQ(LRefus.Adresse, C.AdresseAttendue);
+    EXPECT_FALSE(E.Serveur->GetActif());
   }
-  // A record that does not exist refuses nothing and leaves the port as it was.
+  // A record that does not exist leaves the port as it was.
+  const TGUID LGuid = E.Enregistrement().GUID;
   E.Enregistrement().GUID = TGUID::Nouveau();
-  E.Serveur->SetPortEcoute(5555);
+  E.Serveur->SetPort(5555);
+  EXPECT_THROW(E.Serveur->Activer({}, false), Exception);
+  EXPECT_EQ(LRefus.Port, 5555);
+  G.GetInvocateur<TEvenementQueryActivation>()->Desabonner(LAbonne);
+  // Port 0 in the record and as the default: the system's choice, on the loopback.
+  E.Enregistrement().GUID = LGuid;
+  E.Enregistrement().ParametresPublication.PortTcpEcoute = 0;
+  E.Enregistrement().ParametresPublication.AdresseIPEcoute = "127.0.0.1";
   EXPECT_EQ(Activer(), "");
-  EXPECT_EQ(E.Serveur->GetPortEcoute(), 5555);
+  EXPECT_TRUE(E.Serveur->GetActif());
+  EXPECT_NE(E.Serveur->GetPort(), 0);
+  EXPECT_EQ(E.Serveur->GetAdresseLocale(), "127.0.0.1");
+  E.Serveur->Desactiver({}, false);
 }
 
 TEST_F(ModuleServeurDonnees, LArretEstRefuseEnModeExclusifEtLaBaseEstEnregistreeApres) {
@@ -152,15 +186,20 @@ TEST_F(ModuleServeurDonnees, LArretEstRefuseEnModeExclusifEtLaBaseEstEnregistree
 
 TEST_F(ModuleServeurDonnees, LAnnonceDeLHoteEtLesDeconnexions) {
   E.OuvrirBase();
-  const TypeInfosHoteServeur L = E.Serveur->InfosHote();
-  EXPECT_EQ(L.NomFichier, "Planning.qvb");
-  EXPECT_EQ(L.NomPlanning, "QvServer");
-  EXPECT_EQ(L.IdentifiantBase, E.Liste->ZurUriz(0)->GetIdentifiantBase());
-  EXPECT_EQ(L.IdentServeurDonnees, 77u);
-  E.Serveur->SignalerDeconnexionClient({3, 9}, MDA_Aucun, 1500);
+  TEnvoiHostServeur L;
+  ASSERT_TRUE(E.Serveur->FOnCompleterInfosHostServeur);
+  E.Serveur->FOnCompleterInfosHostServeur(1, L);
+  EXPECT_EQ(L.FNomFichier, "Planning.qvb");
+  EXPECT_EQ(L.FNomPlanning, "QvServer");
+  EXPECT_EQ(L.FIdentifiantBase, E.Liste->ZurUriz(0)->GetIdentifiantBase());
+  EXPECT_EQ(L.FIdentServeurDonnees, 77u);
+  TypeClientIP LClient;
+  LClient.IdentConnexion = 3;
+  LClient.IdentConnexionServeur = 9;
+  E.Serveur->GetGestionnaireEvenements().Invocateur<TEvenementDeconnecteClient>()(LClient, MDA_Aucun, 1500);
   EXPECT_EQ(Notif->Journal, "client 3/9 1500;");
   Module.reset();
-  EXPECT_FALSE(E.Serveur->GetCallbackInfosHote());
+  EXPECT_FALSE(E.Serveur->FOnCompleterInfosHostServeur);
   EXPECT_EQ(Activer(), "");  // nobody refuses any more
 }
 

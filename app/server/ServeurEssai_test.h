@@ -1,6 +1,7 @@
 // What the server runtime tests share: a journal that keeps its entries, a machine with known
 // names and addresses, the planning's record in a users base of one record, a list of bases
-// over the record model's small test bases, and the data server that opens nothing.
+// over the record model's small test bases, and the data server, which listens on the loopback
+// on a port the system chooses.
 #pragma once
 
 #include <string>
@@ -8,14 +9,16 @@
 
 #include "app/server/GestionnaireZurUrizAffichee.h"
 #include "app/server/PosteLocal.h"
-#include "app/server/ServeurDonneesTcp.h"
 #include "app/server/ServeursDonneesUtilisateurs.h"
 #include "admin/configuration/InfosServeurDonneesEnCours.h"
+#include "comm/reseau/ClientServeur.h"
 #include "core/base/AdminJournalEvenement.h"
 #include "core/base/ContexteExecution.h"
 #include "core/base/FichiersEssai_test.h"
+#include "core/base/InformationApplicationEssai_test.h"
 #include "model/basefiles/InstanciateurEssai_test.h"
 #include "model/basefiles/ListeZurUrizs.h"
+#include "platform/BouclePrincipale.h"
 
 namespace qv::test {
 
@@ -55,12 +58,24 @@ struct TInfosServeurEssai : TAvecInterfaces<TObjetInterfacable, IInfosServeurDon
 
 inline constexpr TGUID KContexteEssai = TGUID::De("{0B9E4C21-7F35-4A8D-9C60-2E1D5B7A3F84}");
 
+// The planning's record, listening on the loopback on a port of the system's choice.
+inline TypeServeurDonnees EnregistrementEssai(const TGUID& AContexte, const std::string& ADossierDonnees) {
+  TypeServeurDonnees L = TServeursDonneesContexte::EnregistrementParDefaut(AContexte, ADossierDonnees);
+  L.ParametresPublication.AdresseIPEcoute = "127.0.0.1";
+  L.ParametresPublication.PortTcpEcoute = 0;
+  return L;
+}
+
 struct TEnvironnementServeurEssai {
+  TEnvironnementServeurEssai() { Serveur->SetAdresseLocale("127.0.0.1"); }
   TDossierTemporaireEssai Dossier;
   std::string DossierDonnees = Dossier.Chemin().string() + "/";
   TRef<TServeursDonneesContexte> Utilisateurs{Creer<TServeursDonneesContexte>()};
-  uint32_t Numero = Utilisateurs->Ajouter(TServeursDonneesContexte::EnregistrementParDefaut(KContexteEssai, DossierDonnees));
-  TRef<TVxServeurDonnees> Serveur{Creer<TVxServeurDonnees>()};
+  uint32_t Numero = Utilisateurs->Ajouter(EnregistrementEssai(KContexteEssai, DossierDonnees));
+  platform::TBouclePrincipale Boucle;
+  TRef<TVxServeurDonnees> Serveur{
+      Creer<TVxServeurDonnees>(Boucle, InterfaceDe<IInformationApplication>(Creer<TInformationApplicationEssai<>>()), 0,
+                               TypeProduitsVexorSystemes{}, nullptr, nullptr)};
   TRef<TJournalAdminEssai> Journal{Creer<TJournalAdminEssai>()};
   TRef<TPosteEssai> Poste{Creer<TPosteEssai>()};
   TRef<TInstanciateurEssai> Instanciateur{Creer<TInstanciateurEssai>()};

@@ -283,6 +283,10 @@ TVxServeur::TVxServeur(platform::TBouclePrincipale& ABoucle, TRef<IInformationAp
   SetProduitsCompatibles(AProduitsCompatibles);
 }
 
+TVxServeur::~TVxServeur() {
+  if (FCommunication) SansException([this] { FCommunication->Desactiver(MDA_Aucun); });
+}
+
 void TVxServeur::SetPort(uint16_t APort) {
   FCommunication->SetPortLocal(APort);
   if (FPortParDefaut == 0) FPortParDefaut = APort;

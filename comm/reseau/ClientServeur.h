@@ -177,6 +177,8 @@ public:
   // AJournalClientsMorts goes to the communication; AJournal receives the stops on fault.
   TVxServeur(platform::TBouclePrincipale& ABoucle, TRef<IInformationApplication> AInformationApplication, uint16_t APort,
              TypeProduitsVexorSystemes AProduitsCompatibles, TRef<ICustomJournal> AJournalClientsMorts, TRef<ICustomJournal> AJournal);
+  // Stops listening while the server's own handlers of the communication can still run.
+  ~TVxServeur() override;
 
   // ICommuniquantReseau through IServeur.
   bool GetActif() override { return TVxClientServeur::GetActif(); }

@@ -189,6 +189,24 @@ TEST_F(ObjetsClientServeur, TheFirstNonZeroPortIsTheDefault) {
   EXPECT_EQ(LClient->GetPort(), 21500);
 }
 
+// Released while listening, with a client still connected: the server stops while its own
+// handlers can still run, the client sees the end and the port is free again.
+TEST_F(ObjetsClientServeur, AServerReleasedWhileListeningStopsCleanly) {
+  TRef<TVxServeurDonnees> LServeur(Creer<TVxServeurDonnees>(Boucle, IdentiteEssai(), 0, TypeProduitsVexorSystemes{}, nullptr, nullptr));
+  LServeur->SetAdresseLocale("127.0.0.1");
+  LServeur->Activer(TypeContexteActivation{}, false);
+  const uint16_t LPort = LServeur->PortEcoute();
+  ASSERT_NE(LPort, 0);
+  const TRef<TVxClientDonnees> LClient(Creer<TVxClientDonnees>(Boucle, IdentiteEssai(), nullptr));
+  LClient->Connecter("127.0.0.1", LPort);
+  ASSERT_TRUE(Tourner(Boucle, [&] { return LClient->EstConnecte(); }));
+  LServeur = nullptr;
+  EXPECT_TRUE(Tourner(Boucle, [&] { return !LClient->EstConnecte(); }));
+  const TRef<TVxServeurDonnees> LSuivant(Creer<TVxServeurDonnees>(Boucle, IdentiteEssai(), LPort, TypeProduitsVexorSystemes{}, nullptr, nullptr));
+  LSuivant->SetAdresseLocale("127.0.0.1");
+  EXPECT_NO_THROW(LSuivant->Activer(TypeContexteActivation{}, false));
+}
+
 TEST_F(ObjetsClientServeur, TheVersionTestOfAServerHostMessage) {
   const TRef<TVxClientDonnees> LClient(Creer<TVxClientDonnees>(Boucle, IdentiteEssai(PVX_QV, {{2024, 1, 0, 0}}), nullptr));
   struct Cas {

@@ -13,9 +13,9 @@ TServeurReseau::~TServeurReseau() {
   if (Gestionnaire) Gestionnaire->Vider();
 }
 
-std::unique_ptr<TServeurReseau> InstallerServeurReseau(platform::TBouclePrincipale& ABoucle, TRef<IInformationApplication> AIdentite,
-                                                       TRef<IAttente> AAttente, const std::string& AAdresse, uint16_t APort,
-                                                       TRef<IGestionnaireInterlocuteurs> AGestionnaire) {
+std::unique_ptr<TServeurReseau> CreerServeurReseau(platform::TBouclePrincipale& ABoucle, TRef<IInformationApplication> AIdentite,
+                                                   TRef<IAttente> AAttente, const std::string& AAdresse, uint16_t APort,
+                                                   TRef<IGestionnaireInterlocuteurs> AGestionnaire) {
   auto L = std::make_unique<TServeurReseau>();
   L->Serveur = TRef<TVxServeurDonnees>(
       Creer<TVxServeurDonnees>(ABoucle, std::move(AIdentite), APort, TypeProduitsVexorSystemes{}, nullptr, nullptr));
@@ -30,6 +30,13 @@ std::unique_ptr<TServeurReseau> InstallerServeurReseau(platform::TBouclePrincipa
     AGestionnaire->Publier(TRef<IInterlocuteur>(L->Interlocuteur.Get()));
     L->Gestionnaire = std::move(AGestionnaire);
   }
+  return L;
+}
+
+std::unique_ptr<TServeurReseau> InstallerServeurReseau(platform::TBouclePrincipale& ABoucle, TRef<IInformationApplication> AIdentite,
+                                                       TRef<IAttente> AAttente, const std::string& AAdresse, uint16_t APort,
+                                                       TRef<IGestionnaireInterlocuteurs> AGestionnaire) {
+  auto L = CreerServeurReseau(ABoucle, std::move(AIdentite), std::move(AAttente), AAdresse, APort, std::move(AGestionnaire));
   L->Serveur->Activer(TypeContexteActivation{}, false);
   return L;
 }

@@ -27,7 +27,14 @@ struct TServeurReseau {
   ~TServeurReseau();
 };
 
-// Raises what the activation raises (an address in use, a refusal of a subscriber).
+// The whole set, the server still inactive: its owner activates it when the data server goes
+// into service.
+std::unique_ptr<TServeurReseau> CreerServeurReseau(platform::TBouclePrincipale& ABoucle, TRef<IInformationApplication> AIdentite,
+                                                   TRef<IAttente> AAttente, const std::string& AAdresse, uint16_t APort,
+                                                   TRef<IGestionnaireInterlocuteurs> AGestionnaire);
+
+// The same set, listening. Raises what the activation raises (an address in use, a refusal of
+// a subscriber).
 std::unique_ptr<TServeurReseau> InstallerServeurReseau(platform::TBouclePrincipale& ABoucle, TRef<IInformationApplication> AIdentite,
                                                        TRef<IAttente> AAttente, const std::string& AAdresse, uint16_t APort,
                                                        TRef<IGestionnaireInterlocuteurs> AGestionnaire);
