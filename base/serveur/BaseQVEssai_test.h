@@ -115,15 +115,18 @@ inline size_t RemplirBase(TBaseQVEssai& ABase, uint32_t AGraine, size_t ANombre)
           *reinterpret_cast<TypeChaineChiffree*>(P + C->Offset()) =
               TypeChaineChiffree::Create(TexteAleatoire(LAlea, 6 + LAlea() % 10), LChiffreur);
       }
-      for (TReferencement* R : LTable->Referencements())
+      for (TReferencement* R : LTable->Referencements()) {
+        // A source named by its genre is stored as mandatory, whatever the table allows.
+        const bool LParGenre = dynamic_cast<TReferencementParGenre*>(R) != nullptr;
         R->TransformerReference(LArticle.Get(), [&](TXiClientServeur_* ACible, uint32_t, bool AParIdent, bool ANulAutorise,
                                                     const TAccepterClasseCible&) -> uint32_t {
           std::vector<uint32_t> LNumeros;
           for (uint32_t N : *ACible) LNumeros.push_back(N);
-          if (LNumeros.empty() || (ANulAutorise && LAlea() % 4 == 0)) return 0;
+          if (LNumeros.empty() || (ANulAutorise && !LParGenre && LAlea() % 4 == 0)) return 0;
           const uint32_t N = LNumeros[LAlea() % LNumeros.size()];
           return AParIdent ? ACible->IdentDeNumero(N) : N;
         });
+      }
       try {
         if (LTable->Ajouter(LArticle.Get())) ++LAjouts;
       } catch (const Exception&) {
