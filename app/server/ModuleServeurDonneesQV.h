@@ -12,6 +12,7 @@
 #include "app/server/ServeursDonneesUtilisateurs.h"
 #include "admin/configuration/InfosServeurDonneesEnCours.h"
 #include "comm/reseau/ClientServeur.h"
+#include "comm/reseau/ServeurReseau.h"
 #include "core/base/ContexteExecution.h"
 #include "core/serialisation/PersistanceParametresApplicatif.h"
 #include "model/basefiles/ListeZurUrizs.h"
@@ -44,7 +45,7 @@ struct TypeCollaborateursModuleServeurDonnees {
   // The clients' disconnection notifications; nil while no public interlocutor exists.
   TRef<INotifCSDeconnexion> NotifDeconnexion;
   // The listening port when the record gives none (0: the system's choice).
-  uint16_t PortParDefaut = 21201;
+  uint16_t PortParDefaut = KPortServeurDonneesParDefaut;
   // The planning base's client-copy flag for the host announcement, until the planning base
   // carries it.
   bool EstUneBaseClient = false;

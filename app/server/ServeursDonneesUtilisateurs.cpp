@@ -1,5 +1,7 @@
 #include "app/server/ServeursDonneesUtilisateurs.h"
 
+#include "comm/reseau/ServeurReseau.h"
+
 namespace qv {
 
 TypeServeurDonnees TServeursDonneesContexte::EnregistrementParDefaut(const TGUID& AContexte, const std::string& ADossierDonnees) {
@@ -11,7 +13,7 @@ TypeServeurDonnees TServeursDonneesContexte::EnregistrementParDefaut(const TGUID
   if (!LDossier.empty() && LDossier.back() != '/') LDossier += '/';
   L.FichierBase = LDossier + "Planning.qvb";
   L.ParametresPublication.AdresseIPEcoute = "127.0.0.1";
-  L.ParametresPublication.PortTcpEcoute = 21201;
+  L.ParametresPublication.PortTcpEcoute = KPortServeurDonneesParDefaut;
   return L;
 }
 
