@@ -9,6 +9,7 @@
 #include "base/requetes/Requetes_CalculMoyenne.h"
 #include "base/requetes/Requetes_JourFerie.h"
 #include "base/requetes/Requetes_TypologieCours.h"
+#include "base/requetes/notation/Requetes_Notation.h"
 #include "base/tables/RequetesVisu_Ponderation.h"
 #include "base/tables/RequetesVisu_TypologieCours.h"
 #include "CommunProduits/fichiers/XiFichierExterne.h"

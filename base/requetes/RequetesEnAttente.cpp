@@ -2,9 +2,11 @@
 
 #include "base/parametres/ParametresTemps.h"
 #include "base/tables/TableQV_Cours.h"
+#include "base/tables/TableQV_Partition.h"
 #include "base/tables/TableQV_RelationCours.h"
 #include "base/tables/TableQV_RelationCoutProfesseur.h"
 #include "base/tables/TableQV_RelationRessourceEleve.h"
+#include "base/tables/TableQV_RelationRessourcePartition.h"
 #include "base/tables/TableQV_Ressource.h"
 #include "core/base/EnsembleTrie.h"
 
@@ -60,6 +62,72 @@ uint32_t TRequetesProfesseurs::CoutHoraireDuProfesseur(uint32_t ANumeroProfesseu
   if (const uint32_t R = LCouts.NumeroParProfesseurPromotion(ANumeroProfesseur, ANumeroPromotion))
     return LCouts.ChampDe(R, &TypeRelationCoutProfesseur::NumeroCout);
   return LProfesseur->NumeroCoutHoraire;
+}
+
+TypeEnsemble<uint32_t> TRequetesClasses::EnsembleTDEtOptionsDeClasse(uint32_t AClasse) const {
+  const TXiRessource& LRessources = *Entree<TXiRessource>();
+  TypeEnsemble<uint32_t> L;
+  if (!LRessources.Existe(AClasse) || LRessources.GenreRessource(AClasse) != qv::Classe) return L;
+  const TXiRelationRessourcePartition& LRelations = *Entree<TXiRelationRessourcePartition>();
+  for (uint32_t P : Entree<TXiPartition>()->PartitionsDeLaClasse(AClasse))
+    for (uint32_t R : LRelations.RessourcesDeLaPartition(P)) {
+      const TypeRessource* LRessource = LRessources.ArticleDeNumero(R, mlNil);
+      if (LRessource && (LRessource->Genre == TD || LRessource->Genre == Option)) L.Add(R);
+    }
+  return L;
+}
+
+uint32_t TRequetesClasses::ClasseDeTDOuOption(uint32_t ARessource) const {
+  return Entree<TXiPartition>()->ClasseDeLaPartition(Entree<TXiRelationRessourcePartition>()->PartitionDeLaRessource(ARessource));
+}
+
+uint32_t TRequetesRessources::NumeroRessourcePrincipale(uint32_t ARessource) const {
+  const TypeRessource* L = Entree<TXiRessource>()->ArticleDeNumero(ARessource, mlNil);
+  if (!L) return 0;
+  if (L->Genre == TD || L->Genre == Option) return Entree<TRequetesClasses>()->ClasseDeTDOuOption(ARessource);
+  return ARessource;
+}
+
+std::vector<uint32_t> TRequetesRessources::ListeRessourcesComposantes(uint32_t ARessource) const {
+  return Entree<TRequetesClasses>()->EnsembleTDEtOptionsDeClasse(ARessource).Items();
+}
+
+namespace {
+// The dates of a membership; none stored means the whole year.
+TIntervalDatetimeDynArray DatesDuMembre(const TypeRelationRessourceEleve& AMembre) {
+  if (!AMembre.Dates.empty()) return AMembre.Dates;
+  return {{TXiRelationRessourceEleve::DateDebutIllimitee(), TXiRelationRessourceEleve::DateFinIllimitee()}};
+}
+}  // namespace
+
+TypeEnsemble<uint32_t> TRequetesEleves::ElevesDeLaRessource(uint32_t ARessource, TIntervalles AIntervalles) const {
+  const TXiRelationRessourceEleve& LMembres = *Entree<TXiRelationRessourceEleve>();
+  const TypeGenreRessource LGenre = Entree<TXiRessource>()->GenreRessource(ARessource);
+  TypeEnsemble<uint32_t> L;
+  for (uint32_t R : LMembres.ElevesDeLaRessource(LGenre, ARessource)) {
+    const TypeRelationRessourceEleve& LMembre = LMembres.ArticleExistant(R);
+    if (IntervallesSeChevauchent(DatesDuMembre(LMembre), AIntervalles)) L.Add(LMembre.NumeroEleve);
+  }
+  return L;
+}
+
+bool TRequetesEleves::EleveDansRessourceEntreDates(uint32_t AEleve, uint32_t ARessource, TDateTime ADebut, TDateTime AFin) const {
+  const TXiRelationRessourceEleve& LMembres = *Entree<TXiRelationRessourceEleve>();
+  const TypeRelationRessourceEleve* LMembre = LMembres.ArticleDeNumero(LMembres.ChercherRelation(AEleve, ARessource), mlNil);
+  if (!LMembre) return false;
+  const TypeIntervalDateTime LIntervalle{ADebut, AFin};
+  return IntervallesSeChevauchent(DatesDuMembre(*LMembre), TIntervalles(&LIntervalle, 1));
+}
+
+TypeDureesSeances TRequetesSeance::DureeSeancesEleveEntreDates(uint32_t, std::span<const uint32_t>, uint32_t, TDateTime,
+                                                               TDateTime) const {
+  return {};
+}
+
+void TRequetesAbsenceEleve::DureesAbsencesEntreDates(uint32_t, std::span<const uint32_t>, uint32_t, TDateTime, TDateTime,
+                                                     TypeDuree& ADureeNonReglees, TypeDuree& ADureeAppelNonReglees,
+                                                     TypeDuree& ADureeReglees, TypeDuree& ADureeAppelReglees) const {
+  ADureeNonReglees = ADureeAppelNonReglees = ADureeReglees = ADureeAppelReglees = 0;
 }
 
 }  // namespace qv

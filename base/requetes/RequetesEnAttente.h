@@ -3,13 +3,18 @@
 // calls them. QV_REQUETES_EN_ATTENTE(TRequetesNom) declares one such class.
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "CommunProduits/tables/TableEnAttente.h"
 #include "base/parametres/RequetesXiQV.h"
+#include "core/base/EnsembleTrie.h"
 #include "core/base/vocabulary/Cours.h"
+#include "model/domains/Calendrier.h"
 #include "model/domains/Domaine.h"
+#include "model/domains/Duree.h"
+#include "model/domains/IntervalDateTime.h"
 #include "model/domains/Vocabulaire.h"
 
 namespace qv {
@@ -59,7 +64,6 @@ QV_REQUETES_EN_ATTENTE(TRequetesAdministreUtilisateur)
 QV_REQUETES_EN_ATTENTE(TRequetesArchivageDocument)
 QV_REQUETES_EN_ATTENTE(TRequetesAuthentifiant)
 QV_REQUETES_EN_ATTENTE(TRequetesCalendrier)
-QV_REQUETES_EN_ATTENTE(TRequetesClasses)
 QV_REQUETES_EN_ATTENTE(TRequetesCursus)
 QV_REQUETES_EN_ATTENTE(TRequetesDecharge)
 QV_REQUETES_EN_ATTENTE(TRequetesFamille)
@@ -75,10 +79,8 @@ QV_REQUETES_EN_ATTENTE(TRequetesPublicationSurInternet)
 QV_REQUETES_EN_ATTENTE(TRequetesResponsable)
 QV_REQUETES_EN_ATTENTE(TRequetesSaisieEleveEnEntreprise)
 QV_REQUETES_EN_ATTENTE(TRequetesSalles)
-QV_REQUETES_EN_ATTENTE(TRequetesRessources)
 QV_REQUETES_EN_ATTENTE(TRequetesDemandeReservation)
 QV_REQUETES_EN_ATTENTE(TRequetesDisponibilite)
-QV_REQUETES_EN_ATTENTE(TRequetesEleves)
 QV_REQUETES_EN_ATTENTE(TRequetesLiensPartie)
 QV_REQUETES_EN_ATTENTE(TRequetesModeleDocument)
 QV_REQUETES_EN_ATTENTE(TRequetesRessourcesCours)
@@ -94,14 +96,11 @@ QV_REQUETES_EN_ATTENTE(TRequetesOral)
 QV_REQUETES_EN_ATTENTE(TRequetesCoursProtectionDemande)
 QV_REQUETES_EN_ATTENTE(TRequetesPanneauLumineux)
 QV_REQUETES_EN_ATTENTE(TRequetesRetardEleve)
-QV_REQUETES_EN_ATTENTE(TRequetesSeance)
 QV_REQUETES_EN_ATTENTE(TRequetesFinancementEtudiant)
 QV_REQUETES_EN_ATTENTE(TRequetesSondages)
 QV_REQUETES_EN_ATTENTE(TRequetesStage)
-QV_REQUETES_EN_ATTENTE(TRequetesAbsenceEleve)
 QV_REQUETES_EN_ATTENTE(TRequetesCompetences)
 QV_REQUETES_EN_ATTENTE(TRequetesInfoSondage)
-QV_REQUETES_EN_ATTENTE(TRequetesNotation)
 QV_REQUETES_EN_ATTENTE(TRequetesNotationHistorique)
 QV_REQUETES_EN_ATTENTE(TRequetesQCM)
 QV_REQUETES_EN_ATTENTE(TRequetesTauxOccupation)
@@ -182,6 +181,71 @@ public:
   // The cost of the teacher-cost relation of the teacher and the promotion when there is
   // one, else the teacher's own; 0 when the teacher does not exist.
   uint32_t CoutHoraireDuProfesseur(uint32_t ANumeroProfesseur, uint32_t ANumeroPromotion) const;
+};
+
+// What the grading queries read of the resources: the resource that owns a TD group or an
+// option (its class), and what a class is made of.
+class TRequetesClasses : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesClasses)
+  // The TD groups and options of a class, found through its partitions; empty for a resource
+  // that is not a class.
+  TypeEnsemble<uint32_t> EnsembleTDEtOptionsDeClasse(uint32_t AClasse) const;
+  // The class whose partition holds the TD group or option; 0 when it has none.
+  uint32_t ClasseDeTDOuOption(uint32_t ARessource) const;
+};
+
+class TRequetesRessources : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesRessources)
+  // The class of a TD group or option (0 when it has none), 0 for a missing resource, any
+  // other resource itself.
+  uint32_t NumeroRessourcePrincipale(uint32_t ARessource) const;
+  // The TD groups and options of a class, ascending; empty for any other resource.
+  std::vector<uint32_t> ListeRessourcesComposantes(uint32_t ARessource) const;
+};
+
+class TRequetesEleves : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesEleves)
+  // The students of a resource whose membership dates meet the intervals; ascending.
+  TypeEnsemble<uint32_t> ElevesDeLaRessource(uint32_t ARessource, TIntervalles AIntervalles) const;
+  // Whether the student belongs to the resource at some moment of [ADebut, AFin].
+  bool EleveDansRessourceEntreDates(uint32_t AEleve, uint32_t ARessource, TDateTime ADebut, TDateTime AFin) const;
+  bool EleveDansRessourceALaDate(uint32_t AEleve, uint32_t ARessource, TDateTime ADate) const {
+    return EleveDansRessourceEntreDates(AEleve, ARessource, ADate, ADate);
+  }
+};
+
+// The time of a student's lessons over dates: all lessons, and those with a compulsory roll
+// call.
+struct TypeDureesSeances {
+  TypeDuree Duree = 0;
+  TypeDuree DureeAppelObligatoire = 0;
+};
+
+// The lessons of a student between two dates. Until the lessons of a student are measured
+// here, nothing is counted; the measurement is virtual so that the grading tests can choose
+// its answers.
+class TRequetesSeance : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesSeance)
+  // The duration of the student's lessons inside [ADu, AAu], of the subject (0: all) and of
+  // one of the resources (none: all).
+  virtual TypeDureesSeances DureeSeancesEleveEntreDates(uint32_t ANumeroEleve, std::span<const uint32_t> ARessources,
+                                                        uint32_t ANumeroMatiere, TDateTime ADu, TDateTime AAu) const;
+};
+
+// The absences of a student between two dates, in the same way.
+class TRequetesAbsenceEleve : public TRequetesEnAttente {
+public:
+  QV_REQUETES_PARTIELLES(TRequetesAbsenceEleve)
+  // Unjustified (all lessons, compulsory lessons), then justified (the same); all 0 when a
+  // date is 0.
+  virtual void DureesAbsencesEntreDates(uint32_t ANumeroEleve, std::span<const uint32_t> ARessources, uint32_t ANumeroMatiere,
+                                        TDateTime ADu, TDateTime AAu, TypeDuree& ADureeNonReglees,
+                                        TypeDuree& ADureeAppelNonReglees, TypeDuree& ADureeReglees,
+                                        TypeDuree& ADureeAppelReglees) const;
 };
 
 }  // namespace qv

@@ -1,8 +1,38 @@
-// The table's place in the planning base, held until its own unit is written.
+// The appreciations written for a student in a marking service, by period or calendar.
 #pragma once
 
-#include "CommunProduits/tables/TableEnAttente.h"
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/tables/TableQVPartielle.h"
 
 namespace qv {
-QV_TABLE_EN_ATTENTE(TXiAppreciation)
+
+struct TypeAppreciation {
+  uint32_t Ident = 0;
+  uint32_t NumeroEleve = 0;
+  uint32_t NumeroServiceNotation = 0;
+  uint32_t NumeroPeriodeNotation = 0;
+  uint32_t NumeroCalendrierNotation = 0;
+  std::string Intitule;
+  friend bool operator==(const TypeAppreciation&, const TypeAppreciation&) = default;
+};
+QV_ENREGISTREMENT(TypeAppreciation, Ident, NumeroEleve, NumeroServiceNotation, NumeroPeriodeNotation, NumeroCalendrierNotation, Intitule)
+QV_TABLE_QV_EXTERNE(qv::TypeAppreciation)
+
+class TXiAppreciation : public TXiTableQVPartielle<TypeAppreciation> {
+  QV_CLASSE(TXiAppreciation, TXiClientServeur_)
+  template <class... E>
+  explicit TXiAppreciation(const E&... AEntrees) : TXiTableQVPartielle(AEntrees...) {
+    DeclarerIndexTable();
+  }
+  bool ServiceAAppreciationSurPeriode(uint32_t AService, uint32_t APeriode) const {
+    return NumeroPar(1, 2, &TypeAppreciation::NumeroServiceNotation, AService, &TypeAppreciation::NumeroPeriodeNotation, APeriode) != 0;
+  }
+
+private:
+  void DeclarerIndexTable();
+};
+
 }  // namespace qv
