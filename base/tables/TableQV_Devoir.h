@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "base/tables/DescriptionsNotation.h"
 #include "base/tables/TableQVPartielle.h"
 #include "model/domains/Calendrier.h"
 #include "model/domains/Note.h"

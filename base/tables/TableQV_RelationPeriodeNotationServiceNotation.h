@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/tables/DescriptionsNotation.h"
 #include "base/tables/TableQVPartielle.h"
 #include "model/domains/Note.h"
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/tables/DescriptionsNotation.h"
 #include "base/tables/TableQVPartielle.h"
 #include "core/base/vocabulary/Personnes.h"
 #include "model/domains/Calendrier.h"
