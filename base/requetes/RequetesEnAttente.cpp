@@ -48,7 +48,7 @@ TypeDomaine TRequetesElevesCours::DomaineDeLEleveDansLeCours(uint32_t ANumeroEle
   const TypeRelationRessourceEleve* LMembre = LMembres.ArticleDeNumero(LMembres.ChercherRelation(ANumeroEleve, ANumeroRessource), mlNil);
   if (!LMembre) return {};
   return LCours.DomaineEffectif(ANumeroCours) *
-         Entree<TXiRelationCours>()->DomaineRelationRessourceCours(ANumeroRessource, ANumeroCours) *
+         Entree<TXiRelationCours>()->DomaineRelationRessourceCours(ANumeroCours, ANumeroRessource) *
          Entree<TParametresTemps>()->IntervallesDeDatesEnDomaine(LMembre->Dates);
 }
 
