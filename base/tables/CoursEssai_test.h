@@ -18,17 +18,18 @@ struct TReferencesCoursEssai {
 
   // Subjects 1 to AMatieres (in an empty subject table), a 60/60 ponderation and a typology.
   static TReferencesCoursEssai Creer(TBaseXi& ABase, int AMatieres = 10) {
+    return Creer(*ABase.Table<TXiMatiere>(), *ABase.Table<TXiPonderation>(), *ABase.Table<TXiTypologieCours>(), AMatieres);
+  }
+  static TReferencesCoursEssai Creer(TXiMatiere& LMatieres, TXiPonderation& LPonderations, TXiTypologieCours& LTypologies,
+                                     int AMatieres) {
     TReferencesCoursEssai L;
-    TXiMatiere& LMatieres = *ABase.Table<TXiMatiere>();
     for (int I = 1; I <= AMatieres; ++I) {
       TypeMatiere M{};
       M.Libelle = "Matière " + std::to_string(I);
       LMatieres.Ajouter(M);
     }
-    TXiPonderation& LPonderations = *ABase.Table<TXiPonderation>();
     L.Ponderation = LPonderations.NumeroParDenominateurEtNumerateur(60, 60);
     if (L.Ponderation == 0) L.Ponderation = LPonderations.Ajouter(TypePonderation{0, 60, 60});
-    TXiTypologieCours& LTypologies = *ABase.Table<TXiTypologieCours>();
     TypeTypologieCours T{};
     T.Nom = "Essai";
     L.Typologie = LTypologies.Ajouter(T);

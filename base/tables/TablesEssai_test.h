@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -476,10 +477,10 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     };
     const TypeTablesEssai KCours = {teCours, teRelationCours, teRelationParenteCours, teAnnulationCours, teAppel,
                                     teDisponibiliteCours, teRelationRessourceEleve};
-    for (TypeTableEssai T : KCours)
-      if (ATables.contains(T))
-        ATables.insert({teCours, teEleve, teRessource, teContact, teMatiere, tePonderation, teResponsable, teSite,
-                        teTypologieCours, teMotifAnnulation});
+    const TypeTablesEssai KCiblesCours = {teCours,       teEleve, teRessource, teContact,         teMatiere, tePonderation,
+                                          teResponsable, teSite,  teTypologieCours, teMotifAnnulation};
+    if (std::any_of(KCours.begin(), KCours.end(), [&](TypeTableEssai T) { return ATables.contains(T); }))
+      ATables.insert(KCiblesCours.begin(), KCiblesCours.end());
     TypeTablesEssai L = ATables;
     for (const auto& [T, C] : KCibles)
       if (ATables.contains(T)) L.insert(C.begin(), C.end());
