@@ -20,9 +20,11 @@
 #include "base/tables/TableQV_Eleve.h"
 #include "base/tables/TableQV_Entreprise.h"
 #include "base/tables/TableQV_Matiere.h"
+#include "base/tables/TableQV_Ponderation.h"
 #include "base/tables/TableQV_RelationCours.h"
 #include "base/tables/TableQV_RelationRessourceEleve.h"
 #include "base/tables/TableQV_Ressource.h"
+#include "base/tables/TableQV_TypologieCours.h"
 
 namespace {
 
@@ -87,12 +89,43 @@ void Remplir(TBaseQVEssai& B) {
     L.Email = TypeChaineChiffree::Create("c" + std::to_string(I) + "@exemple.fr", C);
     T.Table<TXiContact>()->Ajouter(L);
   }
-  for (size_t I = 0; I < V.Ressources; ++I) T.Table<TXiRessource>()->Ajouter(TypeArticleEnAttente{});
-  for (size_t I = 0; I < V.Cours; ++I) T.Table<TXiCours>()->Ajouter(TypeArticleEnAttente{});
-  for (size_t I = 0; I < V.RelationsCours; ++I) T.Table<TXiRelationCours>()->Ajouter(TypeArticleEnAttente{});
+  TXiRessource& LRessources = *T.Table<TXiRessource>();
+  for (size_t I = 0; I < V.Ressources; ++I) {
+    TypeRessource L;
+    LRessources.InitialiserArticleDeGenre(L, static_cast<TypeGenreRessource>(I % 6));
+    L.Nom = "Ressource " + std::to_string(I);
+    LRessources.Ajouter(L);
+  }
+  // Courses point to a subject, the 60/60 ponderation and a typology.
+  TypePonderation LPonderation{0, 60, 60};
+  uint32_t P = T.Table<TXiPonderation>()->NumeroParDenominateurEtNumerateur(60, 60);
+  if (P == 0) P = T.Table<TXiPonderation>()->Ajouter(LPonderation);
+  TypeTypologieCours LTypologie{};
+  LTypologie.Nom = "Banc";
+  const uint32_t LNumeroTypologie = T.Table<TXiTypologieCours>()->Ajouter(LTypologie);
+  for (size_t I = 0; I < V.Cours; ++I) {
+    TypeCours L;
+    T.Table<TXiCours>()->InitialiserArticle(L);
+    L.NumeroMatiere = static_cast<uint32_t>(I % V.Matieres + 1);
+    L.NumeroPonderationAvantApport = L.NumeroPonderationApresApport = L.NumeroPonderationT2 = P;
+    L.NumeroTypologie = LNumeroTypologie;
+    T.Table<TXiCours>()->Ajouter(L);
+  }
+  for (size_t I = 0; I < V.RelationsCours; ++I) {
+    TypeRelationCours L;
+    L.NumeroCours = static_cast<uint32_t>(I % V.Cours + 1);
+    L.NumeroRessource = static_cast<uint32_t>(I % V.Ressources + 1);
+    L.NumeroOrdre = static_cast<int32_t>(I / V.Cours + 1);
+    T.Table<TXiRelationCours>()->Ajouter(L);
+  }
   for (size_t I = 0; I < V.Eleves; ++I) {
-    T.Table<TXiEleve>()->Ajouter(TypeArticleEnAttente{});
-    T.Table<TXiRelationRessourceEleve>()->Ajouter(TypeArticleEnAttente{});
+    TypeEleve L;
+    T.Table<TXiEleve>()->InitialiserArticle(L);
+    L.Nom = "Eleve " + std::to_string(I);
+    const uint32_t N = T.Table<TXiEleve>()->Ajouter(L);
+    const uint32_t R = static_cast<uint32_t>(I % V.Ressources + 1);
+    T.Table<TXiRelationRessourceEleve>()->Ajouter(
+        TypeRelationRessourceEleve{0, LRessources.GenreRessource(R), R, N, {}});
   }
 }
 

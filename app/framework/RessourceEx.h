@@ -11,24 +11,10 @@
 #include "core/base/EnsembleTrie.h"
 #include "core/base/HashMap.h"
 #include "model/domains/Domaine.h"
+#include "app/framework/TypeRessourceEx.h"
+#include "model/domains/Vocabulaire.h"
 
 namespace qv {
-
-enum TypeGenreRessourceEx : uint8_t {
-  ProfesseurEx,
-  GroupeEx,
-  ClasseEx,
-  PartieEx,
-  SalleEx,
-  EleveEx,
-  ResponsableEx,
-  PersonnelEx,
-  MatiereEx,
-  PartitionEx,
-  MaterielEx,
-  ClassePrevEx,
-  InvalideEx,
-};
 
 // Bit i is the genre of ordinal i; bits 13 to 15 name no genre but can be set from 32 bits.
 struct TypeGenresRessourcesEx {
@@ -37,22 +23,6 @@ struct TypeGenresRessourcesEx {
   void Inclure(TypeGenreRessourceEx AGenre) { Bits = static_cast<uint16_t>(Bits | (1u << AGenre)); }
   friend bool operator==(const TypeGenresRessourcesEx&, const TypeGenresRessourcesEx&) = default;
 };
-
-struct TypeRessourceEx {
-  TypeGenreRessourceEx Genre = InvalideEx;
-  uint32_t Numero = 0;
-
-  void Init(TypeGenreRessourceEx AGenre, uint32_t ANumero) {
-    Genre = AGenre;
-    Numero = ANumero;
-  }
-  void InitInvalide() { Init(InvalideEx, 0); }
-  friend bool operator==(const TypeRessourceEx&, const TypeRessourceEx&) = default;
-  // The genre first, then the number.
-  friend std::strong_ordering operator<=>(const TypeRessourceEx&, const TypeRessourceEx&) = default;
-};
-
-using TypeEnsembleRessourceEx = TypeEnsemble<TypeRessourceEx>;
 
 class TMethodesGenresRessources : public TClasseNonInstanciable {
 public:

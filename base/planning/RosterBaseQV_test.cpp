@@ -548,11 +548,10 @@ TEST(RosterBaseQV, LesTablesDansLOrdreAvecCeQueLaBaseLeurDonne) {
   // The planning base's own table of a name the users base also uses.
   EXPECT_EQ(B->Table<planning::TXiIdSourceIdentifiant>()->Classe().Nom(), "TXiIdSourceIdentifiant");
   // Rows that receive parameter sets, tables and the session owner.
-  const auto& LRessource = B->Table<TXiRessource>()->Entrees();
-  ASSERT_EQ(LRessource.size(), 20u);
-  EXPECT_EQ(LRessource[0], (TypeEntreeRecue{"TParametresConfiguration", B->FParametresConfiguration}));
-  EXPECT_EQ(LRessource[3], (TypeEntreeRecue{"TParametresTemps", B->FParametresTemps}));
-  EXPECT_EQ(LRessource[19].Classe, "TXiStatutProfesseur");
+  const auto& LRessource = B->Table<TXiRessource>()->ReferencesDeclarees();
+  ASSERT_EQ(LRessource.size(), 16u);
+  EXPECT_EQ(LRessource[0].Champ, "NumeroAutorisation");
+  EXPECT_EQ(LRessource[15].Champ, "NumeroStatut");
   EXPECT_EQ(B->Table<TXiFamille>()->CopiesUtilisateur(), B->Table<TXiCopieUtilisateur>());
 }
 

@@ -50,7 +50,7 @@ TypeDomaine TRequetesElevesCours::DomaineDeLEleveDansLeCours(uint32_t ANumeroEle
   const TypeRelationRessourceEleve* LMembre = LMembres.ArticleDeNumero(LMembres.ChercherRelation(ANumeroEleve, ANumeroRessource), mlNil);
   if (!LMembre) return {};
   return LCours.DomaineEffectif(ANumeroCours) *
-         Entree<TXiRelationCours>()->DomaineRelationRessourceCours(ANumeroRessource, ANumeroCours) *
+         Entree<TXiRelationCours>()->DomaineRelationRessourceCours(ANumeroCours, ANumeroRessource) *
          Entree<TParametresTemps>()->IntervallesDeDatesEnDomaine(LMembre->Dates);
 }
 
@@ -102,9 +102,8 @@ TIntervalDatetimeDynArray DatesDuMembre(const TypeRelationRessourceEleve& AMembr
 
 TypeEnsemble<uint32_t> TRequetesEleves::ElevesDeLaRessource(uint32_t ARessource, TIntervalles AIntervalles) const {
   const TXiRelationRessourceEleve& LMembres = *Entree<TXiRelationRessourceEleve>();
-  const TypeGenreRessource LGenre = Entree<TXiRessource>()->GenreRessource(ARessource);
   TypeEnsemble<uint32_t> L;
-  for (uint32_t R : LMembres.ElevesDeLaRessource(LGenre, ARessource)) {
+  for (uint32_t R : LMembres.RelationsDeLaRessource(ARessource)) {
     const TypeRelationRessourceEleve& LMembre = LMembres.ArticleExistant(R);
     if (IntervallesSeChevauchent(DatesDuMembre(LMembre), AIntervalles)) L.Add(LMembre.NumeroEleve);
   }

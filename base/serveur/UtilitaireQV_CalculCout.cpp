@@ -27,7 +27,7 @@ double TUtilitaireQV_CalculCout::CoutDuProfesseurPourLeCours(TBaseXiQV& ABaseXiQ
                                                              const TypeOptionsArrondiDuree& AOptionsArrondi, bool& AAvecArrondi) {
   ASansCoutHoraire = true;
   const TXiRelationCours& LRelations = *ABaseXiQV.Table<TXiRelationCours>();
-  const uint32_t LRelation = LRelations.RelationUniqueRessourceCours(ANumeroProfesseur, ANumeroCours);
+  const uint32_t LRelation = LRelations.RelationUniqueRessourceCours(ANumeroCours, ANumeroProfesseur);
   const TypeDomaine D = (LRelation != 0 ? LRelations.ChampDe(LRelation, &TypeRelationCours::DomaineRelation) * ADomaine : TypeDomaine()) *
                         ABaseXiQV.Table<TXiCours>()->DomaineEffectif(ANumeroCours);
   const TypeDuree H = MoteurPlacement(ABaseXiQV)->DureeProfesseurDansCours(ANumeroProfesseur, ANumeroCours, D, AOptionsArrondi,

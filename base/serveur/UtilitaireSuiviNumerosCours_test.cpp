@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "base/planning/BaseXiQVEssai_test.h"
+#include "base/tables/CoursEssai_test.h"
 #include "base/tables/TableQV_Cours.h"
 #include "comm/invocation/GestionnaireInvocateursMultiplesCS.h"
 
@@ -20,6 +21,7 @@ struct SuiviNumerosCours : ::testing::Test {
   TBasePropre FBase = CreerBase(FComposants);
   TGestionnaireInvocateursMultiplesCS FGestionnaire;
   TXiCours& FCours = *FBase->Table<TXiCours>();
+  essai_tables::TReferencesCoursEssai FReferences = essai_tables::TReferencesCoursEssai::Creer(*FBase, 1);
 
   SuiviNumerosCours() {
     TSetupBaseXi::AffecterInterlocuteur(*FBase, nullptr, &FGestionnaire);
@@ -28,7 +30,7 @@ struct SuiviNumerosCours : ::testing::Test {
   ~SuiviNumerosCours() override { TSetupBaseXi::AffecterInterlocuteur(*FBase, nullptr, nullptr); }
 
   uint32_t NouveauCours() {
-    TypeCours L;
+    TypeCours L = FReferences.Cours();
     return FCours.AjouterArticleAvecNouvelIdent(&L);
   }
   uint32_t Ident(uint32_t ANumero) { return FCours.IdentDeNumero(ANumero); }

@@ -6,10 +6,12 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "base/planning/BaseXiQVEssai_test.h"
 #include "base/serveur/MoteurPlacementBaseQV.h"
+#include "base/tables/CoursEssai_test.h"
 #include "base/tables/TableQV_CoutHoraire.h"
 #include "base/tables/TableQV_Cours.h"
 #include "base/tables/TableQV_RelationCours.h"
@@ -82,7 +84,10 @@ struct TBaseUtilitairesEssai {
     return L;
   }
   uint32_t Ressource(TypeGenreRessource AGenre, uint32_t ACout = 0) {
-    return Ajouter<TXiRessource>(TypeRessource{0, AGenre, ACout});
+    TypeRessource L{};
+    L.Genre = AGenre;
+    L.NumeroCoutHoraire = ACout;
+    return Ajouter<TXiRessource>(L);
   }
   uint32_t Cout(double AValeur) {
     static int LCompteur = 0;
@@ -91,7 +96,8 @@ struct TBaseUtilitairesEssai {
   // A placed simple course at APlace over ASemaines, ADuree places long.
   uint32_t Cours(TypeDomaine ASemaines, int32_t APlace = 0, int32_t ADuree = 2,
                  TypeParenteCours AParente = TypeParenteCours::CoursSimple, TypeEtatCours AEtat = TypeEtatCours::Pose) {
-    TypeCours L;
+    if (!FReferencesCours) FReferencesCours = essai_tables::TReferencesCoursEssai::Creer(B);
+    TypeCours L = FReferencesCours->Cours();
     L.ParenteCours = AParente;
     L.Etat = AEtat;
     L.DomaineCours = ASemaines;
@@ -113,6 +119,7 @@ struct TBaseUtilitairesEssai {
   }
   // The first day of week AWeek.
   static TDateTime Semaine(int AWeek) { return KLundi + 7.0 * (AWeek - 1); }
+  std::optional<essai_tables::TReferencesCoursEssai> FReferencesCours;
   std::string Empreinte() { return CalculerEmpreinteBaseXiMinimale(B.ListeTables()); }
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <optional>
 #include <signal.h>
 
 #include <nlohmann/json.hpp>
@@ -12,6 +13,7 @@
 #include "base/serveur/BaseQVEssai_test.h"
 #include "base/serveur/DeclarationsZudQV.h"
 #include "base/stored/ZudTableQV_LienUtile.h"
+#include "base/tables/CoursEssai_test.h"
 #include "base/tables/TableQV_ClientsRestOauth2.h"
 #include "base/tables/TableQV_Cours.h"
 #include "base/tables/TableQV_Entreprise.h"
@@ -104,14 +106,15 @@ TEST(ZurUrizQV, LesTablesDependentDeLaVersionDeLaBase) {
 
 TEST(ZurUrizQV, LesReferencesPrecedentLeursTables) {
   // The interim stored form turns a reference back when its article is read: the target
-  // table must be read before.
+  // table must be read before. A table may point to itself (a course copied from another):
+  // its articles are read in number order, an original before its copies.
   TBaseQVEssai B;
   std::map<const TXiClientServeur_*, size_t> LRang;
   for (TXiClientServeur_* T : B.T().ListeTables()) LRang[T] = LRang.size();
   for (TXiClientServeur_* T : B.T().ListeTables())
     for (TReferencement* R : T->Referencements())
       for (TXiClientServeur_* C : R->TablesCibles())
-        if (C) {
+        if (C && C != T) {
           EXPECT_LT(LRang.at(C), LRang.at(T)) << T->ClassName() << " -> " << C->ClassName();
         }
 }
@@ -218,10 +221,17 @@ TEST(ZurUrizQV, UneBaseTueeGardeChaqueValidationAnnoncee) {
       TBaseQVEssai B;
       if (!Texte(B.Lire(D.Nom("Coupure"))).empty()) ::_exit(2);
       B.ActiverCommandes();
+      std::optional<essai_tables::TReferencesCoursEssai> LReferences;
       for (int32_t I = LDernier + 1;; ++I) {
         TRef<ITransactionBase> T = B.B().DebuterTransaction(false);
         B.T().FParametresConfiguration->SetNomEtablissementSPR("Validation " + std::to_string(I));
-        B.T().Table<TXiCours>()->Ajouter(TypeCours{});
+        // The subject, ponderation and typology a course points to, in the first commit.
+        if (!LReferences && B.T().Table<TXiMatiere>()->NombreArticles() == 0)
+          LReferences = essai_tables::TReferencesCoursEssai::Creer(B.T(), 1);
+        if (!LReferences) LReferences = essai_tables::TReferencesCoursEssai{
+            B.T().Table<TXiPonderation>()->NumeroParDenominateurEtNumerateur(60, 60),
+            B.T().Table<TXiTypologieCours>()->TypologieDeNom("Essai")};
+        B.T().Table<TXiCours>()->Ajouter(LReferences->Cours());
         T->Commit();
         if (::write(LTube[1], &I, sizeof(I)) != sizeof(I)) ::_exit(3);
       }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -100,6 +101,18 @@
 #include "base/tables/TableQV_StatutProfesseur.h"
 #include "base/tables/TableQV_TrajetSite.h"
 #include "base/tables/TableQV_TypologieCours.h"
+// students, resources, courses and their relations and satellites
+#include "base/parametres/ParametresNotation.h"
+#include "base/parametres/ParametresStatutProfesseur.h"
+#include "base/tables/TableQV_AnnulationCours.h"
+#include "base/tables/TableQV_Appel.h"
+#include "base/tables/TableQV_Cours.h"
+#include "base/tables/TableQV_DisponibiliteCours.h"
+#include "base/tables/TableQV_Eleve.h"
+#include "base/tables/TableQV_RelationCours.h"
+#include "base/tables/TableQV_RelationParenteCours.h"
+#include "base/tables/TableQV_RelationRessourceEleve.h"
+#include "base/tables/TableQV_Ressource.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -166,6 +179,16 @@ enum TypeTableEssai : uint8_t {
   teSituation,
   teResponsable,
   teStatutProfesseur,
+  // students, resources, courses and their relations and satellites
+  teEleve,
+  teRessource,
+  teCours,
+  teRelationCours,
+  teRelationRessourceEleve,
+  teRelationParenteCours,
+  teAnnulationCours,
+  teAppel,
+  teDisponibiliteCours,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -284,10 +307,24 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiSituation* FSituations = nullptr;
   TXiResponsable* FResponsables = nullptr;
   TXiStatutProfesseur* FStatutsProfesseur = nullptr;
+  // students, resources, courses and their relations and satellites
+  TParametresNotation* FNotation = nullptr;
+  TParametresStatutProfesseur* FStatutProfesseur = nullptr;
+  TXiEleve* FEleves = nullptr;
+  TXiRessource* FRessources = nullptr;
+  TXiCours* FCours = nullptr;
+  TXiRelationCours* FRelationsCours = nullptr;
+  TXiRelationRessourceEleve* FMembres = nullptr;
+  TXiRelationParenteCours* FParentes = nullptr;
+  TXiAnnulationCours* FAnnulations = nullptr;
+  TXiAppel* FAppels = nullptr;
+  TXiDisponibiliteCours* FDisponibilites = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
     EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
+    EnregistrerParametres(FNotation = Creer<TParametresNotation>());
+    EnregistrerParametres(FStatutProfesseur = Creer<TParametresStatutProfesseur>());
   }
   void CreerTables() override {
     Enregistrer(teCopieGroupeUtilisateur, FCopiesGroupe);
@@ -372,6 +409,24 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(teSituation, FSituations);
     Enregistrer(teResponsable, FResponsables, FCivilites, FLieux, FPays, FProfessions, FProvinces, FSituations);
     Enregistrer(teStatutProfesseur, FStatutsProfesseur, FTemps);
+    // students, resources, courses and their relations and satellites; the small code lists
+    // a student points to are left out.
+    Enregistrer(teEleve, FEleves, FConfiguration, FAmenagements, FAssurances, FAvisFinals, FCivilites, FClassesPrepa,
+                FCopies, FDepartements, FDiplomesBAC, FDureesMOBPCO, FEchanges, FEnseignementsDistance,
+                FEtablissementsExt, FFichiersExternes, FFonctionnaires, FLieux, FModalitesAdmission, FMotifsCotisation,
+                FMutuelles, FParcoursTypes, FPays, FProvinces, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+    Enregistrer(teRessource, FRessources, FConfiguration, FNotation, FStatutProfesseur, FTemps, FAutorisations,
+                FCalendriers, FCivilites, FCopies, FCoutsHoraires, FFichiersExternes, FFormationsAnnee, FLieux, nullptr,
+                nullptr, nullptr, FMutuelles, FPays, FProvinces, FSites, FStatutsProfesseur);
+    Enregistrer(teCours, FCours, FTemps, FContacts, FCopies, FEleves, FMatieres, FPonderations, FResponsables, FRessources,
+                FSites, FTypologies);
+    Enregistrer(teRelationCours, FRelationsCours, FTemps, FCours, FRessources);
+    Enregistrer(teRelationRessourceEleve, FMembres, FEleves, FRessources);
+    Enregistrer(teRelationParenteCours, FParentes, FCours);
+    Enregistrer(teAnnulationCours, FAnnulations, FContacts, FCopies, FCours, FEleves, FMatieres, FMotifsAnnulation,
+                FPonderations, FResponsables, FRessources, FSites, FTypologies);
+    Enregistrer(teAppel, FAppels, FCours);
+    Enregistrer(teDisponibiliteCours, FDisponibilites, FCours);
   }
   void CreerRequetes() override {
     if (FPonderations) EnregistrerRequetes(FRequetesPonderation = Creer<TRequetesVisuPonderation>(FPonderations));
@@ -411,7 +466,21 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teTrajetSite, {teSite}},
         {teTypologieCours, {teCopieUtilisateur}},
         {teResponsable, {teCivilite, teLieu, tePays, teProfession, teProvince, teSituation}},
+        // students, resources, courses and their relations and satellites
+        {teEleve, {teAmenagement, teAssurance, teAvisFinal, teCivilite, teClassePrepaDer, teCopieUtilisateur,
+                   teDepartement, teDiplomeBAC, teDureeMOBPCO, teEchangeInternational, teEnseignementDistance,
+                   teEtablissementExt, teFichierExterne, teFonctionnaire, teLieu, teModaliteAdmission,
+                   teMotifCotisation, teMutuelle, teParcoursType, tePays, teProvince}},
+        {teRessource, {teAutorisationProfesseur, teCalendrier, teCivilite, teCopieUtilisateur, teCoutHoraire,
+                       teFichierExterne, teFormationAnnee, teFormation, teLieu, teMutuelle, tePays, teProvince, teSite,
+                       teStatutProfesseur}},
     };
+    const TypeTablesEssai KCours = {teCours, teRelationCours, teRelationParenteCours, teAnnulationCours, teAppel,
+                                    teDisponibiliteCours, teRelationRessourceEleve};
+    const TypeTablesEssai KCiblesCours = {teCours,       teEleve, teRessource, teContact,         teMatiere, tePonderation,
+                                          teResponsable, teSite,  teTypologieCours, teMotifAnnulation};
+    if (std::any_of(KCours.begin(), KCours.end(), [&](TypeTableEssai T) { return ATables.contains(T); }))
+      ATables.insert(KCiblesCours.begin(), KCiblesCours.end());
     TypeTablesEssai L = ATables;
     for (const auto& [T, C] : KCibles)
       if (ATables.contains(T)) L.insert(C.begin(), C.end());

@@ -148,7 +148,8 @@ struct TBaseNotationEssai {
   }
 
   uint32_t Ressource(TypeGenreRessource AGenre, bool AValidationECTS = false) {
-    TypeRessource L{0, AGenre, 0};
+    TypeRessource L;
+    L.Genre = AGenre;
     L.ValidationModuleAvecECTS = AValidationECTS;
     return Ajouter<TXiRessource>(L);
   }

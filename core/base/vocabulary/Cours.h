@@ -10,6 +10,7 @@
 
 #include "core/base/vocabulary/RegleVocabulaire.h"
 #include "core/base/vocabulary/Sauvegarde.h"
+#include "core/serialisation/Enregistrement.h"
 
 namespace qv {
 
@@ -45,7 +46,9 @@ struct TypeModifiant {
     L.Init(AGenre, ANumero);
     return L;
   }
+  friend bool operator==(const TypeModifiant&, const TypeModifiant&) = default;
 };
+QV_ENREGISTREMENT(TypeModifiant, Genre, Numero)
 // Reasons of a course-merge check, raw bits of a 2-byte set: elements 2 to 12 block.
 using TypeRaisonsFusionCours = uint16_t;
 bool FusionCoursPossible(TypeRaisonsFusionCours ARaisons);
