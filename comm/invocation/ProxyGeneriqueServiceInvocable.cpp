@@ -135,7 +135,7 @@ void TProxyGeneriqueServiceInvocable::DefinirInfoService(TRef<IInfoServiceInvoca
   L->ConfierAuDetenteur();
   L->Initialiser(
       AInfo, [this](int32_t AIndice, uint32_t AOptions, const TypeOctets& ARequete) { return EnvoyerAppel(AIndice, AOptions, ARequete); },
-      FFormat, [this]() -> TRef<IContexteSerialisation> { return FInvocateur ? FInvocateur->ContexteSerialisation() : nullptr; });
+      FFormat, [this]() -> TRef<IContexteSerialisation> { return FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr; });
   // The stub's references count this proxy: a caller holding the stub holds the proxy.
   L->AttacherAControleur(EnInterface(), false);
   if (FConcentrateur) FConcentrateur->OublierControleurDetruit();
@@ -151,7 +151,8 @@ bool TProxyGeneriqueServiceInvocable::ObtenirInterface(const TGUID& AIID, void**
 TypeOctets TProxyGeneriqueServiceInvocable::EnvoyerAppel(int32_t AIndiceMethode, uint32_t AOptions, const TypeOctets& ARequete) {
   if (!FInvocateur) throw Exception(Formater("Service %s sans invocateur !!!", {FInfo->GetNomService()}));
   TypeOctets LReponse;
-  FInvocateur->Invoquer(LReponse, FGuidService, AIndiceMethode, ARequete, static_cast<int32_t>(AOptions));
+  FInvocateur->Invoquer(LReponse, FGuidService, static_cast<uint32_t>(AIndiceMethode), ARequete, static_cast<int32_t>(AOptions),
+                        FAsynchronePossible);
   return LReponse;
 }
 

@@ -81,16 +81,18 @@ TypeOctets OctetsAnnexes() { return {7, 0, 0, 0}; }
 class TInvocateurEssai : public TAvecInterfaces<TObjetInterfacable, IInvocateurService> {
 public:
   explicit TInvocateurEssai(TListeProxiesServicesInvocables& AServeur) : TAvecInterfaces(true), FServeur(AServeur) {}
-  uint32_t Valeur() override { return 0; }
-  bool SansReponse() override { return false; }
-  TRef<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
-  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override {
+  int32_t GetTypeDeClient() override { return 0; }
+  bool GetSansReponse() override { return false; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override {
     Requetes.push_back(AParametres);
-    FServeur.InvoquerService(AResultat, AIdInterface, static_cast<uint32_t>(AIndiceMethode), AParametres, {}, nullptr, nullptr, AOptions);
+    Asynchrones.push_back(AAsynchrone);
+    FServeur.InvoquerService(AResultat, AIdInterface, AIndiceMethode, AParametres, {}, nullptr, nullptr, AOptions);
     Reponses.push_back(AResultat);
   }
   std::vector<TypeOctets> Requetes, Reponses;
+  std::vector<bool> Asynchrones;
 
 private:
   TListeProxiesServicesInvocables& FServeur;
@@ -243,6 +245,8 @@ TEST_F(ProxiesServices, LeProxyTransfereAuClientEstLeService) {
   EXPECT_EQ(FService->Notes, std::vector<int32_t>{3});
   // The request of Calculer holds the var parameter only.
   EXPECT_EQ(LInvocateur->Requetes[0], (TypeOctets{5, 0, 0, 0}));
+  // A proxy declared to wait for its answers asks its invoker to wait.
+  EXPECT_EQ(LInvocateur->Asynchrones, (std::vector<bool>{false, false}));
   // What the server raises reaches the caller.
   FService->Echouer = true;
   EXPECT_THROW(LStub->Calculer(LVar, LSortie), EArgumentInvalide);

@@ -97,7 +97,8 @@ public:
   void Notifier(int32_t AValeur) override {
     TypeOctets LParametres(4), LRien;
     std::memcpy(LParametres.data(), &AValeur, 4);
-    CreerInvocateurNotificationInterlocuteur(FInterlocuteur, KTypeClientServeurReseau)->Invoquer(LRien, INotifEssaiReseau::IID, 3, LParametres, 0);
+    CreerInvocateurNotificationInterlocuteur(FInterlocuteur, KTypeClientServeurReseau)
+        ->Invoquer(LRien, INotifEssaiReseau::IID, 3, LParametres, 0, true);
   }
   int32_t Compter(const std::string& ATexte) override { return static_cast<int32_t>(ATexte.size()); }
 
