@@ -136,7 +136,7 @@ void BM_AppelSynchroneInterlocuteursLies(benchmark::State& AEtat) {
   const TypeOctets LParametres = Requete();
   TypeOctets LReponse;
   for (auto _ : AEtat) {
-    LInvocateur->Invoquer(LReponse, IServiceInvocationMesure::IID, 3, LParametres, 0);
+    LInvocateur->Invoquer(LReponse, IServiceInvocationMesure::IID, 3, LParametres, 0, false);
     benchmark::DoNotOptimize(LReponse.data());
   }
   A->SetConnecte(false);

@@ -41,10 +41,10 @@ public:
 class TInvocateurFuzz : public TAvecInterfaces<TObjetInterfacable, IInvocateurService> {
 public:
   explicit TInvocateurFuzz(TypeOctets AReponse) : TAvecInterfaces(true), FReponse(std::move(AReponse)) {}
-  uint32_t Valeur() override { return 0; }
-  bool SansReponse() override { return false; }
-  TRef<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
-  void Invoquer(TypeOctets& AResultat, const TGUID&, int32_t, const TypeOctets&, int32_t) override { AResultat = FReponse; }
+  int32_t GetTypeDeClient() override { return 0; }
+  bool GetSansReponse() override { return false; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  void Invoquer(TypeOctets& AResultat, const TGUID&, uint32_t, const TypeOctets&, int32_t, bool) override { AResultat = FReponse; }
 
 private:
   TypeOctets FReponse;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/post.hpp>
 #include <thread>
 #include <vector>
 
@@ -85,6 +87,27 @@ TEST(BouclePrincipale, UnTourExecuteUnLotBorneDeHandlers) {
   B.TraiterUnTour({});
   EXPECT_EQ(LOrdre, (std::vector<int>{1, 2, 4, 3}));
   EXPECT_EQ(B.Profondeur(), 0);
+}
+
+// Posted calls and the io_context's own handlers (transports, timers) share the turns: a
+// full queue of either does not hold the other back for more than one turn.
+TEST(BouclePrincipale, LesAppelsPostesEtLesHandlersDuContexteSePartagentLesTours) {
+  TBouclePrincipale B;
+  const std::size_t K = TBouclePrincipale::KHandlersParTour;
+  auto& LContexte = *static_cast<boost::asio::io_context*>(B.Contexte());
+  std::size_t LAppels = 0, LHandlers = 0;
+  for (std::size_t I = 0; I < 3 * K; ++I) {
+    B.Poster([&] { ++LAppels; });
+    boost::asio::post(LContexte, [&] { ++LHandlers; });
+  }
+  B.TraiterUnTour({});
+  EXPECT_EQ(LAppels + LHandlers, K);
+  B.TraiterUnTour({});
+  EXPECT_EQ(LAppels + LHandlers, 2 * K);
+  EXPECT_EQ(LAppels, K);
+  EXPECT_EQ(LHandlers, K);
+  while (LAppels + LHandlers < 6 * K) B.TraiterUnTour({});
+  EXPECT_EQ(B.NombrePassesInactives(), 0u);
 }
 
 TEST(BouclePrincipale, LaMinuterieReveilleLaBoucleBloquee) {

@@ -225,7 +225,7 @@ TEST_F(Declarations, EachSideKeepsAnImageOfTheOtherAndCallsItsServices) {
       apiInvocateurDelencheProxy);
   const TRef<IInvocateurService> LNotif = CreerInvocateurNotificationInterlocuteur(B.Get(), KTypeClientServeurReseau);
   TypeOctets LRien;
-  for (const uint8_t V : {7, 8}) LNotif->Invoquer(LRien, INotifEssaiDeclarations::IID, 3, TypeOctets{V, 0, 0, 0}, 0);
+  for (const uint8_t V : {7, 8}) LNotif->Invoquer(LRien, INotifEssaiDeclarations::IID, 3, TypeOctets{V, 0, 0, 0}, 0, true);
   TGestionnaireInvocateursMultiplesCS LGestionnaire;
   TAbonneNotif* LAbonne = Creer<TAbonneNotif>();
   const TRef<INotifEssaiDeclarations> LGardeAbonne(LAbonne);
@@ -234,7 +234,7 @@ TEST_F(Declarations, EachSideKeepsAnImageOfTheOtherAndCallsItsServices) {
   LImageB->ChargerProxies(&LGestionnaire);
   EXPECT_TRUE(LImageB->ProxiesCharges());
   EXPECT_EQ(LAbonne->Recus, (std::vector<int32_t>{7, 8}));
-  LNotif->Invoquer(LRien, INotifEssaiDeclarations::IID, 3, TypeOctets{9, 0, 0, 0}, 0);
+  LNotif->Invoquer(LRien, INotifEssaiDeclarations::IID, 3, TypeOctets{9, 0, 0, 0}, 0, true);
   EXPECT_EQ(LAbonne->Recus, (std::vector<int32_t>{7, 8, 9}));
   // B was asked to check the constraints of its caller, known to it by the image's identifier.
   EXPECT_EQ(LJournalB->Verifications, (std::vector<TGUID>{LImageB->GetIdentifiant()}));

@@ -205,19 +205,20 @@ public:
 class TInvocateurNotificationsEssai : public TAvecInterfaces<TObjetInterfacable, IInvocateurService> {
 public:
   TInvocateurNotificationsEssai() : TAvecInterfaces(true) {}
-  uint32_t Valeur() override { return 0; }
-  bool SansReponse() override { return true; }
-  TRef<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
-  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override {
+  int32_t GetTypeDeClient() override { return 0; }
+  bool GetSansReponse() override { return true; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override {
     AResultat.clear();
-    Envois.push_back({AIdInterface, AIndiceMethode, AParametres, AOptions});
+    Envois.push_back({AIdInterface, AIndiceMethode, AParametres, AOptions, AAsynchrone});
   }
   struct TEnvoi {
     TGUID Interface;
-    int32_t Indice;
+    uint32_t Indice;
     TypeOctets Octets;
     int32_t Options;
+    bool Asynchrone;
   };
   std::vector<TEnvoi> Envois;
 };
@@ -247,8 +248,10 @@ TEST(GestionnaireInvocateursMultiplesCS, UnProxyDeclareEnvoieChaqueDiffusionEnOc
   ASSERT_EQ(LInvocateur->Envois.size(), 1u);
   const auto& E = LInvocateur->Envois[0];
   EXPECT_EQ(E.Interface, INotificationEssaiCS::IID);
-  EXPECT_EQ(E.Indice, 3);
+  EXPECT_EQ(E.Indice, 3u);
   EXPECT_EQ(E.Options, 0x40100);
+  // Declared asynchronous: the invoker sends without waiting for an answer.
+  EXPECT_TRUE(E.Asynchrone);
   EXPECT_EQ(E.Octets, (TypeOctets{5, 0, 0, 0, 0xC3, 0xA9, 't', 0xC3, 0xA9, 3, 0, 0, 0}));
 
   // The receiving side: the proxy triggers the invoker, so the incoming call reaches the

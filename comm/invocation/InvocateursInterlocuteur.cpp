@@ -131,18 +131,14 @@ TInvocateurServiceInterlocuteur::TInvocateurServiceInterlocuteur(TRef<IInterlocu
       FAttente(std::move(AAttente)),
       FGestionAttenteMax(std::move(AGestionAttenteMax)) {}
 
-void TInvocateurServiceInterlocuteur::InvoquerAsynchrone(const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                                                         int32_t AOptions) {
-  const TGUID LSource = FInterlocuteur->GetIdentifiant();
-  FInterlocuteur->RouterEtInvoquer(LSource, FDestination, 0, AOptions, AGuidService, AIndiceMethode, AParametres,
-                                   FInterlocuteur->SerialiserDonneesAnnexes(static_cast<uint32_t>(AOptions)));
-}
-
-void TInvocateurServiceInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, int32_t AIndiceMethode,
-                                               const TypeOctets& AParametres, int32_t AOptions) {
+void TInvocateurServiceInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, uint32_t AIndiceMethode,
+                                               const TypeOctets& AParametres, int32_t AOptions, bool AAsynchrone) {
   AResultat.clear();
-  if (!FAttente) {
-    InvoquerAsynchrone(AGuidService, AIndiceMethode, AParametres, AOptions);
+  const auto LIndice = static_cast<int32_t>(AIndiceMethode);
+  if (AAsynchrone || !FAttente) {
+    // Request id 0: the receiving side sends no answer.
+    FInterlocuteur->RouterEtInvoquer(FInterlocuteur->GetIdentifiant(), FDestination, 0, AOptions, AGuidService, LIndice, AParametres,
+                                     FInterlocuteur->SerialiserDonneesAnnexes(static_cast<uint32_t>(AOptions)));
     return;
   }
   const TRef<IInterlocuteur> LInterlocuteur = FInterlocuteur;
@@ -153,7 +149,7 @@ void TInvocateurServiceInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUI
   const TRef<IAbonneReponseSynchrone> LGarde(LAbonne);
   const int32_t LIdRequete = LInterlocuteur->GetGestionnaireReponses()->Abonner(TRef<IAbonneReponseServiceInvocable>(LAbonne));
   try {
-    LInterlocuteur->RouterEtInvoquer(LSource, FDestination, static_cast<uint32_t>(LIdRequete), AOptions, AGuidService, AIndiceMethode,
+    LInterlocuteur->RouterEtInvoquer(LSource, FDestination, static_cast<uint32_t>(LIdRequete), AOptions, AGuidService, LIndice,
                                      AParametres, LAnnexes);
   } catch (...) {
     // Nothing was sent: no answer will come for this request.
@@ -199,18 +195,19 @@ TInvocateurCallbackInterlocuteur::~TInvocateurCallbackInterlocuteur() {
   }
 }
 
-void TInvocateurCallbackInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, int32_t AIndiceMethode,
-                                                const TypeOctets& AParametres, int32_t AOptions) {
+// A callback never waits: AAsynchrone changes nothing.
+void TInvocateurCallbackInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, uint32_t AIndiceMethode,
+                                                const TypeOctets& AParametres, int32_t AOptions, bool) {
   AResultat.clear();
   if (FFerme) throw Exception(KMessageCanalFerme);
   const int32_t LOptions = AOptions | FOptions;
   FInterlocuteur->RouterEtInvoquer(FInterlocuteur->GetIdentifiant(), FDestination, static_cast<uint32_t>(FIdCallback), LOptions,
-                                   AGuidService, AIndiceMethode, AParametres,
+                                   AGuidService, static_cast<int32_t>(AIndiceMethode), AParametres,
                                    FInterlocuteur->SerialiserDonneesAnnexes(static_cast<uint32_t>(LOptions)));
 }
 
-void TInvocateurNotificationInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, int32_t AIndiceMethode,
-                                                    const TypeOctets& AParametres, int32_t AOptions) {
+void TInvocateurNotificationInterlocuteur::Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, uint32_t AIndiceMethode,
+                                                    const TypeOctets& AParametres, int32_t AOptions, bool) {
   AResultat.clear();
   const TRef<IInterlocuteur> LInterlocuteur = FInterlocuteur;
   const auto LOptions = static_cast<int32_t>(static_cast<uint32_t>(AOptions) | AUT_Notification | AUT_RoutageSilencieux);
@@ -225,7 +222,8 @@ void TInvocateurNotificationInterlocuteur::Invoquer(TypeOctets& AResultat, const
   const TGUID LSource = LInterlocuteur->GetIdentifiant();
   for (const TGUID& LId : LInterlocuteur->GetIdentifiantsImage())
     if (LInterlocuteur->AutoriserEnvoiNotification(LId, LOptions))
-      LInterlocuteur->RouterEtInvoquer(LSource, LId, 0, LOptions, AGuidService, AIndiceMethode, AParametres, LAnnexes);
+      LInterlocuteur->RouterEtInvoquer(LSource, LId, 0, LOptions, AGuidService, static_cast<int32_t>(AIndiceMethode), AParametres,
+                                       LAnnexes);
 }
 
 TRef<IInvocateurService> CreerInvocateurNotificationInterlocuteur(IInterlocuteur* AInterlocuteur, int32_t ATypeDeClient) {
@@ -294,7 +292,7 @@ void ChargerProxiesDistants(TListeProxiesServicesInvocables& AListe, TRef<IInvoc
   const TRef<IServiceGestionProxies> LService = Interroger<IServiceGestionProxies>(LGarde);
   TSortie<TypeTableauProxies> LProxies, LProxiesNotif;
   TSortie<TRef<IGestionDonneesAnnexes>> LGestion;
-  LService->RecupererProxies(AInvocateur->Valeur(), LProxies, LGestion, LProxiesNotif);
+  LService->RecupererProxies(static_cast<uint32_t>(AInvocateur->GetTypeDeClient()), LProxies, LGestion, LProxiesNotif);
   for (const TRef<IProxyServiceInvocable>& P : LProxies.Valeur) {
     if (!P) continue;
     P->SetInvocateur(AInvocateur);

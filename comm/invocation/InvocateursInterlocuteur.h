@@ -107,9 +107,9 @@ private:
 class TInvocateurInterlocuteur : public TAvecInterfaces<TObjetInterfacable, IInvocateurService> {
 public:
   TInvocateurInterlocuteur(TRef<IInterlocuteur> AInterlocuteur, int32_t ATypeDeClient, bool ASansReponse);
-  uint32_t Valeur() override { return static_cast<uint32_t>(FTypeDeClient); }
-  bool SansReponse() override { return FSansReponse; }
-  TRef<IContexteSerialisation> ContexteSerialisation() override { return FInterlocuteur->ContexteSerialisation(); }
+  int32_t GetTypeDeClient() override { return FTypeDeClient; }
+  bool GetSansReponse() override { return FSansReponse; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return FInterlocuteur->ContexteSerialisation(); }
 
 protected:
   TRef<IInterlocuteur> FInterlocuteur;
@@ -119,13 +119,11 @@ protected:
 
 class TInvocateurServiceInterlocuteur : public TInvocateurInterlocuteur {
 public:
-  // AAttente nil: the call is sent and the reply left (asynchronous).
+  // AAttente nil: every call is sent without waiting, as an asynchronous one.
   TInvocateurServiceInterlocuteur(TRef<IInterlocuteur> AInterlocuteur, int32_t ATypeDeClient, const TGUID& ADestination,
                                   TRef<IAttente> AAttente, TRef<IGestionAttenteMaxInterlocuteur> AGestionAttenteMax);
-  void Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override;
-  // Sends without waiting: request id 0, no reply.
-  void InvoquerAsynchrone(const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres, int32_t AOptions);
+  void Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override;
 
 private:
   TGUID FDestination;
@@ -150,8 +148,8 @@ public:
   TInvocateurCallbackInterlocuteur(TRef<IInterlocuteur> AInterlocuteur, int32_t ATypeDeClient, const TGUID& ADestination,
                                    int32_t AIdCallback, int32_t AOptions);
   ~TInvocateurCallbackInterlocuteur() override;
-  void Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override;
+  void Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override;
   bool Ferme() const { return FFerme; }
 
 private:
@@ -167,8 +165,8 @@ class TInvocateurNotificationInterlocuteur : public TInvocateurInterlocuteur {
 public:
   TInvocateurNotificationInterlocuteur(TRef<IInterlocuteur> AInterlocuteur, int32_t ATypeDeClient)
       : TInvocateurInterlocuteur(std::move(AInterlocuteur), ATypeDeClient, true) {}
-  void Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override;
+  void Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override;
 };
 
 TRef<IInvocateurService> CreerInvocateurNotificationInterlocuteur(IInterlocuteur* AInterlocuteur, int32_t ATypeDeClient);

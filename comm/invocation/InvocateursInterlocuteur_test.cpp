@@ -63,7 +63,7 @@ protected:
   }
   int32_t Appeler(IInvocateurService& AInvocateur, int32_t AValeur, int32_t AOptions = 0) {
     TypeOctets L;
-    AInvocateur.Invoquer(L, KService, 3, Entier(AValeur), AOptions);
+    AInvocateur.Invoquer(L, KService, 3, Entier(AValeur), AOptions, false);
     return EnEntier(L);
   }
   // P answers the kept request AIndice with AValeur.
@@ -91,7 +91,7 @@ TEST_F(Invocateurs, AReplyMadeDuringTheSendReturnsAtOnce) {
   const TRef<IInvocateurService> I(
       Creer<TInvocateurServiceInterlocuteur>(A, KTypeClientServeurReseau, B->GetIdentifiant(), GardeAttente, GardeTimeout));
   TypeOctets L;
-  I->Invoquer(L, IServiceEssaiInvocateurs::IID, 3, Entier(11), 0);
+  I->Invoquer(L, IServiceEssaiInvocateurs::IID, 3, Entier(11), 0, false);
   EXPECT_EQ(EnEntier(L), 44);
   EXPECT_TRUE(Attente->Intervalles.empty());
   EXPECT_EQ(Timeout->NombreEchanges(), 0u);
@@ -165,6 +165,21 @@ TEST_F(Invocateurs, TheApplicationsStopEndsInterruptibleWaitsOnly) {
   EXPECT_EQ(Appeler(*I, 2, KOptionAttenteNonInterruptible), 77);
 }
 
+TEST_F(Invocateurs, AnAsynchronousCallIsSentWithoutWaitingForAnAnswer) {
+  const TRef<IInvocateurService> I = Invocateur(GardeTimeout);
+  EXPECT_FALSE(I->GetSansReponse());
+  EXPECT_EQ(I->GetTypeDeClient(), KTypeClientServeurReseau);
+  TypeOctets L{1};
+  I->Invoquer(L, KService, 3, Entier(4), 0, true);
+  EXPECT_TRUE(L.empty());
+  ASSERT_EQ(Q->Messages.size(), 1u);
+  // Request id 0: the peer answers nothing, and nothing waits here.
+  EXPECT_EQ(Q->Messages[0].Echange, 0u);
+  EXPECT_TRUE(Attente->Intervalles.empty());
+  EXPECT_TRUE(A->GetGestionnaireReponses()->EstVide());
+  EXPECT_EQ(Timeout->NombreEchanges(), 0u);
+}
+
 TEST_F(Invocateurs, ACallThatCannotBeRoutedLeavesNoWaitBehind) {
   const TGUID LAbsent = TGUID::Nouveau();
   const TRef<IInvocateurService> I(
@@ -187,9 +202,9 @@ TEST_F(Invocateurs, CallbacksGoToTheirPeerUntilItsIdentifierGoes) {
   const TRef<IFabriqueInvocateursInterlocuteurs> F(Creer<TFabriqueInvocateursInterlocuteurs>(KTypeClientServeurReseau, GardeAttente, nullptr));
   TRef<IInvocateurService> LCallback;
   F->Creer(LCallback, A.Get(), P, 5, static_cast<int32_t>(AUT_Callback));
-  ASSERT_TRUE(LCallback && LCallback->SansReponse());
+  ASSERT_TRUE(LCallback && LCallback->GetSansReponse());
   TypeOctets L;
-  LCallback->Invoquer(L, KService, 3, Entier(1), 0);
+  LCallback->Invoquer(L, KService, 3, Entier(1), 0, false);
   ASSERT_EQ(Q->Messages.size(), 1u);
   EXPECT_EQ(Q->Messages[0].Echange, 5u);
   EXPECT_EQ(Q->Messages[0].Autorisations, AUT_Requete | AUT_Callback | AUT_SansReponse | AUT_RoutageSilencieux);
@@ -199,7 +214,7 @@ TEST_F(Invocateurs, CallbacksGoToTheirPeerUntilItsIdentifierGoes) {
   EXPECT_EQ(LireMethode(Q->Messages[1].Donnees), -1);
   F->Creer(LCallback, A.Get(), P, 6, static_cast<int32_t>(AUT_Callback));
   A->RetirerInterlocuteursConnectes({TypeInfoInterlocuteurConnecte::Create(P, A, {}, {}, false)}, Q);
-  EXPECT_EQ(MessageDe([&] { LCallback->Invoquer(L, KService, 3, Entier(1), 0); }), "Le canal de communication a été fermé.");
+  EXPECT_EQ(MessageDe([&] { LCallback->Invoquer(L, KService, 3, Entier(1), 0, false); }), "Le canal de communication a été fermé.");
   LCallback = nullptr;
   EXPECT_EQ(Q->Messages.size(), 2u);
 }
@@ -209,10 +224,10 @@ TEST_F(Invocateurs, NotificationsForADesignatedTargetReachItAloneAndClearIt) {
   A->AjouterInterlocuteursConnectes({TypeInfoInterlocuteurConnecte::Create(P2, A, {}, {}, false)}, Q, false);
   const TRef<IInvocateurService> N = CreerInvocateurNotificationInterlocuteur(A.Get(), KTypeClientServeurReseau);
   TypeOctets L;
-  N->Invoquer(L, KService, 3, Entier(1), 0);
+  N->Invoquer(L, KService, 3, Entier(1), 0, true);
   EXPECT_EQ(Q->Messages.size(), 2u);
   A->SetIdCibleNotifications(P2);
-  N->Invoquer(L, KService, 3, Entier(2), static_cast<int32_t>(AUT_NotifCibleDefinie));
+  N->Invoquer(L, KService, 3, Entier(2), static_cast<int32_t>(AUT_NotifCibleDefinie), true);
   ASSERT_EQ(Q->Messages.size(), 3u);
   EXPECT_EQ(Q->Messages[2].Cible, P2);
   EXPECT_EQ(Q->Messages[2].Autorisations & (AUT_Notification | AUT_RoutageSilencieux), AUT_Notification | AUT_RoutageSilencieux);

@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "core/base/Formater.h"
+#include "core/serialisation/SerialisateurParametreTableau.h"
 
 namespace qv {
 
@@ -13,6 +14,8 @@ namespace {
 const char KAccesRefuse[] = "Accès refusé, les options de sécurité de communication n'ont pas les valeurs attendues.";
 // Bits of the transport mask that relax the server's checks of a call.
 constexpr uint32_t KAutorisationsAssouplissantes = 0x100090;
+
+bool ParametresCompatibles(TInfoParametreServiceInvocable& R, TInfoParametreServiceInvocable& C);
 
 // Whether a serialiser received from a peer lays and reads values exactly as the compiled
 // one: the client's calls copy values between its own variables and the received one's.
@@ -29,25 +32,39 @@ bool SerialisateursCompatibles(ISerialisateurParametre* ARecu, ISerialisateurPar
   if (!LSousRecu && !ACompile->EstTypeGere()) return true;
   if (typeid(*ARecu) != typeid(*ACompile) || !ACompile->EstCompatible(ARecu)) return false;
   if (!LSousRecu) return true;
-  const TypeListeInfoParametresServiceInvocable& R = LSousRecu->GetSousParametres();
-  const TypeListeInfoParametresServiceInvocable& C = LSousCompile->GetSousParametres();
+  TypeListeInfoParametresServiceInvocable& R = LSousRecu->GetSousParametres();
+  TypeListeInfoParametresServiceInvocable& C = LSousCompile->GetSousParametres();
   if (R.Nombre() != C.Nombre()) return false;
   for (size_t I = 0; I < R.Nombre(); ++I)
-    if (R[I].Offset != C[I].Offset || !(R[I].Modes == C[I].Modes) ||
-        !SerialisateursCompatibles(R[I].Serialisateur.Get(), C[I].Serialisateur.Get()))
-      return false;
+    if (!ParametresCompatibles(R[I], C[I])) return false;
+  return true;
+}
+
+TSerialisateurParametreTableauDynamique* TableauDynamique(const TInfoParametreServiceInvocable& P) {
+  ISerialisateurParametre* L = P.Serialisateur.Get();
+  return L && typeid(*L) == typeid(TSerialisateurParametreTableauDynamique) ? static_cast<TSerialisateurParametreTableauDynamique*>(L)
+                                                                            : nullptr;
+}
+
+bool ParametresCompatibles(TInfoParametreServiceInvocable& R, TInfoParametreServiceInvocable& C) {
+  if (R.Offset != C.Offset || !(R.Modes == C.Modes)) return false;
+  TSerialisateurParametreTableauDynamique* LTableauRecu = TableauDynamique(R);
+  TSerialisateurParametreTableauDynamique* LTableauCompile = TableauDynamique(C);
+  if (!LTableauRecu || !LTableauCompile) return SerialisateursCompatibles(R.Serialisateur.Get(), C.Serialisateur.Get());
+  // A dynamic array read from a peer knows no C++ type to size, copy or free its values
+  // with: once its elements match, the parameter takes the compiled array over the received
+  // elements, which keep what the peer set on them (a tick count, for instance).
+  if (!ParametresCompatibles(LTableauRecu->Elements(), LTableauCompile->Elements())) return false;
+  LTableauCompile->DefinirSerialisateurElements(LTableauRecu->Elements().Serialisateur);
+  R.Serialisateur = C.Serialisateur;
   return true;
 }
 
 bool MethodesCompatibles(TInfoMethodeServiceInvocable& R, TInfoMethodeServiceInvocable& C) {
   if (R.TaillePile != C.TaillePile || R.AvecValeurRetour != C.AvecValeurRetour || R.GetNombreParametres() != C.GetNombreParametres())
     return false;
-  for (int32_t I = 0; I < R.GetNombreParametres(); ++I) {
-    TInfoParametreServiceInvocable& PR = R.GetParametre(I);
-    TInfoParametreServiceInvocable& PC = C.GetParametre(I);
-    if (PR.Offset != PC.Offset || !(PR.Modes == PC.Modes) || !SerialisateursCompatibles(PR.Serialisateur.Get(), PC.Serialisateur.Get()))
-      return false;
-  }
+  for (int32_t I = 0; I < R.GetNombreParametres(); ++I)
+    if (!ParametresCompatibles(R.GetParametre(I), C.GetParametre(I))) return false;
   try {
     for (const TypeInfoCouplageParametresServiceInvocable& L : R.InfoCouplages) {
       R.GetInfoParametre(L.CheminParamUtilisateur);
@@ -135,7 +152,7 @@ void TProxyGeneriqueServiceInvocable::DefinirInfoService(TRef<IInfoServiceInvoca
   L->ConfierAuDetenteur();
   L->Initialiser(
       AInfo, [this](int32_t AIndice, uint32_t AOptions, const TypeOctets& ARequete) { return EnvoyerAppel(AIndice, AOptions, ARequete); },
-      FFormat, [this]() -> TRef<IContexteSerialisation> { return FInvocateur ? FInvocateur->ContexteSerialisation() : nullptr; });
+      FFormat, [this]() -> TRef<IContexteSerialisation> { return FInvocateur ? FInvocateur->GetContexteSerialisation() : nullptr; });
   // The stub's references count this proxy: a caller holding the stub holds the proxy.
   L->AttacherAControleur(EnInterface(), false);
   if (FConcentrateur) FConcentrateur->OublierControleurDetruit();
@@ -151,7 +168,8 @@ bool TProxyGeneriqueServiceInvocable::ObtenirInterface(const TGUID& AIID, void**
 TypeOctets TProxyGeneriqueServiceInvocable::EnvoyerAppel(int32_t AIndiceMethode, uint32_t AOptions, const TypeOctets& ARequete) {
   if (!FInvocateur) throw Exception(Formater("Service %s sans invocateur !!!", {FInfo->GetNomService()}));
   TypeOctets LReponse;
-  FInvocateur->Invoquer(LReponse, FGuidService, AIndiceMethode, ARequete, static_cast<int32_t>(AOptions));
+  FInvocateur->Invoquer(LReponse, FGuidService, static_cast<uint32_t>(AIndiceMethode), ARequete, static_cast<int32_t>(AOptions),
+                        FAsynchronePossible);
   return LReponse;
 }
 

@@ -25,14 +25,16 @@ inline constexpr uint32_t AUT_Callback = 0x100000;
 
 // The invoker that carries the calls of client-side proxies to their service.
 struct IInvocateurService : IInterface {
-  QV_INTERFACE("{9D41A6C3-27E5-4B0F-8C1D-6E3F5A2B7C90}");
-  // The value the invoker was created with; its meaning belongs to the proxies.
-  virtual uint32_t Valeur() = 0;
-  // The call is delivered later and answers nothing.
-  virtual bool SansReponse() = 0;
-  virtual TRef<IContexteSerialisation> ContexteSerialisation() = 0;
-  virtual void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                        int32_t AOptions) = 0;
+  QV_INTERFACE("{CE9E0713-0EB7-4B55-BEE5-1635DC1EADD8}");
+  // The client kind this invoker announces to the peer that hands out proxies.
+  virtual int32_t GetTypeDeClient() = 0;
+  // True for invokers that never wait for a reply (callbacks, notifications).
+  virtual bool GetSansReponse() = 0;
+  virtual TRef<IContexteSerialisation> GetContexteSerialisation() = 0;
+  // AAsynchrone: the call is sent without waiting and AResultat stays empty; the proxies of
+  // services whose methods have no output ask for it.
+  virtual void Invoquer(TypeOctets& AResultat, const TGUID& AGuidService, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                        int32_t AOptions, bool AAsynchrone) = 0;
 };
 
 struct IProxyServiceInvocable : IInterface {

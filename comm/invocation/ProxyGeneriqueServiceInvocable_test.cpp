@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -18,6 +19,14 @@ QV_INTERFACE_INVOCABLE(IServiceEssaiProxies, "{2A7D5C31-94E0-4B6F-8C12-7E3F0A9B5
                        (int32_t, Calculer, (int32_t&, AVar), (TSortie<std::string>&, ASortie)),
                        (void, Noter, (int32_t, AValeur)));
 QV_INTERFACE_INVOCABLE(IServiceEssaiAutre, "{6F1B3E92-0C7A-4D58-B4E6-29A8D1C5F073}", (void, Rien));
+// Dynamic arrays by constant reference and by variable; the second interface differs from
+// the first by the elements of one array only.
+QV_INTERFACE_INVOCABLE(IServiceEssaiTableaux, "{D412CB15-A663-4922-A9A2-7A0D30A4F465}",
+                       (int32_t, Sommer, (const TypeOctets&, AOctets), (const std::vector<int32_t>&, ANombres)),
+                       (void, Retourner, (TypeOctets&, AOctets)));
+QV_INTERFACE_INVOCABLE(IServiceEssaiTableauxCourts, "{B90DEBB6-0718-46BB-B28F-C9B8AAADCED3}",
+                       (int32_t, Sommer, (const TypeOctets&, AOctets), (const std::vector<int16_t>&, ANombres)),
+                       (void, Retourner, (TypeOctets&, AOctets)));
 
 namespace {
 
@@ -45,6 +54,24 @@ protected:
     LInfo->ChercherMethode("Calculer")->AutorisationsSpeciales = KAutorisationsCalculer;
     LInfo->ChercherMethode("Noter")->AutorisationsSpeciales = AUT_SansDonneesAnnexes;
     DeclarerProxy(TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, 8196, false)));
+  }
+};
+
+class TServiceTableaux : public TAvecInterfaces<TServiceInvocable, IServiceEssaiTableaux> {
+public:
+  using TAvecInterfaces::TAvecInterfaces;
+  int32_t Sommer(const TypeOctets& AOctets, const std::vector<int32_t>& ANombres) override {
+    int32_t L = 0;
+    for (const uint8_t V : AOctets) L += V;
+    for (const int32_t V : ANombres) L += V;
+    return L;
+  }
+  void Retourner(TypeOctets& AOctets) override { std::reverse(AOctets.begin(), AOctets.end()); }
+
+protected:
+  void DefinirProxies() override {
+    DeclarerProxy(TRef<IProxyServiceInvocable>(
+        Creer<TProxyGeneriqueServiceInvocable>(TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceEssaiTableaux>(), -1, false)));
   }
 };
 
@@ -81,16 +108,18 @@ TypeOctets OctetsAnnexes() { return {7, 0, 0, 0}; }
 class TInvocateurEssai : public TAvecInterfaces<TObjetInterfacable, IInvocateurService> {
 public:
   explicit TInvocateurEssai(TListeProxiesServicesInvocables& AServeur) : TAvecInterfaces(true), FServeur(AServeur) {}
-  uint32_t Valeur() override { return 0; }
-  bool SansReponse() override { return false; }
-  TRef<IContexteSerialisation> ContexteSerialisation() override { return nullptr; }
-  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override {
+  int32_t GetTypeDeClient() override { return 0; }
+  bool GetSansReponse() override { return false; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return nullptr; }
+  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override {
     Requetes.push_back(AParametres);
-    FServeur.InvoquerService(AResultat, AIdInterface, static_cast<uint32_t>(AIndiceMethode), AParametres, {}, nullptr, nullptr, AOptions);
+    Asynchrones.push_back(AAsynchrone);
+    FServeur.InvoquerService(AResultat, AIdInterface, AIndiceMethode, AParametres, {}, nullptr, nullptr, AOptions);
     Reponses.push_back(AResultat);
   }
   std::vector<TypeOctets> Requetes, Reponses;
+  std::vector<bool> Asynchrones;
 
 private:
   TListeProxiesServicesInvocables& FServeur;
@@ -243,6 +272,8 @@ TEST_F(ProxiesServices, LeProxyTransfereAuClientEstLeService) {
   EXPECT_EQ(FService->Notes, std::vector<int32_t>{3});
   // The request of Calculer holds the var parameter only.
   EXPECT_EQ(LInvocateur->Requetes[0], (TypeOctets{5, 0, 0, 0}));
+  // A proxy declared to wait for its answers asks its invoker to wait.
+  EXPECT_EQ(LInvocateur->Asynchrones, (std::vector<bool>{false, false}));
   // What the server raises reaches the caller.
   FService->Echouer = true;
   EXPECT_THROW(LStub->Calculer(LVar, LSortie), EArgumentInvalide);
@@ -295,6 +326,31 @@ TEST_F(ProxiesServices, UnProxyLuDoitDecrireLInterfaceCompilee) {
   const TGUID LAutre = IServiceEssaiAutre::IID;
   std::memcpy(&LFaux[static_cast<size_t>(LPosition - LOctets.begin())], &LAutre, 16);
   EXPECT_THROW(LireProxy(LFaux), EReadError);
+}
+
+// Replaces every occurrence of AAncien's 16 bytes by ANouveau's.
+TypeOctets RemplacerGuid(TypeOctets AOctets, const TGUID& AAncien, const TGUID& ANouveau) {
+  const auto* A = reinterpret_cast<const uint8_t*>(&AAncien);
+  for (auto It = AOctets.begin(); (It = std::search(It, AOctets.end(), A, A + 16)) != AOctets.end(); It += 16)
+    std::memcpy(&*It, &ANouveau, 16);
+  return AOctets;
+}
+
+TEST_F(ProxiesServices, LesTableauxDynamiquesPassentParUnProxyTransfere) {
+  Creer<TServiceTableaux>(&FServeur);
+  const TypeOctets LOctets = SerialiserProxy(FServeur.GetProxy(IServiceEssaiTableaux::IID).Get());
+  TRef<IProxyServiceInvocable> LProxy = LireProxy(LOctets);
+  ASSERT_TRUE(LProxy);
+  LProxy->SetInvocateur(InterfaceDe<IInvocateurService>(Creer<TInvocateurEssai>(FServeur)));
+  const TRef<IServiceEssaiTableaux> LStub = Interroger<IServiceEssaiTableaux>(LProxy);
+  ASSERT_TRUE(LStub);
+  EXPECT_EQ(LStub->Sommer(TypeOctets{1, 2, 250}, std::vector<int32_t>{1000, -7}), 1246);
+  EXPECT_EQ(LStub->Sommer({}, {}), 0);
+  TypeOctets LVar{1, 2, 3, 0};
+  LStub->Retourner(LVar);
+  EXPECT_EQ(LVar, (TypeOctets{0, 3, 2, 1}));
+  // A description whose array elements differ from the compiled interface's is refused.
+  EXPECT_THROW(LireProxy(RemplacerGuid(LOctets, IServiceEssaiTableaux::IID, IServiceEssaiTableauxCourts::IID)), EReadError);
 }
 
 TEST(GestionnaireReponsesServicesInvocables, IdentifiantsEtReponsesSansDemandeur) {

@@ -42,7 +42,7 @@ void Dialoguer(TClientReseauEssai& AClient) {
   EXPECT_EQ(LService->Calculer(LVar, LSortie), 11);
   EXPECT_EQ(LVar, 10);
   EXPECT_EQ(LSortie.Valeur, "x5");
-  const std::string LGros(70'000, 'a');
+  const TypeOctets LGros(70'000, 'a');
   EXPECT_EQ(LService->Compter(LGros), 70'000);
 
   try {

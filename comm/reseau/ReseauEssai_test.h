@@ -22,10 +22,10 @@ namespace qv {
 
 QV_INTERFACE_INVOCABLE(IServiceEssaiReseau, "{B2E4C6A8-1D3F-4E5A-9B7C-0D2E4F6A8C13}",
                        (int32_t, Calculer, (int32_t&, AVar), (TSortie<std::string>&, ASortie)),
-                       (void, DefinirCle, (const std::string&, ACle)),
+                       (void, DefinirCle, (const TypeOctets&, ACle)),
                        (void, Echouer, (int32_t, ANumero)),
                        (void, Notifier, (int32_t, AValeur)),
-                       (int32_t, Compter, (const std::string&, ATexte)));
+                       (int32_t, Compter, (const TypeOctets&, AOctets)));
 QV_INTERFACE_INVOCABLE(INotifEssaiReseau, "{C3F5D7B9-2E4A-4F6B-8C9D-1E3F5A7B9D24}", (void, Recu, (int32_t, AValeur)));
 
 namespace test {
@@ -85,8 +85,8 @@ public:
     AVar *= 2;
     return AVar + 1;
   }
-  void DefinirCle(const std::string& ACle) override {
-    for (TIntermediaireReseau* L : FInterlocuteur->Intermediaires()) L->DefinirCleChiffrement(TypeOctets(ACle.begin(), ACle.end()));
+  void DefinirCle(const TypeOctets& ACle) override {
+    for (TIntermediaireReseau* L : FInterlocuteur->Intermediaires()) L->DefinirCleChiffrement(ACle);
   }
   void Echouer(int32_t ANumero) override {
     if (ANumero < 0) throw EArgumentInvalide("argument refusé");
@@ -97,9 +97,10 @@ public:
   void Notifier(int32_t AValeur) override {
     TypeOctets LParametres(4), LRien;
     std::memcpy(LParametres.data(), &AValeur, 4);
-    CreerInvocateurNotificationInterlocuteur(FInterlocuteur, KTypeClientServeurReseau)->Invoquer(LRien, INotifEssaiReseau::IID, 3, LParametres, 0);
+    CreerInvocateurNotificationInterlocuteur(FInterlocuteur, KTypeClientServeurReseau)
+        ->Invoquer(LRien, INotifEssaiReseau::IID, 3, LParametres, 0, true);
   }
-  int32_t Compter(const std::string& ATexte) override { return static_cast<int32_t>(ATexte.size()); }
+  int32_t Compter(const TypeOctets& AOctets) override { return static_cast<int32_t>(AOctets.size()); }
 
 protected:
   void DefinirProxies() override {
@@ -202,7 +203,7 @@ struct TClientReseauEssai : TExtremiteReseau<TVxClientDonnees> {
   }
   // The channel key on both ends: asked of the server under the fixed cipher, then set here.
   void DefinirCle(const TypeOctets& ACle) {
-    Service()->DefinirCle(std::string(ACle.begin(), ACle.end()));
+    Service()->DefinirCle(ACle);
     for (TIntermediaireReseau* L : Interlocuteur->Intermediaires()) L->DefinirCleChiffrement(ACle);
   }
 };

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "core/serialisation/SerialisateurParametreRecord.h"
 
@@ -159,7 +160,12 @@ const TInfoType& TSerialisateurParametreTableauDynamique::Type() const {
   return *FTypeTableau;
 }
 
-int32_t TSerialisateurParametreTableauDynamique::GetTaille() { return static_cast<int32_t>(FTypeTableau ? FTypeTableau->Taille : 8); }
+// Without its type (read from a peer) the array still has the size of every std::vector:
+// the modes and the frame layout computed from it must be those of the compiled interface (a
+// constant array of 8 bytes would pass by value).
+int32_t TSerialisateurParametreTableauDynamique::GetTaille() {
+  return static_cast<int32_t>(FTypeTableau ? FTypeTableau->Taille : sizeof(std::vector<uint8_t>));
+}
 void TSerialisateurParametreTableauDynamique::ConstruireValeur(void* AAdresse) { Type().Construire(AAdresse); }
 void TSerialisateurParametreTableauDynamique::DetruireValeur(void* AAdresse) { Type().Detruire(AAdresse); }
 void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, void* ADestination, bool) {

@@ -31,8 +31,9 @@ void TInvocateurCommandeNotification::EmettreNotification(const TGUID& AIdInterf
   FZurUriz.EmettreCommande(*LCommande, false);
 }
 
-void TZudInvocateurNotifications::Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode,
-                                           const TypeOctets& AParametres, int32_t AOptions) {
+// A notification command never waits for an answer: AAsynchrone changes nothing.
+void TZudInvocateurNotifications::Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, uint32_t AIndiceMethode,
+                                           const TypeOctets& AParametres, int32_t AOptions, bool) {
   AResultat.clear();
   const int32_t LOptions = AOptions | KOptionInvocationService;
   TRef<IInterlocuteurNotifications> LInterlocuteur = Interlocuteur();
@@ -49,7 +50,7 @@ void TZudInvocateurNotifications::Invoquer(TypeOctets& AResultat, const TGUID& A
   for (const TGUID& L : LInterlocuteur->InterlocuteursConnectes())
     if (LInterlocuteur->AccepteNotification(L, LOptions)) LDestinataires.push_back(L);
   if (LDestinataires.empty()) return;
-  EmettreNotification(AIdInterface, AIndiceMethode, AParametres, LOptions, std::move(LDestinataires), 0);
+  EmettreNotification(AIdInterface, static_cast<int32_t>(AIndiceMethode), AParametres, LOptions, std::move(LDestinataires), 0);
 }
 
 TInvocateurCommandeNotificationCallback::TInvocateurCommandeNotificationCallback(TZurUrizTrans& AZurUriz, uint32_t AValeur,
@@ -70,10 +71,10 @@ TInvocateurCommandeNotificationCallback::~TInvocateurCommandeNotificationCallbac
   }
 }
 
-void TInvocateurCommandeNotificationCallback::Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode,
-                                                       const TypeOctets& AParametres, int32_t AOptions) {
+void TInvocateurCommandeNotificationCallback::Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, uint32_t AIndiceMethode,
+                                                       const TypeOctets& AParametres, int32_t AOptions, bool) {
   AResultat.clear();
-  EmettreNotification(AIdInterface, AIndiceMethode, AParametres, AOptions | FOptionsSupplementaires, {FDestinataire},
+  EmettreNotification(AIdInterface, static_cast<int32_t>(AIndiceMethode), AParametres, AOptions | FOptionsSupplementaires, {FDestinataire},
                       static_cast<uint32_t>(FIdentCallback));
 }
 

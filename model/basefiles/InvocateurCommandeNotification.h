@@ -16,9 +16,9 @@ class TInvocateurCommandeNotification : public TAvecInterfaces<TObjetInterfacabl
 public:
   TInvocateurCommandeNotification(TZurUrizTrans& AZurUriz, uint32_t AValeur);
 
-  uint32_t Valeur() override { return FValeur; }
-  bool SansReponse() override { return true; }
-  TRef<IContexteSerialisation> ContexteSerialisation() override { return FContexte; }
+  int32_t GetTypeDeClient() override { return static_cast<int32_t>(FValeur); }
+  bool GetSansReponse() override { return true; }
+  TRef<IContexteSerialisation> GetContexteSerialisation() override { return FContexte; }
 
 protected:
   // Raises when the base has no block "NOTIFICATIONS".
@@ -38,8 +38,8 @@ private:
 class TZudInvocateurNotifications : public TInvocateurCommandeNotification {
 public:
   using TInvocateurCommandeNotification::TInvocateurCommandeNotification;
-  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override;
+  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override;
 };
 
 // The callbacks of one client; its end is notified to that client with method number -1.
@@ -48,8 +48,8 @@ public:
   TInvocateurCommandeNotificationCallback(TZurUrizTrans& AZurUriz, uint32_t AValeur, const TGUID& ADestinataire,
                                           int32_t AIdentCallback, int32_t AOptionsSupplementaires);
   ~TInvocateurCommandeNotificationCallback() override;
-  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres,
-                int32_t AOptions) override;
+  void Invoquer(TypeOctets& AResultat, const TGUID& AIdInterface, uint32_t AIndiceMethode, const TypeOctets& AParametres,
+                int32_t AOptions, bool AAsynchrone) override;
 
 private:
   TGUID FDestinataire;

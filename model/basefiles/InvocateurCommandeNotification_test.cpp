@@ -34,7 +34,7 @@ protected:
   }
   static void Invoquer(IInvocateurService& AInvocateur, int32_t AIndice, int32_t AOptions) {
     TypeOctets LResultat{1, 2};
-    AInvocateur.Invoquer(LResultat, KService, AIndice, TypeOctets{5}, AOptions);
+    AInvocateur.Invoquer(LResultat, KService, static_cast<uint32_t>(AIndice), TypeOctets{5}, AOptions, true);
     EXPECT_TRUE(LResultat.empty());
   }
 };
@@ -43,7 +43,7 @@ TEST_F(NotificationsParCommandes, UnCallbackSuitLeCommitEtSesCommandes) {
   // The extra flags make every call of this invoker a callback, its end included.
   TRef<IInvocateurService> LCallback = Callback(5, KOptionInvocationCallback | KOptionNotificationCible);
   ASSERT_TRUE(LCallback);
-  EXPECT_EQ(LCallback->Valeur(), 7u);
+  EXPECT_EQ(LCallback->GetTypeDeClient(), 7);
   TRef<ITransactionBase> T = S.B().DebuterTransaction(false);
   S.FCopie.Eleve(10);
   Invoquer(*LCallback, 3, 0);
@@ -78,7 +78,7 @@ TEST_F(NotificationsParCommandes, LaFabriqueNeSertQueLInterlocuteurDeLaBase) {
 
 TEST_F(NotificationsParCommandes, LaDiffusionVaAuxInterlocuteursQuiAcceptent) {
   TRef<IInvocateurService> L = CreerInvocateurNotifications(S.B(), 3u);
-  EXPECT_TRUE(L->SansReponse());
+  EXPECT_TRUE(L->GetSansReponse());
   struct Cas {
     const char* Nom;
     TypeIdInterlocuteurs Refus;
