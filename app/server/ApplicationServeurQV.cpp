@@ -28,6 +28,7 @@
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
 #include "comm/reseau/ServeurReseau.h"
+#include "comm/tcp/BlackListageServeurTCP.h"
 #include "core/base/Attente.h"
 #include "core/base/Formater.h"
 #include "core/base/LigneDeCommande.h"
@@ -294,7 +295,19 @@ void TApplicationServeurQV::InitialiserModeExclusifMessagesEtLogins() {
   Etape(34);
   EnAttente("TManagerGestionnairesLoginClient", {guid::IManagerGestionnairesLoginClient});
   Etape(35);
-  EnAttente("TBlackListageServeurTCP", {guid::IBlackListageServeurTCP});
+  // Subscribed to the server's events and to its interlocutor: an abusive client is refused
+  // at accept.
+  TypeMiseEnServiceBlackListage LBlackListage;
+  LBlackListage.Boucle = &Boucle();
+  LBlackListage.InformationApplication = InformationApplication();
+  LBlackListage.EvenementsApplication = &GestionnaireInvocateursMultiples();
+  LBlackListage.Persistance = FParametres;
+  LBlackListage.DossierDonnees = DossierSpecial()->DossierDonnees();
+  LBlackListage.ListeLogs = DictionnaireExtensions().Get<IListeFournisseurLogStatistiques>();
+  LBlackListage.EvenementsServeur = &FServeur->GetGestionnaireEvenements();
+  LBlackListage.Communication = &FServeur->Serveur();
+  LBlackListage.Interlocuteur = FReseau->Interlocuteur.Get();
+  MettreEnServiceBlackListageServeurTCP(LBlackListage);
   Etape(36);
   EnAttente("TParametresConnexionServiceNTClient", {guid::IParametresConnexionServiceNTClient});
   AjouterExtension(IInformationsMachineAEtats::IID, InterfaceDe<IInterface>(Creer<TInformationsMachineAEtats>(false)));
@@ -447,7 +460,7 @@ const std::vector<TGUID>& TApplicationServeurQV::ExtensionsRetireesParFinaliser(
       IParametresServicesNT::IID,
       guid::IGestionMemorisationServeurPourMaj, guid::IStockageConnexionServeurPourMaj, IMachineAEtatsServeurQV::IID,
       INotifieurMessagesServeur::IID, IInformationsMachineAEtats::IID, guid::IParametresConnexionServiceNTClient,
-      guid::IBlackListageServeurTCP, guid::IManagerGestionnairesLoginClient, IPileGestionMessageSimple::IID,
+      IBlackListageServeurTCP::IID, guid::IManagerGestionnairesLoginClient, IPileGestionMessageSimple::IID,
       IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IInfosGenreBaseInterlocuteurDistant::IID,
       // the endpoint
       guid::IControleurEtatApplication, IServeur::IID,
