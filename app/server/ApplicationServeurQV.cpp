@@ -25,6 +25,7 @@
 #include "app/server/MachineAEtatsServeurQV.h"
 #include "app/server/ModuleServeurDonneesQV.h"
 #include "app/server/ServeursDonneesServeur.h"
+#include "app/server/ServicesApplicationServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
 #include "comm/reseau/ServeurReseau.h"
@@ -263,7 +264,8 @@ void TApplicationServeurQV::InitialiserReseau() {
   Etape(28);
   FAbonneurInterlocuteur = InterfaceDe<IInterface>(Creer<TComposantEnAttente>("TAbonneurInterlocuteur"));
   Etape(29);
-  AjouterExtension(IInfosGenreBaseInterlocuteurDistant::IID, InterfaceDe<IInterface>(Creer<TInfosGenreBaseInterlocuteurDistant>()));
+  AjouterExtension(IInfosGenreBaseInterlocuteurDistant::IID,
+                   InterfaceDe<IInterface>(Creer<TInfosGenreBaseInterlocuteurDistant>(FReseau->Interlocuteur.Get())));
   FSynchronisationSessionsConsoleHeb = InterfaceDe<IInterface>(Creer<TComposantEnAttente>("TSynchronisationSessionsConsoleHeb"));
   Etape(30);
   TypeCollaborateursModuleServeurDonnees LModule;
@@ -379,6 +381,8 @@ void TApplicationServeurQV::InitialiserServicesServeur() {
                                               std::string()}))));
   Etape(48);
   EnAttente("TServeurCAS", {guid::IServeurCAS});
+  Etape(49);
+  InitialiserServicesInvocables();
   Etape(50);
   EnAttente("TGestionBEE", {guid::IGestionBEE});
   Etape(51);
@@ -408,6 +412,24 @@ void TApplicationServeurQV::InitialiserServicesServeur() {
   AjouterExtension(IGestionFormatDuree::IID, InterfaceDe<IInterface>(Creer<TImplGestionFormatDuree>()));
   Etape(65);
   FDiffuseurMajProgrammee = InterfaceDe<IInterface>(Creer<TComposantEnAttente>("TDiffuseurMajProgrammee"));
+}
+
+// Step 49: the invocable services, each on the proxy list of the network interlocutor, which
+// holds it from then on.
+void TApplicationServeurQV::InitialiserServicesInvocables() {
+  TInterlocuteurReseau* LInterlocuteur = FReseau->Interlocuteur.Get();
+  TListeProxiesServicesInvocables* LProxies = &LInterlocuteur->GetListeProxies();
+  const TypeAppelantCourant LAppelant = [LInterlocuteur] { return LInterlocuteur->GetIdSourceCourante(); };
+  const TRef<IGestionSessionsUtilisateurs> LSessions = DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>();
+  Creer<TServiceInfosFichiersServeurCP>(LProxies, LSessions, LAppelant, FListeZurUrizs);
+  Creer<TServiceGestionModeExclusif>(LProxies, LSessions, LAppelant, InformationApplication(),
+                                     DictionnaireExtensions().Get<IManipulationEtatModeExclusif>(),
+                                     DictionnaireExtensions().Get<IConsultationEtatModeExclusif>());
+  Creer<TServiceDiagnosticPerformancesConnexion>(LProxies);
+  Creer<TServiceSecuriteServeurTCP>(LProxies, LSessions, LAppelant, DictionnaireExtensions().Get<IBlackListageServeurTCP>(),
+                                    DictionnaireExtensions().Get<IAdminJournalEvenement>());
+  Creer<TServiceSignalementChargementBase>(LProxies, LSessions, LAppelant,
+                                           DictionnaireExtensions().Get<IInfosGenreBaseInterlocuteurDistant>());
 }
 
 void TApplicationServeurQV::Demarrer() {
