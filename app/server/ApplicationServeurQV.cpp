@@ -25,6 +25,7 @@
 #include "app/server/MachineAEtatsServeurQV.h"
 #include "app/server/ModuleServeurDonneesQV.h"
 #include "app/server/ServeursDonneesServeur.h"
+#include "app/server/ServiceInfosServeur.h"
 #include "app/server/ServicesApplicationServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
@@ -422,6 +423,15 @@ void TApplicationServeurQV::InitialiserServicesInvocables() {
   const TypeAppelantCourant LAppelant = [LInterlocuteur] { return LInterlocuteur->GetIdSourceCourante(); };
   const TRef<IGestionSessionsUtilisateurs> LSessions = DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>();
   Creer<TServiceInfosFichiersServeurCP>(LProxies, LSessions, LAppelant, FListeZurUrizs);
+  // A client is cut on the connection its route starts with, told the reason there too.
+  TVxServeurDonnees* LServeur = FServeur.Get();
+  const TypeCoupureInterlocuteur LCouper = [LInterlocuteur, LServeur](const TGUID& AId, TypeModeDeconnexionApplicatif AMode) {
+    std::string LCanal;
+    if (!NomCanalItineraire(LInterlocuteur->Itineraire(AId), LCanal)) return;
+    if (const int32_t LIdent = IdentConnexionDeCanal(LCanal)) LServeur->DeconnecterClientAvecRaison(LIdent, AMode);
+  };
+  Creer<TServiceInfosServeur>(LProxies, LSessions, LAppelant, LCouper, DictionnaireExtensions().Get<IInfosGenreBaseInterlocuteurDistant>(),
+                              DictionnaireExtensions().Get<IConsultationEtatModeExclusif>());
   Creer<TServiceGestionModeExclusif>(LProxies, LSessions, LAppelant, InformationApplication(),
                                      DictionnaireExtensions().Get<IManipulationEtatModeExclusif>(),
                                      DictionnaireExtensions().Get<IConsultationEtatModeExclusif>());

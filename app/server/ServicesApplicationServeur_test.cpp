@@ -1,4 +1,5 @@
 #include "app/server/ServicesApplicationServeur.h"
+#include "app/server/ServiceInfosServeur.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -306,6 +307,101 @@ TEST(GenreBaseDemandee, ChaqueDeclarationEstDiteEtLaBaseOublieeQuandLInterlocute
   L->SetGenreBaseDemandee(A, GBD_BaseLocaleClient, "");
   EXPECT_EQ(L->NombreEnregistrements(), 1u);
   L->RetirerAbonne(LAbonne.Get());
+}
+
+struct TCallbackRaisonEssai : TAvecInterfaces<TObjetInterfacable, ICallbackRaisonDeconnexion> {
+  explicit TCallbackRaisonEssai(std::string* AJournal) : TAvecInterfaces(true), Journal(AJournal) {}
+  void SurDeconnexionParLeServeur(TypeModeDeconnexionApplicatif AMode) override { *Journal += "raison" + std::to_string(AMode) + ";"; }
+  std::string* Journal;
+};
+
+struct TNotifInfosClientsEssai : TAvecInterfaces<TObjetInterfacable, INotifInfosClients> {
+  TNotifInfosClientsEssai() : TAvecInterfaces(true) {}
+  void DemandeInfosClients(const TypeSessionsClients& A) override { Recus += A.size(); }
+  size_t Recus = 0;
+};
+
+// The server information service over the fixture's sessions: a desktop client A on an
+// archive, a web client B, and the administrator who asks.
+class InfosServeur : public ServicesApplication {
+public:
+  InfosServeur() {
+    GenresBase = TRef<TInfosGenreBaseInterlocuteurDistant>(Creer<TInfosGenreBaseInterlocuteurDistant>());
+    Service = Creer<TServiceInfosServeur>(
+        &Proxies, TRef<IGestionSessionsUtilisateurs>(Sessions.Get()), [this] { return Appelant; },
+        [this](const TGUID& AId, TypeModeDeconnexionApplicatif AMode) {
+          Journal += (AId == InterlocuteurA ? std::string("coupeA") : std::string("coupe?")) + std::to_string(AMode) + ";";
+        },
+        TRef<IInfosGenreBaseInterlocuteurDistant>(GenresBase.Get()), nullptr);
+    auto* A = dynamic_cast<TSessionServeur*>(Sessions->Ouvrir(SessionA, InterlocuteurA, 0).Get());
+    A->Affichage.NomPoste = "poste-a";
+    A->Affichage.StrIdentite = "Ada";
+    A->Affichage.IdentUtilisateur = 12;
+    A->Affichage.HeureCreation = 45000.5;
+    A->Extensions(0).AjouterExtension(ICallbackRaisonDeconnexion::IID, InterfaceDe<IInterface>(Creer<TCallbackRaisonEssai>(&Journal)));
+    auto* B = dynamic_cast<TSessionServeur*>(Sessions->Ouvrir(TGUID::Nouveau(), TGUID::Nouveau(), 0).Get());
+    B->Affichage.ClientHttp = true;
+    B->Affichage.NomEspace = "espace";
+    GenresBase->SetGenreBaseDemandee(InterlocuteurA, GBD_BaseArchive, "archive 2023");
+    Connecter(TypeAppelant::AvecDroit);
+  }
+  TRef<TInfosGenreBaseInterlocuteurDistant> GenresBase;
+  TServiceInfosServeur* Service = nullptr;
+  const TGUID SessionA = TGUID::Nouveau();
+  const TGUID InterlocuteurA = TGUID::Nouveau();
+  std::string Journal;
+};
+
+TEST_F(InfosServeur, LesLignesViennentDesSessionsQueLeFiltreRetient) {
+  TSortie<bool> LExclusif;
+  TSortie<TAffUtilisateurConnecteDynArray> LLignes;
+  Service->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes);
+  EXPECT_FALSE(LExclusif.Valeur);
+  // The administrator's own session is a desktop one too.
+  ASSERT_EQ(LLignes.Valeur.size(), 2u);
+  const TypeAffUtilisateurConnecte& A = LLignes.Valeur[0];
+  EXPECT_EQ(A.IdSession, SessionA);
+  EXPECT_EQ(A.Poste, "poste-a");
+  EXPECT_EQ(A.StrIdentite, "Ada");
+  EXPECT_EQ(A.IdentUtilisateur, 12u);
+  EXPECT_EQ(A.HeureConnexion, 45000.5);
+  EXPECT_EQ(A.GenreBaseDemandee, GBD_BaseArchive);
+  EXPECT_EQ(A.StrBase, "archive 2023");
+  EXPECT_EQ(LLignes.Valeur[1].GenreBaseDemandee, GBD_Nul);
+  Service->GetInfosClientsConnectes({FAS_ClientHttp}, LExclusif, LLignes);
+  ASSERT_EQ(LLignes.Valeur.size(), 1u);
+  EXPECT_EQ(LLignes.Valeur[0].Espace, "espace");
+  EXPECT_EQ(LLignes.Valeur[0].Poste, "");
+  EXPECT_EQ(LLignes.Valeur[0].ValeurTri, 0);
+  TSortie<int32_t> N, R;
+  Service->NombreClientsConnectes(N, R);
+  EXPECT_EQ(N.Valeur, 0);
+  EXPECT_EQ(R.Valeur, 0);
+}
+
+TEST_F(InfosServeur, DeconnecterDitLaRaisonPuisCoupeEtIgnoreUneSessionInconnue) {
+  Service->DeconnecterClientConnecte(SessionA, MDA_DeconnexionParAdministrateur);
+  EXPECT_EQ(Journal, "raison2;coupeA2;");
+  Service->DeconnecterClientConnecte(TGUID::Nouveau(), MDA_DeconnexionParAdministrateur);
+  EXPECT_EQ(Journal, "raison2;coupeA2;");
+}
+
+TEST_F(InfosServeur, SansLeDroitRienNEstListeNiDeconnecteNiDemande) {
+  Connecter(TypeAppelant::SansDroit);
+  TSortie<bool> LExclusif;
+  TSortie<TAffUtilisateurConnecteDynArray> LLignes;
+  EXPECT_THROW(Service->GetInfosClientsConnectes({FAS_ClientExecutable}, LExclusif, LLignes), EExceptionDroitsInsuffisants);
+  EXPECT_THROW(Service->DeconnecterClientConnecte(SessionA, MDA_DeconnexionParAdministrateur), EExceptionDroitsInsuffisants);
+  EXPECT_THROW(Service->DemanderInfosClients({SessionA}), EExceptionDroitsInsuffisants);
+  EXPECT_EQ(Journal, "");
+}
+
+TEST_F(InfosServeur, DemanderInfosClientsSansNotifieurEstIgnore) {
+  EXPECT_NO_THROW(Service->DemanderInfosClients({SessionA}));
+  TRef<TNotifInfosClientsEssai> L(Creer<TNotifInfosClientsEssai>());
+  Service->SetNotifInfosClients(TRef<INotifInfosClients>(L.Get()));
+  Service->DemanderInfosClients({SessionA, TGUID::Nouveau()});
+  EXPECT_EQ(L->Recus, 2u);
 }
 
 }  // namespace
