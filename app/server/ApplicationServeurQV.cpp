@@ -25,10 +25,12 @@
 #include "app/server/MachineAEtatsServeurQV.h"
 #include "app/server/ModuleServeurDonneesQV.h"
 #include "app/server/ServeursDonneesServeur.h"
+#include "app/server/NotifFinTraitementServeur.h"
 #include "app/server/ServiceInfosServeur.h"
 #include "app/server/ServicesApplicationServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
+#include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/reseau/ServeurReseau.h"
 #include "comm/tcp/BlackListageServeurTCP.h"
 #include "core/base/Attente.h"
@@ -396,6 +398,12 @@ void TApplicationServeurQV::InitialiserServicesServeur() {
   EnAttente("TParametresServiceWebAdmin", {guid::IGestionParametresServiceWebAdmin});
   Etape(56);
   EnAttente("TGestionAdministrationADistanceServeurQV", {guid::IGestionAdministrationADistance});
+  Etape(57);
+  // The notifications that travel to the clients: declared on the interlocutor's
+  // client/server manager, sent through it.
+  TInterlocuteurReseau* LInterlocuteur = FReseau->Interlocuteur.Get();
+  Creer<TNotifCSFinTraitementServeur>(&LInterlocuteur->GetGestionnaireInvocateursMultiplesCS(),
+                                      CreerInvocateurNotificationInterlocuteur(LInterlocuteur, KTypeClientServeurReseau));
   Etape(58);
   EnAttente("TPilotageServeur", {guid::IPilotageServeurCP});
   Etape(59);
