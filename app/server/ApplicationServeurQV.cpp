@@ -27,12 +27,14 @@
 #include "app/server/ServeursDonneesServeur.h"
 #include "app/server/NotifFinTraitementServeur.h"
 #include "app/server/ServiceInfosServeur.h"
+#include "app/server/TraceFormatEchangesServeurTCP.h"
 #include "app/server/ServicesApplicationServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
 #include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/reseau/ServeurReseau.h"
 #include "comm/tcp/BlackListageServeurTCP.h"
+#include "comm/tcp/SocketTcp.h"
 #include "core/base/Attente.h"
 #include "core/base/Formater.h"
 #include "core/base/LigneDeCommande.h"
@@ -282,6 +284,23 @@ void TApplicationServeurQV::InitialiserReseau() {
   LModule.Poste = InterfaceDe<IPosteLocal>(Creer<TPosteLocal>());
   LModule.PortParDefaut = FPortEcoute;
   FModuleServeurDonnees = Creer<TModuleServeurDonneesQV>(std::move(LModule));
+  Etape(31);
+  // Switched on by its trace setting (off until the developer settings exist); emptied at each
+  // start.
+  TVxServeurDonnees* LServeur = FServeur.Get();
+  auto LTrace = std::make_unique<TTraceFormatEchangesServeurTCP>(
+      TPath::Combine({DossierJournaux(*DossierSpecial()), "FormatEchanges", "FormatEchangesServeur_Clients.traces"}), [LServeur] {
+        std::vector<TypeSocketClientServeur> L;
+        for (int32_t I = 1; I < LServeur->Serveur().IdentConnexionSuivant(); ++I) {
+          uint32_t LNumero;
+          TypeClientIP LClient;
+          if (LServeur->TrouverClientConnecteDIdent(I, LNumero, LClient) && LClient.SocketClient)
+            L.push_back({LClient.SocketClient->Descripteur(), LClient.IdentConnexion});
+        }
+        return L;
+      });
+  LTrace->Effacer();
+  FServeur->SetTraceFormatEchanges(std::move(LTrace));
 }
 
 // Steps 32 to 38: exclusive mode, simple messages, logins and the state machine.
