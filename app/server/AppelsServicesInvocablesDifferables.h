@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/server/GestionEtatModeExclusif.h"
-#include "app/server/SessionsServeur.h"
+#include "users/login/SessionsUtilisateurs.h"
 #include "core/base/AdminJournalEvenement.h"
 #include "model/records/BaseXi.h"
 

@@ -25,9 +25,16 @@
 #include "app/server/MachineAEtatsServeurQV.h"
 #include "app/server/ModuleServeurDonneesQV.h"
 #include "app/server/ServeursDonneesServeur.h"
+#include "app/server/NotifFinTraitementServeur.h"
+#include "app/server/ServiceInfosServeur.h"
+#include "app/server/TraceFormatEchangesServeurTCP.h"
+#include "app/server/ServicesApplicationServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
+#include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/reseau/ServeurReseau.h"
+#include "comm/tcp/BlackListageServeurTCP.h"
+#include "comm/tcp/SocketTcp.h"
 #include "core/base/Attente.h"
 #include "core/base/Formater.h"
 #include "core/base/LigneDeCommande.h"
@@ -262,7 +269,8 @@ void TApplicationServeurQV::InitialiserReseau() {
   Etape(28);
   FAbonneurInterlocuteur = InterfaceDe<IInterface>(Creer<TComposantEnAttente>("TAbonneurInterlocuteur"));
   Etape(29);
-  AjouterExtension(IInfosGenreBaseInterlocuteurDistant::IID, InterfaceDe<IInterface>(Creer<TInfosGenreBaseInterlocuteurDistant>()));
+  AjouterExtension(IInfosGenreBaseInterlocuteurDistant::IID,
+                   InterfaceDe<IInterface>(Creer<TInfosGenreBaseInterlocuteurDistant>(FReseau->Interlocuteur.Get())));
   FSynchronisationSessionsConsoleHeb = InterfaceDe<IInterface>(Creer<TComposantEnAttente>("TSynchronisationSessionsConsoleHeb"));
   Etape(30);
   TypeCollaborateursModuleServeurDonnees LModule;
@@ -276,6 +284,23 @@ void TApplicationServeurQV::InitialiserReseau() {
   LModule.Poste = InterfaceDe<IPosteLocal>(Creer<TPosteLocal>());
   LModule.PortParDefaut = FPortEcoute;
   FModuleServeurDonnees = Creer<TModuleServeurDonneesQV>(std::move(LModule));
+  Etape(31);
+  // Switched on by its trace setting (off until the developer settings exist); emptied at each
+  // start.
+  TVxServeurDonnees* LServeur = FServeur.Get();
+  auto LTrace = std::make_unique<TTraceFormatEchangesServeurTCP>(
+      TPath::Combine({DossierJournaux(*DossierSpecial()), "FormatEchanges", "FormatEchangesServeur_Clients.traces"}), [LServeur] {
+        std::vector<TypeSocketClientServeur> L;
+        for (int32_t I = 1; I < LServeur->Serveur().IdentConnexionSuivant(); ++I) {
+          uint32_t LNumero;
+          TypeClientIP LClient;
+          if (LServeur->TrouverClientConnecteDIdent(I, LNumero, LClient) && LClient.SocketClient)
+            L.push_back({LClient.SocketClient->Descripteur(), LClient.IdentConnexion});
+        }
+        return L;
+      });
+  LTrace->Effacer();
+  FServeur->SetTraceFormatEchanges(std::move(LTrace));
 }
 
 // Steps 32 to 38: exclusive mode, simple messages, logins and the state machine.
@@ -294,7 +319,19 @@ void TApplicationServeurQV::InitialiserModeExclusifMessagesEtLogins() {
   Etape(34);
   EnAttente("TManagerGestionnairesLoginClient", {guid::IManagerGestionnairesLoginClient});
   Etape(35);
-  EnAttente("TBlackListageServeurTCP", {guid::IBlackListageServeurTCP});
+  // Subscribed to the server's events and to its interlocutor: an abusive client is refused
+  // at accept.
+  TypeMiseEnServiceBlackListage LBlackListage;
+  LBlackListage.Boucle = &Boucle();
+  LBlackListage.InformationApplication = InformationApplication();
+  LBlackListage.EvenementsApplication = &GestionnaireInvocateursMultiples();
+  LBlackListage.Persistance = FParametres;
+  LBlackListage.DossierDonnees = DossierSpecial()->DossierDonnees();
+  LBlackListage.ListeLogs = DictionnaireExtensions().Get<IListeFournisseurLogStatistiques>();
+  LBlackListage.EvenementsServeur = &FServeur->GetGestionnaireEvenements();
+  LBlackListage.Communication = &FServeur->Serveur();
+  LBlackListage.Interlocuteur = FReseau->Interlocuteur.Get();
+  MettreEnServiceBlackListageServeurTCP(LBlackListage);
   Etape(36);
   EnAttente("TParametresConnexionServiceNTClient", {guid::IParametresConnexionServiceNTClient});
   AjouterExtension(IInformationsMachineAEtats::IID, InterfaceDe<IInterface>(Creer<TInformationsMachineAEtats>(false)));
@@ -366,6 +403,8 @@ void TApplicationServeurQV::InitialiserServicesServeur() {
                                               std::string()}))));
   Etape(48);
   EnAttente("TServeurCAS", {guid::IServeurCAS});
+  Etape(49);
+  InitialiserServicesInvocables();
   Etape(50);
   EnAttente("TGestionBEE", {guid::IGestionBEE});
   Etape(51);
@@ -378,6 +417,12 @@ void TApplicationServeurQV::InitialiserServicesServeur() {
   EnAttente("TParametresServiceWebAdmin", {guid::IGestionParametresServiceWebAdmin});
   Etape(56);
   EnAttente("TGestionAdministrationADistanceServeurQV", {guid::IGestionAdministrationADistance});
+  Etape(57);
+  // The notifications that travel to the clients: declared on the interlocutor's
+  // client/server manager, sent through it.
+  TInterlocuteurReseau* LInterlocuteur = FReseau->Interlocuteur.Get();
+  Creer<TNotifCSFinTraitementServeur>(&LInterlocuteur->GetGestionnaireInvocateursMultiplesCS(),
+                                      CreerInvocateurNotificationInterlocuteur(LInterlocuteur, KTypeClientServeurReseau));
   Etape(58);
   EnAttente("TPilotageServeur", {guid::IPilotageServeurCP});
   Etape(59);
@@ -395,6 +440,33 @@ void TApplicationServeurQV::InitialiserServicesServeur() {
   AjouterExtension(IGestionFormatDuree::IID, InterfaceDe<IInterface>(Creer<TImplGestionFormatDuree>()));
   Etape(65);
   FDiffuseurMajProgrammee = InterfaceDe<IInterface>(Creer<TComposantEnAttente>("TDiffuseurMajProgrammee"));
+}
+
+// Step 49: the invocable services, each on the proxy list of the network interlocutor, which
+// holds it from then on.
+void TApplicationServeurQV::InitialiserServicesInvocables() {
+  TInterlocuteurReseau* LInterlocuteur = FReseau->Interlocuteur.Get();
+  TListeProxiesServicesInvocables* LProxies = &LInterlocuteur->GetListeProxies();
+  const TypeAppelantCourant LAppelant = [LInterlocuteur] { return LInterlocuteur->GetIdSourceCourante(); };
+  const TRef<IGestionSessionsUtilisateurs> LSessions = DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>();
+  Creer<TServiceInfosFichiersServeurCP>(LProxies, LSessions, LAppelant, FListeZurUrizs);
+  // A client is cut on the connection its route starts with, told the reason there too.
+  TVxServeurDonnees* LServeur = FServeur.Get();
+  const TypeCoupureInterlocuteur LCouper = [LInterlocuteur, LServeur](const TGUID& AId, TypeModeDeconnexionApplicatif AMode) {
+    std::string LCanal;
+    if (!NomCanalItineraire(LInterlocuteur->Itineraire(AId), LCanal)) return;
+    if (const int32_t LIdent = IdentConnexionDeCanal(LCanal)) LServeur->DeconnecterClientAvecRaison(LIdent, AMode);
+  };
+  Creer<TServiceInfosServeur>(LProxies, LSessions, LAppelant, LCouper, DictionnaireExtensions().Get<IInfosGenreBaseInterlocuteurDistant>(),
+                              DictionnaireExtensions().Get<IConsultationEtatModeExclusif>());
+  Creer<TServiceGestionModeExclusif>(LProxies, LSessions, LAppelant, InformationApplication(),
+                                     DictionnaireExtensions().Get<IManipulationEtatModeExclusif>(),
+                                     DictionnaireExtensions().Get<IConsultationEtatModeExclusif>());
+  Creer<TServiceDiagnosticPerformancesConnexion>(LProxies);
+  Creer<TServiceSecuriteServeurTCP>(LProxies, LSessions, LAppelant, DictionnaireExtensions().Get<IBlackListageServeurTCP>(),
+                                    DictionnaireExtensions().Get<IAdminJournalEvenement>());
+  Creer<TServiceSignalementChargementBase>(LProxies, LSessions, LAppelant,
+                                           DictionnaireExtensions().Get<IInfosGenreBaseInterlocuteurDistant>());
 }
 
 void TApplicationServeurQV::Demarrer() {
@@ -447,7 +519,7 @@ const std::vector<TGUID>& TApplicationServeurQV::ExtensionsRetireesParFinaliser(
       IParametresServicesNT::IID,
       guid::IGestionMemorisationServeurPourMaj, guid::IStockageConnexionServeurPourMaj, IMachineAEtatsServeurQV::IID,
       INotifieurMessagesServeur::IID, IInformationsMachineAEtats::IID, guid::IParametresConnexionServiceNTClient,
-      guid::IBlackListageServeurTCP, guid::IManagerGestionnairesLoginClient, IPileGestionMessageSimple::IID,
+      IBlackListageServeurTCP::IID, guid::IManagerGestionnairesLoginClient, IPileGestionMessageSimple::IID,
       IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IInfosGenreBaseInterlocuteurDistant::IID,
       // the endpoint
       guid::IControleurEtatApplication, IServeur::IID,

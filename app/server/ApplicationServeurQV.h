@@ -74,6 +74,7 @@ private:
   void InitialiserModeExclusifMessagesEtLogins();
   void InitialiserServiceSysteme();
   void InitialiserServicesServeur();
+  void InitialiserServicesInvocables();
   // Failures before the simple messages reach the journal go to the system journal.
   void SignalerAuJournalSysteme(const std::string& AMessage);
 

@@ -38,7 +38,6 @@ inline constexpr TGUID IGestionJetonsLogin = TGUID::De("{5CC33B78-2A7C-4E47-884E
 inline constexpr TGUID IGestionDroitsFonctionnelsAdmin = TGUID::De("{6206833A-B5C8-4F82-AEA6-2E469BE6F775}");
 inline constexpr TGUID IControleurEtatApplication = TGUID::De("{0B0D7AD1-122B-4870-9C9C-F9B073D607F2}");
 inline constexpr TGUID IManagerGestionnairesLoginClient = TGUID::De("{FEC9EDAE-4A0E-4225-8832-9454670BB96C}");
-inline constexpr TGUID IBlackListageServeurTCP = TGUID::De("{E8ADB0FF-7D9D-4F3E-826A-B0DB6D2058FB}");
 inline constexpr TGUID IParametresConnexionServiceNTClient = TGUID::De("{E534133D-DC52-4FFB-AFD2-6AAAA5EC94F6}");
 inline constexpr TGUID IStockageConnexionServeurPourMaj = TGUID::De("{9B3D9D9C-0A1D-4EA4-A6C0-9D50A67BCED6}");
 inline constexpr TGUID IGestionMemorisationServeurPourMaj = TGUID::De("{D31BC738-709D-48D2-81F4-B6B3FA9AC091}");

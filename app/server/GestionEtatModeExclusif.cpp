@@ -5,6 +5,8 @@
 
 #include "app/server/ServiceAdministreUtilisateur.h"
 #include "base/parametres/RefusModificationEnModeExclusif.h"
+#include "comm/invocation/AbonneInterlocuteur.h"
+#include "comm/invocation/Interlocuteur.h"
 #include "core/crypto/Empreintes.h"
 #include "core/serialisation/DictionnaireExtensions.h"
 
@@ -73,9 +75,63 @@ void TInfosGenreBaseInterlocuteurDistant::RetirerAbonne(IAbonneChangementGenreBa
   std::erase(FAbonnes, TRef<IAbonneChangementGenreBaseDemandee>(AAbonne));
 }
 
-void TInfosGenreBaseInterlocuteurDistant::SignalerGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee AGenre,
-                                                                    const std::string& ANomBase) {
+namespace {
+// Tells the records which interlocutors go.
+class TAbonneSuppressionInterlocuteur : public TAbonneInterlocuteurVide {
+public:
+  explicit TAbonneSuppressionInterlocuteur(TInfosGenreBaseInterlocuteurDistant* AInfos) : FInfos(AInfos) {}
+  void SurDeconnexion(IInterlocuteur* AInterlocuteur) override {
+    if (FInfos && AInterlocuteur) FInfos->SurSuppressionInterlocuteur(AInterlocuteur->GetIdentifiant());
+  }
+  void SurSuppressionIdentifiantImage(const TGUID& AIdentifiant) override {
+    if (FInfos) FInfos->SurSuppressionInterlocuteur(AIdentifiant);
+  }
+  TInfosGenreBaseInterlocuteurDistant* FInfos;  // not counted: it unsubscribes before it goes
+};
+}  // namespace
+
+TInfosGenreBaseInterlocuteurDistant::TInfosGenreBaseInterlocuteurDistant(IInterlocuteur* AInterlocuteur)
+    : TAvecInterfaces(true), FInterlocuteur(AInterlocuteur) {
+  if (!FInterlocuteur) return;
+  auto* L = Creer<TAbonneSuppressionInterlocuteur>(this);
+  FAbonneInterlocuteur = InterfaceDe<IInterface>(L);
+  FInterlocuteur->Abonner(InterfaceDe<IAbonneInterlocuteur>(L));
+}
+
+TInfosGenreBaseInterlocuteurDistant::~TInfosGenreBaseInterlocuteurDistant() {
+  if (!FAbonneInterlocuteur) return;
+  const TRef<IAbonneInterlocuteur> L = Interroger<IAbonneInterlocuteur>(FAbonneInterlocuteur);
+  static_cast<TAbonneSuppressionInterlocuteur*>(L.Get())->FInfos = nullptr;
+  FInterlocuteur->Desabonner(L.Get());
+}
+
+void TInfosGenreBaseInterlocuteurDistant::SetGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee AGenre,
+                                                               const std::string& ANomBase) {
+  const auto It = std::find_if(FEnregistrements.begin(), FEnregistrements.end(),
+                               [&](const TypeInfosGenreBaseDemandee& E) { return E.IdInterlocuteurLogin == AIdInterlocuteur; });
+  if (It != FEnregistrements.end()) {
+    It->GenreBaseDemandee = AGenre;
+    It->StrNomBase = ANomBase;
+  } else {
+    FEnregistrements.push_back({AIdInterlocuteur, AGenre, ANomBase});
+  }
   for (const auto& A : std::vector(FAbonnes)) A->SurChangementGenreBaseDemandee(AIdInterlocuteur, AGenre, ANomBase);
+}
+
+void TInfosGenreBaseInterlocuteurDistant::GetGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee& AGenre,
+                                                               std::string& ANomBase) {
+  AGenre = GBD_Nul;
+  ANomBase.clear();
+  for (const TypeInfosGenreBaseDemandee& E : FEnregistrements)
+    if (E.IdInterlocuteurLogin == AIdInterlocuteur) {
+      AGenre = E.GenreBaseDemandee;
+      ANomBase = E.StrNomBase;
+      return;
+    }
+}
+
+void TInfosGenreBaseInterlocuteurDistant::SurSuppressionInterlocuteur(const TGUID& AIdInterlocuteur) {
+  std::erase_if(FEnregistrements, [&](const TypeInfosGenreBaseDemandee& E) { return E.IdInterlocuteurLogin == AIdInterlocuteur; });
 }
 
 // ---- subscribers

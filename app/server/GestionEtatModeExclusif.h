@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/server/SessionsServeur.h"
+#include "users/login/SessionsUtilisateurs.h"
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "core/base/Enumeration.h"
 #include "core/base/ProduitVexorSystemes.h"
@@ -86,28 +86,49 @@ struct IGestionModeExclusifServeur : IInterface {
 
 // Which base each remote client works on, as the server information service learns it.
 struct IAbonneChangementGenreBaseDemandee : IInterface {
-  QV_INTERFACE("{8A3E6B91-2D74-4C05-9F18-B7C2E5A9D403}");
+  QV_INTERFACE("{DB04664B-4442-4265-8703-F36390CB394A}");
   virtual void SurChangementGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee AGenre,
                                               const std::string& ANomBase) = 0;
 };
 
 struct IInfosGenreBaseInterlocuteurDistant : IInterface {
-  QV_INTERFACE("{F07C2A58-B9E1-4D36-8C4A-51E9D7B3A2F6}");
+  QV_INTERFACE("{76F3C8D6-9224-46F6-919E-C49C669B2B9E}");
   virtual void AjouterAbonne(IAbonneChangementGenreBaseDemandee* AAbonne) = 0;
   virtual void RetirerAbonne(IAbonneChangementGenreBaseDemandee* AAbonne) = 0;
+  // Records the base the interlocutor works on and tells the subscribers (even when nothing
+  // changed).
+  virtual void SetGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee AGenre, const std::string& ANomBase) = 0;
+  // GBD_Nul and an empty name for an interlocutor without a record.
+  virtual void GetGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee& AGenre, std::string& ANomBase) = 0;
 };
 
-// The least form until the server information service exists: it tells its subscribers what
-// it is told.
+struct IInterlocuteur;
+
+// Which base each remote client interlocutor asked to work on, one record per interlocutor in
+// order of first declaration; a record goes with its interlocutor, without telling anyone.
 class TInfosGenreBaseInterlocuteurDistant : public TAvecInterfaces<TObjetInterfacable, IInfosGenreBaseInterlocuteurDistant> {
 public:
-  TInfosGenreBaseInterlocuteurDistant() : TAvecInterfaces(true) {}
+  // AInterlocuteur, when given, is followed for the interlocutors that go.
+  explicit TInfosGenreBaseInterlocuteurDistant(IInterlocuteur* AInterlocuteur = nullptr);
+  ~TInfosGenreBaseInterlocuteurDistant() override;
   void AjouterAbonne(IAbonneChangementGenreBaseDemandee* AAbonne) override;
   void RetirerAbonne(IAbonneChangementGenreBaseDemandee* AAbonne) override;
-  void SignalerGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee AGenre, const std::string& ANomBase);
+  void SetGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee AGenre, const std::string& ANomBase) override;
+  void GetGenreBaseDemandee(const TGUID& AIdInterlocuteur, TypeGenreBaseDemandee& AGenre, std::string& ANomBase) override;
+  // The interlocutor is gone: its record is dropped.
+  void SurSuppressionInterlocuteur(const TGUID& AIdInterlocuteur);
+  size_t NombreEnregistrements() const { return FEnregistrements.size(); }
 
 private:
+  struct TypeInfosGenreBaseDemandee {
+    TGUID IdInterlocuteurLogin;
+    TypeGenreBaseDemandee GenreBaseDemandee = GBD_Nul;
+    std::string StrNomBase;
+  };
+  std::vector<TypeInfosGenreBaseDemandee> FEnregistrements;
   std::vector<TRef<IAbonneChangementGenreBaseDemandee>> FAbonnes;
+  IInterlocuteur* FInterlocuteur;  // not counted: it outlives the server's components
+  TRef<IInterface> FAbonneInterlocuteur;
 };
 
 class TGestionEtatModeExclusif;

@@ -132,7 +132,7 @@ TEST_F(ModeExclusif, UnSecondDemandeurEstRefuseEtRienNEstNotifie) {
 
 TEST_F(ModeExclusif, UneLiberationValideeVerrouilleLesAutresClientsDeLaBasePublieeSeulement) {
   for (int I = 0; I < 3; ++I) Enregistrer(I);
-  GenresBase->SignalerGenreBaseDemandee(Interlocuteurs[2], GBD_BaseArchive, "archive");
+  GenresBase->SetGenreBaseDemandee(Interlocuteurs[2], GBD_BaseArchive, "archive");
   EXPECT_EQ(Prendre(), "C:desinteret;");
   ASSERT_TRUE(Demander(0));
   Prendre();

@@ -42,6 +42,7 @@ struct TypeIPBlackListage {
   TypeAdresseIP IPDebut;
   TypeAdresseIP IPFin;
 };
+QV_ENREGISTREMENT(TypeIPBlackListage, Genre, IPDebut, IPFin)
 using TypeListeIPBlackListage = std::vector<TypeIPBlackListage>;
 
 // A rule as a block, kept by the last address of the block.

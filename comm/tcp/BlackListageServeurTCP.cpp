@@ -73,14 +73,6 @@ bool NomCanalItineraire(const TypeInfoItineraire& AItineraire, std::string& ADes
   return true;
 }
 
-namespace {
-
-bool EstCanalTcp(const std::string& ADescription) {
-  const nlohmann::json L = nlohmann::json::parse(ADescription, nullptr, false);
-  return L.is_object() && L.value("type", std::string()) == "tcp";
-}
-
-// The connection a server-side description names ("cnxid":"#n"); 0 when none.
 int32_t IdentConnexionDeCanal(const std::string& ADescription) {
   const nlohmann::json L = nlohmann::json::parse(ADescription, nullptr, false);
   if (!L.is_object()) return 0;
@@ -92,6 +84,13 @@ int32_t IdentConnexionDeCanal(const std::string& ADescription) {
     N = N * 10 + (LId[I] - '0');
   }
   return N <= std::numeric_limits<int32_t>::max() ? static_cast<int32_t>(N) : 0;
+}
+
+namespace {
+
+bool EstCanalTcp(const std::string& ADescription) {
+  const nlohmann::json L = nlohmann::json::parse(ADescription, nullptr, false);
+  return L.is_object() && L.value("type", std::string()) == "tcp";
 }
 
 // The workstation of a host message: its machine and its session, empty when neither is known.

@@ -83,6 +83,8 @@ struct TypeInfoCanal {
 // the description of the first channel of a route.
 bool TryAdresseDistanteCanal(const std::string& ADescription, std::string& AAdresse);
 bool NomCanalItineraire(const TypeInfoItineraire& AItineraire, std::string& ADescription);
+// The connection a server-side description names ("cnxid":"#n"); 0 when none.
+int32_t IdentConnexionDeCanal(const std::string& ADescription);
 
 // The section of the settings file that keeps the security settings.
 class TStockageParametresSecurite {
