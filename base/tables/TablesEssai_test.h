@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresNotation.h"
 #include "base/parametres/ParametresTemps.h"
 #include "base/tables/TableQV_ActiviteEntreprise.h"
 #include "base/tables/TableQV_Amenagement.h"
@@ -100,6 +101,13 @@
 #include "base/tables/TableQV_StatutProfesseur.h"
 #include "base/tables/TableQV_TrajetSite.h"
 #include "base/tables/TableQV_TypologieCours.h"
+#include "base/tables/TableQV_MaquetteBulletin.h"
+#include "base/tables/TableQV_MaquetteBulletinMultiAnnee.h"
+#include "base/tables/TableQV_MaquetteRecapECTS.h"
+#include "base/tables/TableQV_MaquetteReleveDeCompetences.h"
+#include "base/tables/TableQV_MaquetteReleveDeNotes.h"
+#include "base/tables/TableQV_ModeleBanniere.h"
+#include "base/tables/TableQV_Signature.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -166,6 +174,13 @@ enum TypeTableEssai : uint8_t {
   teSituation,
   teResponsable,
   teStatutProfesseur,
+  teModeleBanniere,
+  teSignature,
+  teMaquetteBulletin,
+  teMaquetteBulletinMultiAnnee,
+  teMaquetteRecapECTS,
+  teMaquetteReleveDeNotes,
+  teMaquetteReleveDeCompetences,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -200,6 +215,7 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
 
   TParametresConfiguration* FConfiguration = nullptr;
   TParametresTemps* FTemps = nullptr;
+  TParametresNotation* FNotation = nullptr;
   TXiCopieGroupeUtilisateur* FCopiesGroupe = nullptr;
   TXiCopieUtilisateur* FCopies = nullptr;
   TXiCalendrier* FCalendriers = nullptr;
@@ -284,10 +300,18 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiSituation* FSituations = nullptr;
   TXiResponsable* FResponsables = nullptr;
   TXiStatutProfesseur* FStatutsProfesseur = nullptr;
+  TXiModeleBanniere* FModelesBanniere = nullptr;
+  TXiSignature* FSignatures = nullptr;
+  TXiMaquetteBulletin* FMaquettesBulletin = nullptr;
+  TXiMaquetteBulletinMultiAnnee* FMaquettesBulletinMultiAnnee = nullptr;
+  TXiMaquetteRecapECTS* FMaquettesRecapECTS = nullptr;
+  TXiMaquetteReleveDeNotes* FMaquettesReleveDeNotes = nullptr;
+  TXiMaquetteReleveDeCompetences* FMaquettesReleveDeCompetences = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
     EnregistrerParametres(FTemps = Creer<TParametresTemps>(FConfiguration));
+    EnregistrerParametres(FNotation = Creer<TParametresNotation>());
   }
   void CreerTables() override {
     Enregistrer(teCopieGroupeUtilisateur, FCopiesGroupe);
@@ -372,6 +396,13 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(teSituation, FSituations);
     Enregistrer(teResponsable, FResponsables, FCivilites, FLieux, FPays, FProfessions, FProvinces, FSituations);
     Enregistrer(teStatutProfesseur, FStatutsProfesseur, FTemps);
+    Enregistrer(teModeleBanniere, FModelesBanniere);
+    Enregistrer(teSignature, FSignatures);
+    Enregistrer(teMaquetteBulletin, FMaquettesBulletin, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteBulletinMultiAnnee, FMaquettesBulletinMultiAnnee, FNotation, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteRecapECTS, FMaquettesRecapECTS, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteReleveDeNotes, FMaquettesReleveDeNotes, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteReleveDeCompetences, FMaquettesReleveDeCompetences, FModelesBanniere, FSignatures);
   }
   void CreerRequetes() override {
     if (FPonderations) EnregistrerRequetes(FRequetesPonderation = Creer<TRequetesVisuPonderation>(FPonderations));
@@ -411,6 +442,11 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teTrajetSite, {teSite}},
         {teTypologieCours, {teCopieUtilisateur}},
         {teResponsable, {teCivilite, teLieu, tePays, teProfession, teProvince, teSituation}},
+        {teMaquetteBulletin, {teModeleBanniere, teSignature}},
+        {teMaquetteBulletinMultiAnnee, {teModeleBanniere, teSignature}},
+        {teMaquetteRecapECTS, {teModeleBanniere, teSignature}},
+        {teMaquetteReleveDeNotes, {teModeleBanniere, teSignature}},
+        {teMaquetteReleveDeCompetences, {teModeleBanniere, teSignature}},
     };
     TypeTablesEssai L = ATables;
     for (const auto& [T, C] : KCibles)
