@@ -68,12 +68,12 @@ bool TXiResponsable_Base::MemeAdresse(uint32_t ANumero1, uint32_t ANumero2) cons
   const T* A = ArticleDeNumero(ANumero1, mlNil);
   const T* B = ArticleDeNumero(ANumero2, mlNil);
   if (!A || !B) return false;
-  // The locale comparison passes over blanks; an untrimmed text keeps its surrounding ones.
+  // Lines are compared without their surrounding blanks, the postcode as it stands: " 69001"
+  // is not "69001".
   const auto MemeTexte = [this](const TypeChaineChiffree& X, const TypeChaineChiffree& Y, bool ARogner) {
     const std::string LX = DechiffrerChaine(X), LY = DechiffrerChaine(Y);
-    const std::string LCX = SansBlancsAutour(LX), LCY = SansBlancsAutour(LY);
-    if (!ARogner && (LX.find(LCX) != LY.find(LCY) || LX.size() - LCX.size() != LY.size() - LCY.size())) return false;
-    return ComparerSelonLocale(LCX, LCY, NORM_IGNORECASE) == 0;
+    if (!ARogner) return ComparerSelonLocale(LX, LY, NORM_IGNORECASE) == 0;
+    return ComparerSelonLocale(SansBlancsAutour(LX), SansBlancsAutour(LY), NORM_IGNORECASE) == 0;
   };
   for (TypeChaineChiffree TypeAdresse::*C : {&TypeAdresse::Adresse1, &TypeAdresse::Adresse2, &TypeAdresse::Adresse3,
                                              &TypeAdresse::Adresse4})

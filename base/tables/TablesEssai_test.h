@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "base/parametres/ParametresConfiguration.h"
+#include "base/parametres/ParametresNotation.h"
 #include "base/parametres/ParametresTemps.h"
 #include "base/tables/TableQV_ActiviteEntreprise.h"
 #include "base/tables/TableQV_Amenagement.h"
@@ -113,6 +114,13 @@
 #include "base/tables/TableQV_RelationParenteCours.h"
 #include "base/tables/TableQV_RelationRessourceEleve.h"
 #include "base/tables/TableQV_Ressource.h"
+#include "base/tables/TableQV_MaquetteBulletin.h"
+#include "base/tables/TableQV_MaquetteBulletinMultiAnnee.h"
+#include "base/tables/TableQV_MaquetteRecapECTS.h"
+#include "base/tables/TableQV_MaquetteReleveDeCompetences.h"
+#include "base/tables/TableQV_MaquetteReleveDeNotes.h"
+#include "base/tables/TableQV_ModeleBanniere.h"
+#include "base/tables/TableQV_Signature.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -189,6 +197,13 @@ enum TypeTableEssai : uint8_t {
   teAnnulationCours,
   teAppel,
   teDisponibiliteCours,
+  teModeleBanniere,
+  teSignature,
+  teMaquetteBulletin,
+  teMaquetteBulletinMultiAnnee,
+  teMaquetteRecapECTS,
+  teMaquetteReleveDeNotes,
+  teMaquetteReleveDeCompetences,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -223,6 +238,7 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
 
   TParametresConfiguration* FConfiguration = nullptr;
   TParametresTemps* FTemps = nullptr;
+  TParametresNotation* FNotation = nullptr;
   TXiCopieGroupeUtilisateur* FCopiesGroupe = nullptr;
   TXiCopieUtilisateur* FCopies = nullptr;
   TXiCalendrier* FCalendriers = nullptr;
@@ -308,7 +324,6 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiResponsable* FResponsables = nullptr;
   TXiStatutProfesseur* FStatutsProfesseur = nullptr;
   // students, resources, courses and their relations and satellites
-  TParametresNotation* FNotation = nullptr;
   TParametresStatutProfesseur* FStatutProfesseur = nullptr;
   TXiEleve* FEleves = nullptr;
   TXiRessource* FRessources = nullptr;
@@ -319,6 +334,13 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiAnnulationCours* FAnnulations = nullptr;
   TXiAppel* FAppels = nullptr;
   TXiDisponibiliteCours* FDisponibilites = nullptr;
+  TXiModeleBanniere* FModelesBanniere = nullptr;
+  TXiSignature* FSignatures = nullptr;
+  TXiMaquetteBulletin* FMaquettesBulletin = nullptr;
+  TXiMaquetteBulletinMultiAnnee* FMaquettesBulletinMultiAnnee = nullptr;
+  TXiMaquetteRecapECTS* FMaquettesRecapECTS = nullptr;
+  TXiMaquetteReleveDeNotes* FMaquettesReleveDeNotes = nullptr;
+  TXiMaquetteReleveDeCompetences* FMaquettesReleveDeCompetences = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
@@ -427,6 +449,13 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
                 FPonderations, FResponsables, FRessources, FSites, FTypologies);
     Enregistrer(teAppel, FAppels, FCours);
     Enregistrer(teDisponibiliteCours, FDisponibilites, FCours);
+    Enregistrer(teModeleBanniere, FModelesBanniere);
+    Enregistrer(teSignature, FSignatures);
+    Enregistrer(teMaquetteBulletin, FMaquettesBulletin, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteBulletinMultiAnnee, FMaquettesBulletinMultiAnnee, FNotation, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteRecapECTS, FMaquettesRecapECTS, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteReleveDeNotes, FMaquettesReleveDeNotes, FModelesBanniere, FSignatures);
+    Enregistrer(teMaquetteReleveDeCompetences, FMaquettesReleveDeCompetences, FModelesBanniere, FSignatures);
   }
   void CreerRequetes() override {
     if (FPonderations) EnregistrerRequetes(FRequetesPonderation = Creer<TRequetesVisuPonderation>(FPonderations));
@@ -474,6 +503,11 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teRessource, {teAutorisationProfesseur, teCalendrier, teCivilite, teCopieUtilisateur, teCoutHoraire,
                        teFichierExterne, teFormationAnnee, teFormation, teLieu, teMutuelle, tePays, teProvince, teSite,
                        teStatutProfesseur}},
+        {teMaquetteBulletin, {teModeleBanniere, teSignature}},
+        {teMaquetteBulletinMultiAnnee, {teModeleBanniere, teSignature}},
+        {teMaquetteRecapECTS, {teModeleBanniere, teSignature}},
+        {teMaquetteReleveDeNotes, {teModeleBanniere, teSignature}},
+        {teMaquetteReleveDeCompetences, {teModeleBanniere, teSignature}},
     };
     const TypeTablesEssai KCours = {teCours, teRelationCours, teRelationParenteCours, teAnnulationCours, teAppel,
                                     teDisponibiliteCours, teRelationRessourceEleve};

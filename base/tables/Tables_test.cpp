@@ -1776,5 +1776,314 @@ TEST(TablesQV, TypologiesCoursAffichees) {
   EXPECT_EQ(R.CouleurTypologie(0), 0xFF00000Fu);
 }
 
+// Report-card and transcript templates, banner models -------------------------------------
+
+TEST(TablesQV, ModelesBanniere) {
+  using X = TXiModeleBanniere;
+  TCas<X> C;
+  C.Tables = {teModeleBanniere};
+  C.Table = [](TEnvironnementEssai& E) { return E.Base().FModelesBanniere; };
+  C.Exemple = [](TEnvironnementEssai& E, int I) {
+    TypeModeleBanniereCP L;
+    E.Base().FModelesBanniere->InitialiserArticle(L);
+    L.Libelle = Nom(I);
+    return L;
+  };
+  C.Defauts = [](TEnvironnementEssai&, const TypeModeleBanniereCP& D) {
+    EXPECT_EQ(D.ProduitsUtilisateurs, 16u) << "this product only";
+    EXPECT_EQ(D._OrigineCreation, OCMB_Utilisateur);
+    EXPECT_EQ(D.Libelle, "");
+    EXPECT_EQ(D.Categorie, TCMB_Libre);
+  };
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesToujours(E, T, TypeModeleBanniereCP{0, 0, 0, "A", 16, TCMB_Libre, {}}); };
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.ModeleDeLibelle("A"), 0u);
+    EXPECT_EQ(T.ModeleEnteteParDefaut(), 0u);
+    EXPECT_FALSE(T.ExisteModeleDOrigine(OCMB_Entete));
+  };
+  VerifierTable(C);
+}
+
+// The rows the five template tables share: a unique label, the two banner models and the two
+// signatures, 0 allowed for all four; the searches by banner model.
+template <class X>
+TCas<X> CasMaquette(TypeTableEssai ATable, X* TBaseTablesEssai::*AChamp) {
+  using T = typename X::TypeEnregistrement;
+  TCas<X> C;
+  C.Tables = {ATable};
+  C.Table = [AChamp](TEnvironnementEssai& E) { return E.Base().*AChamp; };
+  C.Exemple = [AChamp](TEnvironnementEssai& E, int I) {
+    T L;
+    (E.Base().*AChamp)->InitialiserArticle(L);
+    L.Libelle = Nom(I);
+    return L;
+  };
+  C.Uniques = {UniqueSur<X>("Libelle", &T::Libelle)};
+  const auto NouveauModele = [](TEnvironnementEssai& E) {
+    return E.Base().FModelesBanniere->Ajouter({0, OCMB_Entete, 0, "Cible", 16, TCMB_Libre, {}});
+  };
+  const auto Modeles = [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FModelesBanniere; };
+  const auto NouvelleSignature = [](TEnvironnementEssai& E) { return E.Base().FSignatures->Ajouter(TypeArticleEnAttente{}); };
+  const auto Signatures = [](TEnvironnementEssai& E) -> TXiClientServeur_* { return E.Base().FSignatures; };
+  C.References = {ReferenceVers<X>("NumeroModeleBanniereEntete", &T::NumeroModeleBanniereEntete, NouveauModele, Modeles),
+                  ReferenceVers<X>("NumeroModeleBannierePied", &T::NumeroModeleBannierePied, NouveauModele, Modeles),
+                  ReferenceVers<X>("NumeroSignature1", &T::NumeroSignature1, NouvelleSignature, Signatures),
+                  ReferenceVers<X>("NumeroSignature2", &T::NumeroSignature2, NouvelleSignature, Signatures)};
+  C.ClesAbsentes = [](X& T) {
+    EXPECT_EQ(T.MaquetteDeLibelle("N1"), 0u);
+    EXPECT_TRUE(T.MaquettesDeBanniereEntete(1).empty());
+    EXPECT_TRUE(T.MaquettesDeBannierePied(1).empty());
+  };
+  return C;
+}
+
+// A model used as the header and the footer of one template is in both answers; a model no
+// template uses is in none.
+template <class X>
+void VerifierRecherchesBanniere(TEnvironnementEssai& E, X& ATable) {
+  const uint32_t LModele = E.Base().FModelesBanniere->Ajouter({0, OCMB_Entete, 0, "Modèle", 16, TCMB_Libre, {}});
+  const uint32_t LAutre = E.Base().FModelesBanniere->Ajouter({0, OCMB_Entete, 0, "Autre", 16, TCMB_Libre, {}});
+  typename X::TypeEnregistrement L;
+  ATable.InitialiserArticle(L);
+  L.Libelle = "Bannières";
+  L.NumeroModeleBanniereEntete = LModele;
+  L.NumeroModeleBannierePied = LModele;
+  const uint32_t N = ATable.Ajouter(L);
+  EXPECT_EQ(ATable.MaquettesDeBanniereEntete(LModele), std::vector<uint32_t>{N});
+  EXPECT_EQ(ATable.MaquettesDeBannierePied(LModele), std::vector<uint32_t>{N});
+  EXPECT_TRUE(ATable.MaquettesDeBanniereEntete(LAutre).empty());
+  EXPECT_EQ(ATable.MaquetteDeLibelle("Bannières"), N);
+}
+
+// One default template: every template may go while none is flagged; the flagged one may not
+// until its flag is cleared; with two flagged, the first in index order is the default.
+template <class X>
+void ReglesUnDefaut(TEnvironnementEssai& E, X& ATable) {
+  const auto Maquette = [&](const std::string& ALibelle, bool ADefaut) {
+    typename X::TypeEnregistrement L;
+    ATable.InitialiserArticle(L);
+    L.Libelle = ALibelle;
+    L.EstParDefaut = ADefaut;
+    return ATable.Ajouter(L);
+  };
+  const uint32_t A = Maquette("A", false);
+  EXPECT_EQ(ATable.MaquetteParDefaut(), 0u);
+  EXPECT_TRUE(ATable.PeutSupprimerArticle(A)) << "no template is flagged";
+  const uint32_t B = Maquette("B", true);
+  const uint32_t LSecond = Maquette("C", true);
+  EXPECT_EQ(ATable.MaquetteParDefaut(), B) << "the first flagged in index order";
+  EXPECT_FALSE(ATable.PeutSupprimerArticle(B));
+  EXPECT_TRUE(ATable.PeutSupprimerArticle(LSecond)) << "flagged, but not the default one";
+  EXPECT_TRUE(ATable.PeutSupprimerArticle(A));
+  EXPECT_TRUE(ATable.PeutModifierArticle(B));
+  auto LB = ATable.GetArticle(B);
+  LB.EstParDefaut = false;
+  ATable.Modifier(B, LB);
+  EXPECT_TRUE(ATable.PeutSupprimerArticle(B)) << "its flag cleared";
+  EXPECT_EQ(ATable.MaquetteParDefaut(), LSecond);
+  VerifierRecherchesBanniere(E, ATable);
+}
+
+// The values a new template shows of the student, the recipient and the signatories.
+template <class T>
+void VerifierDefautsCommuns(const T& D, const std::string& ATitre, uint32_t ADestinataire) {
+  EXPECT_EQ(D.Libelle, "");
+  EXPECT_FALSE(D.EstParDefaut);
+  EXPECT_EQ(D.Titre, ATitre);
+  EXPECT_EQ(D.OptionEnteteEtablissement, TOEERB_EnteteDefiniDansParametre);
+  EXPECT_EQ(D.NomEntete, "VEXOR SYSTEMES");
+  EXPECT_EQ(D.NumeroModeleBanniereEntete, 0u) << "no banner model of header origin";
+  EXPECT_EQ(D.NumeroModeleBannierePied, 0u);
+  EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageEleve), 0x0241u);
+  EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageDestinataire), ADestinataire);
+  EXPECT_TRUE(D.OptionsAffichageMentionParticuliere.EstVide());
+  EXPECT_EQ(D.LibelleMention, "");
+  EXPECT_FALSE(D.AvecSignataire1);
+  EXPECT_FALSE(D.AvecSignataire2);
+  EXPECT_EQ(D.NomSignataire1, "Le chef d'établissement");
+  EXPECT_EQ(D.NomSignataire2, "Le chef d'établissement-adjoint");
+  EXPECT_EQ(D.NumeroSignature1, 0u);
+  EXPECT_EQ(D.NumeroSignature2, 0u);
+}
+
+// The options the three report-card tables share.
+template <class T>
+void VerifierDefautsBulletin(const T& D) {
+  EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageMatiere), 4u);
+  EXPECT_TRUE(D.AvecServices);
+  EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageQuelsServices), 255u);
+  EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageQuelsSousServices), 255u);
+  EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageAppreciation), 7u);
+  EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageLegende), 1u);
+}
+
+uint64_t Membres(std::initializer_list<int> AMembres) {
+  uint64_t L = 0;
+  for (int M : AMembres) L |= uint64_t{1} << M;
+  return L;
+}
+
+TEST(TablesQV, MaquettesBulletin) {
+  using X = TXiMaquetteBulletin;
+  TCas<X> C = CasMaquette<X>(teMaquetteBulletin, &TBaseTablesEssai::FMaquettesBulletin);
+  C.Defauts = [](TEnvironnementEssai&, const TypeMaquetteBulletin& D) {
+    VerifierDefautsCommuns(D, "Bulletin du <<Période>>", 13);
+    VerifierDefautsBulletin(D);
+    EXPECT_EQ(D.LibelleAppreciation, "Appréciations");
+    EXPECT_FALSE(D.AvecValidationECTS);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageEnseignant), 22u);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageServiceEtMoyenne), Membres({3, 5, 6, 11, 24, 26, 27}));
+    EXPECT_EQ(D.LibelleCorrection, "Correction");
+    EXPECT_EQ(D.LibelleMoyenneCorrigee, "Moyenne corrigée");
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageDodOdezuzid), 3u);
+    EXPECT_TRUE(D.ParamsEvolutionMoyenne == TypeParamsEvolutionMoyenne{});
+  };
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesUnDefaut(E, T);
+    TypeMaquetteBulletin L;
+    T.InitialiserArticle(L);
+    L.Libelle = "Correction seule";
+    L.OptionsAffichageServiceEtMoyenne = {TOSMB_AutoriserCorrection};
+    const uint32_t LSeule = T.Ajouter(L);
+    L.Libelle = "Correction de la moyenne générale";
+    L.OptionsAffichageServiceEtMoyenne = {TOSMB_AutoriserCorrection, TOSMB_AfficherMoyenneGeneraleEleve};
+    const uint32_t LGenerale = T.Ajouter(L);
+    EXPECT_FALSE(T.AvecCorrectionMoyenneGenerale(LSeule));
+    EXPECT_TRUE(T.AvecCorrectionMoyenneGenerale(LGenerale));
+  };
+  const auto LClesAbsentes = C.ClesAbsentes;
+  C.ClesAbsentes = [LClesAbsentes](X& T) {
+    LClesAbsentes(T);
+    EXPECT_EQ(T.MaquetteParDefaut(), 0u);
+    EXPECT_FALSE(T.AvecCorrectionMoyenneGenerale(999));
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, MaquettesBulletinMultiAnnee) {
+  using X = TXiMaquetteBulletinMultiAnnee;
+  TCas<X> C = CasMaquette<X>(teMaquetteBulletinMultiAnnee, &TBaseTablesEssai::FMaquettesBulletinMultiAnnee);
+  C.Defauts = [](TEnvironnementEssai& E, const TypeMaquetteBulletinMultiAnnee& D) {
+    VerifierDefautsCommuns(D, "Bulletin multiannée", 13);
+    VerifierDefautsBulletin(D);
+    EXPECT_EQ(D.OptionMiseEnPage, TOMPBMA_UnTableauParPeriode);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsDetailsParBlocs), 154133u);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsCalculNoteFinale), 1u);
+    EXPECT_EQ(D.BaremeNoteFinale, E.Base().FNotation->GetBaremeNotation());
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageInfosComplementaires), 4u);
+    EXPECT_EQ(D.TexteLibre, "");
+  };
+  C.Regles = [](TEnvironnementEssai& E, X& T) {
+    ReglesUnDefaut(E, T);
+    // The scale of the time of creation: a later change leaves existing templates alone.
+    E.Base().FNotation->SetBaremeNotation(30);
+    TypeMaquetteBulletinMultiAnnee L;
+    T.InitialiserArticle(L);
+    EXPECT_EQ(L.BaremeNoteFinale, 30);
+    L.Libelle = "Sur 30";
+    const uint32_t N = T.Ajouter(L);
+    E.Base().FNotation->SetBaremeNotation(20);
+    EXPECT_EQ(T.GetArticle(N).BaremeNoteFinale, 30);
+    T.InitialiserArticle(L);
+    EXPECT_EQ(L.BaremeNoteFinale, 20);
+  };
+  const auto LClesAbsentes = C.ClesAbsentes;
+  C.ClesAbsentes = [LClesAbsentes](X& T) {
+    LClesAbsentes(T);
+    EXPECT_EQ(T.MaquetteParDefaut(), 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, MaquettesRecapECTS) {
+  using X = TXiMaquetteRecapECTS;
+  TCas<X> C = CasMaquette<X>(teMaquetteRecapECTS, &TBaseTablesEssai::FMaquettesRecapECTS);
+  C.Defauts = [](TEnvironnementEssai&, const TypeMaquetteRecapECTS& D) {
+    VerifierDefautsCommuns(D, "Récapitulatif du <<Période>>", 13);
+    VerifierDefautsBulletin(D);
+    EXPECT_TRUE(D.AvecValidationECTS);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageServiceEtMoyenne),
+              Membres({0, 3, 5, 6, 11, 24, 26, 27, 31, 32}));
+    EXPECT_EQ(D.LibelleCorrection, "Correction");
+    EXPECT_EQ(D.LibelleMoyenneCorrigee, "Moyenne corrigée");
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageDodOdezuzid), 3u);
+  };
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesUnDefaut(E, T); };
+  const auto LClesAbsentes = C.ClesAbsentes;
+  C.ClesAbsentes = [LClesAbsentes](X& T) {
+    LClesAbsentes(T);
+    EXPECT_EQ(T.MaquetteParDefaut(), 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, MaquettesReleveDeNotes) {
+  using X = TXiMaquetteReleveDeNotes;
+  TCas<X> C = CasMaquette<X>(teMaquetteReleveDeNotes, &TBaseTablesEssai::FMaquettesReleveDeNotes);
+  C.Defauts = [](TEnvironnementEssai&, const TypeMaquetteReleveDeNotes& D) {
+    VerifierDefautsCommuns(D, "Relevé de notes du <<Période>>", 5);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageEnseignant), 22u);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageMatiere), 4u);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageDevoirs), 280u);
+    EXPECT_EQ(D.LibelleCorrection, "Correction");
+    EXPECT_EQ(D.LibelleMoyenneCorrigee, "Moyenne corrigée");
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageQuelsServices), 255u);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageQuelsSousServices), 255u);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageDodOdezuzid), 3u);
+    EXPECT_TRUE(D.OptionsAffichageLegende.EstVide());
+  };
+  C.Regles = [](TEnvironnementEssai& E, X& T) { ReglesUnDefaut(E, T); };
+  const auto LClesAbsentes = C.ClesAbsentes;
+  C.ClesAbsentes = [LClesAbsentes](X& T) {
+    LClesAbsentes(T);
+    EXPECT_EQ(T.MaquetteParDefaut(), 0u);
+  };
+  VerifierTable(C);
+}
+
+TEST(TablesQV, MaquettesReleveDeCompetences) {
+  using X = TXiMaquetteReleveDeCompetences;
+  using T = TypeMaquetteReleveDeCompetences;
+  TCas<X> C = CasMaquette<X>(teMaquetteReleveDeCompetences, &TBaseTablesEssai::FMaquettesReleveDeCompetences);
+  C.Defauts = [](TEnvironnementEssai&, const T& D) {
+    VerifierDefautsCommuns(D, "Relevé de compétences du <<Période>>", 5);
+    EXPECT_EQ(D.GenreMaquette, GMRC_RelevePeriodique);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageEvaluation), 13u);
+    EXPECT_EQ(D.OptionsAffichageEvaluationAnnuelle, TOECA_MeilleurePeriode);
+    EXPECT_EQ(EnsembleOptionsMaquetteEnEntier(D.OptionsAffichageAppreciation), 3u);
+    EXPECT_EQ(D.AppellationAppreciationEnseignement, "");
+    EXPECT_EQ(D.AppellationAppreciationEntreprise, "");
+    EXPECT_TRUE(D.OptionsAffichageLegende.EstVide());
+  };
+  C.Regles = [](TEnvironnementEssai& E, X& ATable) {
+    const auto Maquette = [&](const std::string& ALibelle, TypeGenreMaquetteReleveDeCompetences AGenre, bool ADefaut) {
+      T L;
+      ATable.InitialiserArticle(L);
+      L.Libelle = ALibelle;
+      L.GenreMaquette = AGenre;
+      L.EstParDefaut = ADefaut;
+      return ATable.Ajouter(L);
+    };
+    const uint32_t LPeriodique = Maquette("Périodique", GMRC_RelevePeriodique, true);
+    EXPECT_EQ(ATable.NumeroParDefaut(GMRC_RelevePeriodique), LPeriodique);
+    EXPECT_EQ(ATable.NumeroParDefaut(GMRC_RecapitulatifAnnuel), 0u) << "a periodic default is not an annual one";
+    const uint32_t LAnnuel = Maquette("Annuel", GMRC_RecapitulatifAnnuel, true);
+    const uint32_t LLibre = Maquette("Libre", GMRC_RecapitulatifAnnuel, false);
+    EXPECT_EQ(ATable.NumeroParDefaut(GMRC_RecapitulatifAnnuel), LAnnuel);
+    EXPECT_FALSE(ATable.PeutSupprimerArticle(LPeriodique));
+    EXPECT_FALSE(ATable.PeutSupprimerArticle(LAnnuel)) << "whatever its kind";
+    EXPECT_TRUE(ATable.PeutSupprimerArticle(LLibre));
+    EXPECT_FALSE(ATable.PeutSupprimerArticle(999)) << "a missing template cannot be deleted either";
+    EXPECT_TRUE(ATable.PeutModifierArticle(LAnnuel));
+    VerifierRecherchesBanniere(E, ATable);
+  };
+  const auto LClesAbsentes = C.ClesAbsentes;
+  C.ClesAbsentes = [LClesAbsentes](X& T) {
+    LClesAbsentes(T);
+    EXPECT_EQ(T.NumeroParDefaut(GMRC_RelevePeriodique), 0u);
+  };
+  VerifierTable(C);
+}
+
 }  // namespace
 }  // namespace qv::essai_tables

@@ -10,6 +10,7 @@
 #include <boost/describe/enum.hpp>
 
 #include "core/base/Ensemble.h"
+#include "core/serialisation/Enregistrement.h"
 #include "model/domains/Duree.h"
 #include "model/domains/Note.h"
 
@@ -68,10 +69,13 @@ TypeMention MentionInferieure(TypeMention AMention);
 
 enum TypeEvolutionMoyenne : uint8_t { EM_NonRenseigne, EM_EnHausse, EM_Stable, EM_EnBaisse };
 enum TypeModeAttributionEvolution : uint8_t { MAE_ASaisir, MAE_MoyenneEtudiant, MAE_MoyennePromotion };
+BOOST_DESCRIBE_ENUM(TypeModeAttributionEvolution, MAE_ASaisir, MAE_MoyenneEtudiant, MAE_MoyennePromotion)
 struct TypeParamsEvolutionMoyenne {
   TypeNote FTolerance = 0;
   TypeModeAttributionEvolution ModeAttribution = MAE_ASaisir;
+  friend bool operator==(const TypeParamsEvolutionMoyenne&, const TypeParamsEvolutionMoyenne&) = default;
 };
+QV_ENREGISTREMENT(TypeParamsEvolutionMoyenne, FTolerance, ModeAttribution)
 std::string ModeAttributionEvolutionEnTexte(TypeModeAttributionEvolution AMode);
 TypeNote ToleranceEvolutionBornee(TypeNote ATolerance);
 
