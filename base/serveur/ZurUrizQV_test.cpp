@@ -16,6 +16,7 @@
 #include "base/tables/TableQV_Cours.h"
 #include "base/tables/TableQV_Entreprise.h"
 #include "base/tables/TableQV_InformationBase.h"
+#include "base/tables/TableQV_Matiere.h"
 #include "core/serialisation/OutilExterne_test.h"
 #include "model/basefiles/DonneeZud.h"
 
@@ -203,6 +204,10 @@ TEST(ZurUrizQV, UneBaseTueeGardeChaqueValidationAnnoncee) {
   {
     TBaseQVEssai B;
     ASSERT_EQ(Texte(B.CreerBase(D.Nom("Coupure"))), "");
+    // A course is stored with its subject.
+    TypeMatiere LMatiere;
+    LMatiere.Libelle = "Matière";
+    ASSERT_NE(B.T().Table<TXiMatiere>()->Ajouter(LMatiere), 0u);
     ASSERT_EQ(Texte(B.Enregistrer()), "");
   }
   const uint32_t LGraine = std::getenv("QV_GRAINE") ? static_cast<uint32_t>(std::atoi(std::getenv("QV_GRAINE"))) : 58;
@@ -221,7 +226,9 @@ TEST(ZurUrizQV, UneBaseTueeGardeChaqueValidationAnnoncee) {
       for (int32_t I = LDernier + 1;; ++I) {
         TRef<ITransactionBase> T = B.B().DebuterTransaction(false);
         B.T().FParametresConfiguration->SetNomEtablissementSPR("Validation " + std::to_string(I));
-        B.T().Table<TXiCours>()->Ajouter(TypeCours{});
+        TypeCours LCours;
+        LCours.NumeroMatiere = *B.T().Table<TXiMatiere>()->begin();
+        B.T().Table<TXiCours>()->Ajouter(LCours);
         T->Commit();
         if (::write(LTube[1], &I, sizeof(I)) != sizeof(I)) ::_exit(3);
       }
