@@ -170,9 +170,18 @@ TEST(ZurUrizQV, UneBaseEcriteSeRelitTableParTableEtEnsembleParEnsemble) {
 // order of the declarations.
 TEST(ZurUrizQV, LeFichierSeParcourtAvecUnLecteurIndependant) {
   TDossierEssai D("qv_parcoursqv_");
+  int32_t LPlacesParJour = 0;
   {
     TBaseQVEssai B;
     ASSERT_EQ(Texte(B.CreerBase(D.Nom("Parcours"))), "");
+    B.T().FParametresConfiguration->SetIndicatifSMSDefaut("+33 6");
+    TypeMatiere LMatiere;
+    LMatiere.Libelle = "Matière";
+    TypeCours LCours;
+    LCours.NumeroMatiere = B.T().Table<TXiMatiere>()->Ajouter(LMatiere);
+    LCours.Place = 9;
+    ASSERT_NE(B.T().Table<TXiCours>()->Ajouter(LCours), 0u);
+    LPlacesParJour = B.T().FParametresTemps->GetPlacesParJour();
     ASSERT_EQ(Texte(B.Enregistrer()), "");
   }
   // Kept as a seed of the base-file fuzz target when asked.
@@ -186,6 +195,15 @@ TEST(ZurUrizQV, LeFichierSeParcourtAvecUnLecteurIndependant) {
                                              "PRMSAUV", "PRMSAUVMONO", "ModifTraduction", "INDISPO", "Notation",
                                              "Competences"}));
   EXPECT_EQ(L["canary"], true);
+  // Block by block, in the widths of their layouts.
+  ASSERT_TRUE(L.contains("blocs")) << L.dump();
+  EXPECT_EQ(L["blocs"]["PROPRIETES"][1], 0xFFEFCDABu);
+  EXPECT_EQ(L["blocs"]["TPS"][5], LPlacesParJour);
+  EXPECT_EQ(L["blocs"]["LIBH"].size(), static_cast<size_t>(2 * LPlacesParJour));
+  EXPECT_EQ(L["blocs"]["CFG"].size(), 42u);
+  EXPECT_EQ(L["blocs"]["CFG"][11], "+33 6") << "digits only once read back";
+  EXPECT_EQ(L["blocs"]["CFG"][12], 1) << "BaseConsultable";
+  EXPECT_EQ(L["articles"]["COURS"].size(), 1u);
   std::vector<std::string> LBlocs, LAttendus{"PARAMBASE"};
   for (const auto& S : L["sections"])
     if (S[0] == "DATA") LBlocs.push_back(S[1]);

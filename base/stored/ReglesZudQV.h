@@ -49,7 +49,7 @@ template <class R, class M>
 const char* NomChampDecrit(M R::*AChamp) {
   const char* L = "?";
   boost::mp11::mp_for_each<boost::describe::describe_members<R, boost::describe::mod_public>>([&](auto D) {
-    if constexpr (std::is_same_v<decltype(D.pointer), M R::*>)
+    if constexpr (std::is_same_v<std::remove_cv_t<decltype(D.pointer)>, M R::*>)
       if (D.pointer == AChamp) L = D.name;
   });
   return L;
