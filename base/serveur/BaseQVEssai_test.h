@@ -14,6 +14,8 @@
 #include "base/planning/BaseXiQVEssai_test.h"
 #include "base/serveur/ZurUrizClientServeurQV.h"
 #include "base/stored/ZudParametresQV.h"
+#include "base/tables/TableQV_Cours.h"
+#include "base/tables/TableQV_Matiere.h"
 #include "core/serialisation/BinaryFormatter.h"
 #include "model/basefiles/ZudParametresBase.h"
 
@@ -126,6 +128,14 @@ inline size_t RemplirBase(TBaseQVEssai& ABase, uint32_t AGraine, size_t ANombre)
           const uint32_t N = LNumeros[LAlea() % LNumeros.size()];
           return AParIdent ? ACible->IdentDeNumero(N) : N;
         });
+      }
+      // A course is stored with its subject.
+      if (dynamic_cast<TXiCours*>(LTable)) {
+        auto* LMatieres = ABase.T().Table<TXiMatiere>();
+        std::vector<uint32_t> LNumeros;
+        for (uint32_t N : *LMatieres) LNumeros.push_back(N);
+        if (LNumeros.empty()) continue;
+        static_cast<TypeCours*>(LArticle.Get())->NumeroMatiere = LNumeros[LAlea() % LNumeros.size()];
       }
       try {
         if (LTable->Ajouter(LArticle.Get())) ++LAjouts;

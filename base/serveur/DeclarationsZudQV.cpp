@@ -303,6 +303,9 @@
 #include "base/planning/RosterBaseQV.h"
 #include "base/stored/ZudTableQV_ClientsRestOAuth2.h"
 #include "base/stored/ZudTableQV_CommunicationDifferee.h"
+#include "base/stored/ZudTableQV_Cours.h"
+#include "base/stored/ZudTableQV_CoutHoraire.h"
+#include "base/stored/ZudTableQV_Cursus.h"
 #include "base/stored/ZudTableQV_Entete.h"
 #include "base/stored/ZudTableQV_LienUtile.h"
 #include "base/stored/ZudTableQV_Logo.h"
@@ -339,8 +342,8 @@ const std::vector<TypeDeclarationZudQV>& DeclarationsZudQV() {
     {{"COPIEGROUPEUTILISATEUR", {0, 0, 0, 0}, 1, 16, false}, &TXiCopieGroupeUtilisateur::ClasseStatique(), &InstancierEnAttente<TXiCopieGroupeUtilisateur>},
     {{"COPIEUTILISATEUR", {8, 0, 0, 0}, 4, 33, false}, &TXiCopieUtilisateur::ClasseStatique(), &InstancierEnAttente<TXiCopieUtilisateur>},
     {{"CALENDRIERNOTATION", {11, 0, 0, 0}, 4, 28, false}, &TXiCalendrierNotation::ClasseStatique(), &InstancierEnAttente<TXiCalendrierNotation>},
-    {{"COUTHORAIRE", {10, 0, 0, 0}, 4, 12, false}, &TXiCoutHoraire::ClasseStatique(), &InstancierEnAttente<TXiCoutHoraire>},
-    {{"CURSUS", {0, 0, 0, 0}, 1, 56, false}, &TXiCursus::ClasseStatique(), &InstancierEnAttente<TXiCursus>},
+    {{"COUTHORAIRE", {10, 0, 0, 0}, 4, 12, false}, &TXiCoutHoraire::ClasseStatique(), &ParInstanciateur<TInstanciateurCoutHoraire>},
+    {{"CURSUS", {0, 0, 0, 0}, 1, 56, false}, &TXiCursus::ClasseStatique(), &ParInstanciateur<TInstanciateurCursus>},
     {{"DECISION", {12, 0, 0, 0}, 4, 23, false}, &TXiDecision::ClasseStatique(), &InstancierEnAttente<TXiDecision>},
     {{"DECISIONCOMPETENCE", {2023, 0, 1, 0}, 4, 38, false}, &TXiDecisionCompetence::ClasseStatique(), &InstancierEnAttente<TXiDecisionCompetence>},
     {{"DEPARTEMENT", {2022, 0, 0, 0}, 4, 37, false}, &TXiDepartement::ClasseStatique(), &InstancierEnAttente<TXiDepartement>},
@@ -528,7 +531,7 @@ const std::vector<TypeDeclarationZudQV>& DeclarationsZudQV() {
     {{"CIBLENOTIFICATIONAPPLICATIVE", {20, 0, 0, 0}, 4, 110, false}, &planning::TXiCibleNotificationApplicative::ClasseStatique(), &InstancierEnAttente<planning::TXiCibleNotificationApplicative>},
     {{"CLIENTSRESTOAUTH2", {14, 0, 0, 0}, 4, 394, false}, &TXiClientsRestOauth2::ClasseStatique(), &ParInstanciateur<TInstanciateurClientsRestOAuth2>},
     {{"COPIEQCM", {13, 0, 0, 0}, 4, 256, false}, &TXiCopieQCM::ClasseStatique(), &InstancierEnAttente<TXiCopieQCM>},
-    {{"COURS", {0, 0, 0, 0}, 1, 109, true}, &TXiCours::ClasseStatique(), &InstancierEnAttente<TXiCours>},
+    {{"COURS", {0, 0, 0, 0}, 1, 109, true}, &TXiCours::ClasseStatique(), &ParInstanciateur<TInstanciateurCours>},
     {{"RELATIONPARENTECOURS", {0, 0, 0, 0}, 1, 12, true}, &TXiRelationParenteCours::ClasseStatique(), &InstancierEnAttente<TXiRelationParenteCours>},
     {{"ANNULATIONCOURS", {10, 0, 0, 0}, 4, 61, false}, &TXiAnnulationCours::ClasseStatique(), &InstancierEnAttente<TXiAnnulationCours>},
     {{"APPEL", {0, 0, 0, 0}, 1, 12, false}, &TXiAppel::ClasseStatique(), &InstancierEnAttente<TXiAppel>},

@@ -31,16 +31,17 @@ void LireSection(TBaseQVEssai& ABase, const std::string& AOctets) {
 }
 
 TEST(FichierParametresQV, LesCompetencesNeSontLuesQueDepuis2022) {
-  TBaseQVEssai LSource;
-  LSource.B().PreparerConvertisseurs(TypeVersion::Create({2024, 1, 0, 0}), true);
-  LSource.T().FParametresCompetences->SetGestionDesCompetences(!LSource.T().FParametresCompetences->GetGestionDesCompetences());
-  LSource.T().FParametresTemps->SetNombreSemaines(43);
-  const std::string LOctets = SectionParametres(LSource);
-  const bool LDefaut = !LSource.T().FParametresCompetences->GetGestionDesCompetences();
+  // Each section is written in the layouts of the version it is read as.
   for (auto [LVersion, LLues] : {std::pair{std::vector<uint32_t>{2021, 9, 0, 0}, false},
                                  std::pair{std::vector<uint32_t>{2022, 0}, true},
                                  std::pair{std::vector<uint32_t>{2024, 1, 0, 0}, true}}) {
     SCOPED_TRACE(TypeVersion::Create(LVersion).EnChaine());
+    TBaseQVEssai LSource;
+    LSource.B().PreparerConvertisseurs(TypeVersion::Create(LVersion), true);
+    LSource.T().FParametresCompetences->SetGestionDesCompetences(!LSource.T().FParametresCompetences->GetGestionDesCompetences());
+    LSource.T().FParametresTemps->SetNombreSemaines(43);
+    const std::string LOctets = SectionParametres(LSource);
+    const bool LDefaut = !LSource.T().FParametresCompetences->GetGestionDesCompetences();
     TBaseQVEssai B;
     B.B().PreparerConvertisseurs(TypeVersion::Create(LVersion), true);
     LireSection(B, LOctets);
@@ -61,10 +62,12 @@ TEST(FichierParametresQV, RefuseUnBlocQuIlNeSaitPasLire) {
     EXPECT_FALSE(B.B().EnEtat(KEtatLectureFichiers));
   }
   {
+    TBaseQVEssai LAncienne;
+    LAncienne.B().PreparerConvertisseurs(TypeVersion::Create({2019, 0, 0, 0}), true);
     TBaseQVEssai B;
     B.B().PreparerConvertisseurs(TypeVersion::Create({2019, 0, 0, 0}), true);
     try {
-      LireSection(B, LOctets);
+      LireSection(B, SectionParametres(LAncienne));
       ADD_FAILURE() << "un bloc de 2019 est lu";
     } catch (const EExceptionLectureFichier& E) {
       EXPECT_NE(E.Message().find("antérieures à 2020"), std::string::npos) << E.Message();

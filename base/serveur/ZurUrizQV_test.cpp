@@ -18,6 +18,7 @@
 #include "base/tables/TableQV_Cours.h"
 #include "base/tables/TableQV_Entreprise.h"
 #include "base/tables/TableQV_InformationBase.h"
+#include "base/tables/TableQV_Matiere.h"
 #include "core/serialisation/OutilExterne_test.h"
 #include "model/basefiles/DonneeZud.h"
 
@@ -172,9 +173,18 @@ TEST(ZurUrizQV, UneBaseEcriteSeRelitTableParTableEtEnsembleParEnsemble) {
 // order of the declarations.
 TEST(ZurUrizQV, LeFichierSeParcourtAvecUnLecteurIndependant) {
   TDossierEssai D("qv_parcoursqv_");
+  int32_t LPlacesParJour = 0;
   {
     TBaseQVEssai B;
     ASSERT_EQ(Texte(B.CreerBase(D.Nom("Parcours"))), "");
+    B.T().FParametresConfiguration->SetIndicatifSMSDefaut("+33 6");
+    TypeMatiere LMatiere;
+    LMatiere.Libelle = "Matière";
+    TypeCours LCours;
+    LCours.NumeroMatiere = B.T().Table<TXiMatiere>()->Ajouter(LMatiere);
+    LCours.Place = 9;
+    ASSERT_NE(B.T().Table<TXiCours>()->Ajouter(LCours), 0u);
+    LPlacesParJour = B.T().FParametresTemps->GetPlacesParJour();
     ASSERT_EQ(Texte(B.Enregistrer()), "");
   }
   // Kept as a seed of the base-file fuzz target when asked.
@@ -188,6 +198,15 @@ TEST(ZurUrizQV, LeFichierSeParcourtAvecUnLecteurIndependant) {
                                              "PRMSAUV", "PRMSAUVMONO", "ModifTraduction", "INDISPO", "Notation",
                                              "Competences"}));
   EXPECT_EQ(L["canary"], true);
+  // Block by block, in the widths of their layouts.
+  ASSERT_TRUE(L.contains("blocs")) << L.dump();
+  EXPECT_EQ(L["blocs"]["PROPRIETES"][1], 0xFFEFCDABu);
+  EXPECT_EQ(L["blocs"]["TPS"][5], LPlacesParJour);
+  EXPECT_EQ(L["blocs"]["LIBH"].size(), static_cast<size_t>(2 * LPlacesParJour));
+  EXPECT_EQ(L["blocs"]["CFG"].size(), 42u);
+  EXPECT_EQ(L["blocs"]["CFG"][11], "+33 6") << "digits only once read back";
+  EXPECT_EQ(L["blocs"]["CFG"][12], 1) << "BaseConsultable";
+  EXPECT_EQ(L["articles"]["COURS"].size(), 1u);
   std::vector<std::string> LBlocs, LAttendus{"PARAMBASE"};
   for (const auto& S : L["sections"])
     if (S[0] == "DATA") LBlocs.push_back(S[1]);
@@ -206,6 +225,10 @@ TEST(ZurUrizQV, UneBaseTueeGardeChaqueValidationAnnoncee) {
   {
     TBaseQVEssai B;
     ASSERT_EQ(Texte(B.CreerBase(D.Nom("Coupure"))), "");
+    // A course is stored with its subject.
+    TypeMatiere LMatiere;
+    LMatiere.Libelle = "Matière";
+    ASSERT_NE(B.T().Table<TXiMatiere>()->Ajouter(LMatiere), 0u);
     ASSERT_EQ(Texte(B.Enregistrer()), "");
   }
   const uint32_t LGraine = std::getenv("QV_GRAINE") ? static_cast<uint32_t>(std::atoi(std::getenv("QV_GRAINE"))) : 58;

@@ -4,10 +4,23 @@
 #pragma once
 
 #include "model/basefiles/ZudXiTrans.h"
+#include "model/domains/Domaine.h"
 
 namespace qv {
 
 class TBaseXiQV;
+
+// The stored form of a domain: its 8 bytes, bit i for cycle i.
+template <>
+struct TDescripteurType<TypeNumerosCycles> {
+  static TInfoType Decrire() {
+    TInfoType L;
+    L.Genre = tkRecord;
+    L.Nom = "TypeNumerosCycles";
+    L.Champs = {{"Bits", offsetof(TypeNumerosCycles, Bits), &InfoType<uint64_t>()}};
+    return L;
+  }
+};
 
 // The planning base a stored table belongs to; nil when its base of tables is of another kind.
 TBaseXiQV* BaseXiQVDe(const TZudXi& AZud);

@@ -8,6 +8,10 @@
 # storage: each set's stored name (a length-prefixed UTF-8 text) found after the previous
 # one, and "canary" tells whether the 32-bit value 0xFFEFCDAB stands between the single-
 # workstation backup "PRMSAUVMONO" and the translation changes "ModifTraduction".
+# When the parameters section of a planning base reads whole, "blocs" gives each of its blocks
+# decoded field by field (name -> values) in the widths of the block layouts below, the
+# version of the head choosing the older layouts; the course tables ("COURS" to "CURSUS")
+# are decoded article by article like the users base's ones.
 # With the argument "controles", stdin is instead the count checks the users base streams
 # after itself: for the data servers then the secondary servers, the marker 0x01020304, the
 # article count, then per article its ident, state (int32) and the GUID using it (16 bytes);
@@ -72,9 +76,12 @@ CHAMPS = {
     "CONTEXTENOTIFICATIONAPPLICATIVE": "IIBIO",
     "CompteExpediteur": "ILZZB",
     "InformationsExpediteur": "IIZIBBBBIB",
+    "COURS": "IBBQQBBBIIIIIIIIBBIIIBIBIDIIBBBSSBS",
+    "COUTHORAIRE": "IBSD",
+    "CURSUS": "ISSI",
 }
 COMPOSES = {"T": "ZZ", "X": "BLLDLL", "A": "BZZDB", "Z": "O", "P": "SHSHBSVSSHD"}
-SIMPLES = {"I": "<I", "B": "<B", "H": "<H", "D": "<d"}
+SIMPLES = {"I": "<I", "B": "<B", "H": "<H", "D": "<d", "Q": "<Q", "i": "<i", "q": "<q"}
 
 
 def champ(genre):
@@ -106,10 +113,14 @@ def table(nom, fin):
     global p
     compteur, nombre = lire("<II")
     textes = []
+    genres = CHAMPS[nom]
+    # Courses of bases before 2021.0.0 have no external reference.
+    if nom == "COURS" and version < [2021, 0, 0]:
+        genres = genres[:-1]
     for _ in range(nombre):
         if lire("<I") != 0x69547241:
             sys.exit("marqueur d'article absent dans " + nom)
-        valeurs = [champ(c) for c in CHAMPS[nom]]
+        valeurs = [champ(c) for c in genres]
         textes.append(next((v for v in valeurs if isinstance(v, str) and v), ""))
     if p != fin:
         sys.exit("article de longueur inattendue dans " + nom)
@@ -175,13 +186,89 @@ def parcourir_parametres(debut, fin):
     return trouves, place >= 4 and d[place - 4:place] == struct.pack("<I", 0xFFEFCDAB)
 
 
+def avant(seuil):
+    return (version + [0, 0, 0])[:3] < seuil
+
+
+def valeurs(genres):
+    return [champ(c) for c in genres]
+
+
+# The planning's blocks in the parameters' order; "PRM…" are not decoded and end the walk of
+# the first group, the canary follows "PRMSAUVMONO".
+def blocs_parametres(debut, fin):
+    global p
+    p = debut
+    blocs = {}
+    places = heures = 0
+    for nom in ["PROPRIETES", "TPS", "DP", "LIBH", "LIBS", "SIT", "STPR", "CFG"]:
+        if champ("S").upper() != nom.upper():
+            return None
+        if nom == "PROPRIETES":
+            v = valeurs("DISBBI")
+            if v[1] != 0xFFEFCDAB:
+                return None
+        elif nom == "TPS":
+            v = valeurs("DqBIDIIID")
+            places, heures = v[5], v[6]
+        elif nom == "DP":
+            v = valeurs("iiiIBii" + "BB" * 4)
+        elif nom == "LIBH":
+            if places > 289:
+                return None
+            v = [valeurs("SBBBB") for _ in range(places * 2)]
+        elif nom == "LIBS":
+            if heures > 24:
+                return None
+            v = [valeurs("SBBBB") for _ in range(heures)]
+        elif nom == "SIT":
+            v = [valeurs("i" + "Bi" * 3 + "ii") for _ in range(2)]
+        elif nom == "STPR":
+            v = valeurs("DiDiDDDD")
+        else:
+            v = cfg()
+        blocs[nom] = v
+        if p > fin:
+            return None
+    return blocs
+
+
+def cfg():
+    genres = "BBBBSBBBIiiSBBiiiBBBBB"
+    if avant([2021, 0, 0]):
+        genres += "B"
+    genres += "SBBii"
+    if avant([2021, 0, 0]):
+        genres += "i"
+    if avant([2022, 0, 0]):
+        genres += "B"
+    genres += "BBBS"
+    if not avant([2021, 0, 0]):
+        genres += "i"
+    genres += "B"
+    if not avant([2020, 0, 3]):
+        genres += "B"
+    if not avant([2021, 0, 0]):
+        genres += "iB"
+        if avant([2023, 0, 0]):
+            genres += "B"
+    if not avant([2022, 0, 0]):
+        genres += "BBSBBi"
+    return valeurs(genres)
+
+
+blocs = None
 while p < len(d):
     tag = octets().decode("ascii")
     if tag == "PARAM":
         n = taille()
         sections.append(["PARAM", n])
-        if d.find(b"\x0a\x00\x00\x00PROPRIETES", p, p + n) >= 0:
+        r = d.find(b"\x0a\x00\x00\x00PROPRIETES", p, p + n)
+        if r >= 0:
             parametres, canary = parcourir_parametres(p, p + n)
+            debut = p
+            blocs = blocs_parametres(r, debut + n)
+            p = debut
         if n >= 7 + 22 and d[p:p + 7] == b"\x03\x00\x00\x00PSM":
             debut = p
             p += 7
@@ -214,4 +301,6 @@ if psm is not None:
 if parametres is not None:
     resultat["parametres"] = parametres
     resultat["canary"] = canary
+if blocs is not None:
+    resultat["blocs"] = blocs
 print(json.dumps(resultat, sort_keys=True, ensure_ascii=False))
