@@ -166,8 +166,14 @@ void TProxyGeneriqueServiceInvocable::Deserialiser(IFormatter& AFormateur, TypeC
   TRef<IInfoServiceInvocable> LInfo(L);
   AFormat->Deserialiser(static_cast<IInfoServiceInvocable*>(L), AFormateur);
   VerifierDescriptionRecue(FGuidService, *LInfo);
+  // The calls are laid by the compiled description, which knows the C++ types of the values
+  // (a received dynamic array does not); the peer's authorisations are the ones to send.
+  TRef<IInfoServiceInvocable> LCompilee = FormesCompileesObligatoires(FGuidService).CreerInfo();
+  LCompilee->SetAutorisationsSpeciales(LInfo->GetAutorisationsSpeciales());
+  for (int32_t I = 3; I < LCompilee->GetNombreMethodes(); ++I)
+    LCompilee->GetMethode(I).AutorisationsSpeciales = LInfo->GetMethode(I).AutorisationsSpeciales;
   FFormat = AFormat;
-  DefinirInfoService(std::move(LInfo));
+  DefinirInfoService(std::move(LCompilee));
 }
 
 void TProxyGeneriqueServiceInvocable::Decrire(IFormatter& AFormateur, TypeClasseFormatSerialisation AFormat) {

@@ -159,7 +159,11 @@ const TInfoType& TSerialisateurParametreTableauDynamique::Type() const {
   return *FTypeTableau;
 }
 
-int32_t TSerialisateurParametreTableauDynamique::GetTaille() { return static_cast<int32_t>(FTypeTableau ? FTypeTableau->Taille : 8); }
+// Every dynamic array of the program is a std::vector, whatever its elements: a description
+// read from a peer lays its slot as the compiled one does.
+int32_t TSerialisateurParametreTableauDynamique::GetTaille() {
+  return static_cast<int32_t>(FTypeTableau ? FTypeTableau->Taille : sizeof(std::vector<uint8_t>));
+}
 void TSerialisateurParametreTableauDynamique::ConstruireValeur(void* AAdresse) { Type().Construire(AAdresse); }
 void TSerialisateurParametreTableauDynamique::DetruireValeur(void* AAdresse) { Type().Detruire(AAdresse); }
 void TSerialisateurParametreTableauDynamique::CopierValeur(const void* ASource, void* ADestination, bool) {
