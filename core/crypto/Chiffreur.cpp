@@ -3,6 +3,7 @@
 #include <climits>
 #include <cstring>
 
+#include <openssl/crypto.h>
 #include <openssl/err.h>
 
 #include "core/crypto/ContexteCryptographique.h"
@@ -82,6 +83,8 @@ TypeOctets TChiffreurSymetrique::Dechiffrer(const TypeOctets& AOctets) {
 // The key schedules of both directions are built once, on first use, and kept: fields
 // are deciphered one small value at a time, so only the vector is set per call.
 struct TChiffreurAES::TEtat {
+  // The key goes with the cipher.
+  ~TEtat() { OPENSSL_cleanse(Cle.data(), Cle.size()); }
   TypeOctets Cle;
   uint8_t IV[KTailleBloc] = {};
   uint32_t Mode = KModeCBC;

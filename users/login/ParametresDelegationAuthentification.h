@@ -21,7 +21,6 @@ namespace qv {
 struct ICustomJournal;
 
 QV_ENUMERATION(TypeDelegationAuthentification, daAucune, daCAS, daWsFed, daEduConnect, daSAML)
-QV_ENUMERATION(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_DodOdezuzid)
 // Bit i for the login mode of ordinal i.
 using TypeModesDeLogin = uint8_t;
 // The web spaces of a delegation: 256 ordinals, bit i of word i / 64.

@@ -87,6 +87,10 @@ QV_ENUMERATION(TypeResultatReponseLogin, RRL_LoginOk, RRL_LoginInconnu, RRL_MotD
                RRL_Reserve9, RRL_ConnexionRefusee, RRL_GenreClientNonAutorise, RRL_Reserve12, RRL_ErreurCas,
                RRL_UtilisateurNonRapproche, RRL_TokenAuthExpire, RRL_ClientEnAvance, RRL_AnnulationUtilisateur)
 QV_ENUMERATION(TypeDemandeJeton, DJ_Oui, DJ_Non, DJ_Forcee)
+QV_ENUMERATION(TypeModeDeLogin, ML_ModeAdministratif, ML_ModeEnseignant, ML_DodOdezuzid)
+QV_ENUMERATION(TypeMethodeDeLogin, ML_Standard, ML_ServiceAuto)
+QV_ENUMERATION(TypeProtocoleLogin, PL_Vexor, PL_CAS, PL_WsFed, PL_VexorJetonSAV, PL_ViaServeurHttp, PL_ViaServiceWeb, PL_ApiRest,
+               PL_SAML)
 QV_ENUMERATION(TypeGenreTokenAuth, GTA_TokenSAV, GTA_ApplicationMobile, GTA_TokenSSO)
 QV_ENUMERATION(TypeStatutTokenAuth, STA_Ok, STA_Inconnu, STA_GenreErrone, STA_Perime, STA_Obsolete)
 QV_ENUMERATION(TypeScenarioOAuth, soaCodeGrant, soaDeviceGrant)
@@ -101,12 +105,8 @@ using TEvenementInitialisationLoginServeur = std::function<void(const TGUID& AId
 using TEvenementReponseLoginServeur =
     std::function<void(const TGUID& AIdInterlocuteur, const TGUID& AIdSession, uint8_t AGenreUtilisateur,
                        TypeStatutConnexion AStatutObtenu, TypeResultatReponseLogin AResultat)>;
-using TEvenementReponseLoginClient =
-    std::function<void(uint8_t AGenreUtilisateur, uint32_t AIdentUtilisateur, bool ARelogin,
-                       TypeStatutConnexion AStatutDemande, TypeStatutConnexion AStatutObtenu, bool ARetrogradeEnConsult,
-                       TypeResultatReponseLogin AResultat, const std::string& AMessage)>;
 using TEvenementAnnulationLoginServeur = std::function<void(const TGUID& AIdSession, const TGUID& AIdInterlocuteur)>;
-using TEvenementAnnulationLoginClient = std::function<void()>;
+// The client's login events are multicast events of the TCP layer (comm/tcp/ServicesLogin.h).
 
 // Identity sources, delegated authentication and CAS.
 QV_ENUMERATION(TypeSrcIdentifiant, SI_WsFed, SI_Cas, SI_LDap, SI_BaseHeberge, SI_Saml)
