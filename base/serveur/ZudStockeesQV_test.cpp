@@ -16,6 +16,7 @@
 #include "base/stored/ZudTableQV_Cursus.h"
 #include "base/tables/TableQV_CopieUtilisateur.h"
 #include "base/tables/TableQV_Matiere.h"
+#include "base/tables/TableQV_Ponderation.h"
 
 namespace qv::essai_serveur {
 namespace {
@@ -291,6 +292,8 @@ TEST(ZudCoursQV, ReglesDesCours) {
   // Written: the subject is mandatory, the failure reason always 0.
   TypeCours A;
   A.Place = 4;
+  A.NumeroPonderationAvantApport = A.NumeroPonderationApresApport = A.NumeroPonderationT2 =
+      B.T().Table<TXiPonderation>()->Ajouter(TypePonderation{0, 60, 60});
   TypeZudCours S;
   S.RaisonEchec = TypeRaisonEchec::AucuneSolution;
   TRef<IResultat> R = Z->ConvertirVersStocke(&A, &S, 1, 0);

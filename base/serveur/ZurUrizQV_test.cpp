@@ -178,10 +178,7 @@ TEST(ZurUrizQV, LeFichierSeParcourtAvecUnLecteurIndependant) {
     TBaseQVEssai B;
     ASSERT_EQ(Texte(B.CreerBase(D.Nom("Parcours"))), "");
     B.T().FParametresConfiguration->SetIndicatifSMSDefaut("+33 6");
-    TypeMatiere LMatiere;
-    LMatiere.Libelle = "Matière";
-    TypeCours LCours;
-    LCours.NumeroMatiere = B.T().Table<TXiMatiere>()->Ajouter(LMatiere);
+    TypeCours LCours = essai_tables::TReferencesCoursEssai::Creer(B.T(), 1).Cours();
     LCours.Place = 9;
     ASSERT_NE(B.T().Table<TXiCours>()->Ajouter(LCours), 0u);
     LPlacesParJour = B.T().FParametresTemps->GetPlacesParJour();
@@ -225,10 +222,6 @@ TEST(ZurUrizQV, UneBaseTueeGardeChaqueValidationAnnoncee) {
   {
     TBaseQVEssai B;
     ASSERT_EQ(Texte(B.CreerBase(D.Nom("Coupure"))), "");
-    // A course is stored with its subject.
-    TypeMatiere LMatiere;
-    LMatiere.Libelle = "Matière";
-    ASSERT_NE(B.T().Table<TXiMatiere>()->Ajouter(LMatiere), 0u);
     ASSERT_EQ(Texte(B.Enregistrer()), "");
   }
   const uint32_t LGraine = std::getenv("QV_GRAINE") ? static_cast<uint32_t>(std::atoi(std::getenv("QV_GRAINE"))) : 58;

@@ -65,7 +65,9 @@ namespace regles_zud {
 template <class V>
 struct EstEnsemble : std::false_type {};
 template <class E, auto D>
-struct EstEnsemble<TEnsemble<E, D>> : std::true_type {};
+struct EstEnsemble<TEnsemble<E, D>> : std::true_type {
+  using Element = E;
+};
 
 // False for an enumeration ordinal outside its type or a set with a bit beyond its last value.
 template <class V>
@@ -76,7 +78,8 @@ bool ValeurDansSonType(const V& A, int64_t& AValeur) {
   } else if constexpr (EstEnsemble<V>::value) {
     V LPropre;
     for (size_t I = 0; I < V::NbValeurs; ++I)
-      if (A.Contient(static_cast<typename V::Element>(I))) LPropre.Inclure(static_cast<typename V::Element>(I));
+      if (A.Contient(static_cast<typename EstEnsemble<V>::Element>(I)))
+        LPropre.Inclure(static_cast<typename EstEnsemble<V>::Element>(I));
     AValeur = A.Octets()[0];
     return LPropre.Octets() == A.Octets();
   } else {

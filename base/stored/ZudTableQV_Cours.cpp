@@ -56,12 +56,14 @@ const auto& ReglesCours() {
                   F_::template Reference<TXiCopieUtilisateur>(&TZud_::IdentProprietaire, &T_::Proprietaire,
                                                               C::Tolerante, S::Optionnelle)),
       QV_SI_CHAMP(F, T_, EffectifCours, F_::Copie(&TZud_::EffectifCours, &T_::EffectifCours)),
+      // A course made outside a session (import, server task) has no creator or modifier; the
+      // table accepts it, so it is written with ident 0 rather than left out of the file.
       QV_SI_CHAMP(F, T_, Createur,
                   F_::Modifiant(&TZud_::GenreCreateur, &TZud_::IdentCreateur, &T_::Createur, C::Tolerante,
-                                S::Obligatoire)),
+                                S::Optionnelle)),
       QV_SI_CHAMP(F, T_, DernierModifiant,
                   F_::Modifiant(&TZud_::GenreDernierModifiant, &TZud_::IdentDernierModifiant, &T_::DernierModifiant,
-                                C::Tolerante, S::Obligatoire)),
+                                C::Tolerante, S::Optionnelle)),
       QV_SI_CHAMP(F, T_, DateModif, F_::Copie(&TZud_::DateModif, &T_::DateModif)),
       QV_SI_CHAMP(F, T_, DerniereModif, F_::Copie(&TZud_::DerniereModif, &T_::DerniereModif)),
       QV_SI_CHAMP(F, T_, NumeroSite,

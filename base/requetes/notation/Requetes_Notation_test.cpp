@@ -299,7 +299,10 @@ TEST(NotationCalendriers, ReportCardTemplateThroughTheAssociatedCalendar) {
   const uint32_t LImporte = E.Calendrier(GC_CalendrierImporte, "Semestres");
   const uint32_t S2 = E.Periode(LAnnuel, Date(2, 1), Date(6, 30)), S1 = E.Periode(LAnnuel, Date(9, 1), Date(1, 31));
   const uint32_t LImportee = E.Periode(LImporte, Date(9, 1), Date(6, 30));
-  const uint32_t LMaquette = E.T<TXiMaquetteBulletin>()->Ajouter(TypeArticleEnAttente{});
+  TypeMaquetteBulletin LModele;
+  E.T<TXiMaquetteBulletin>()->InitialiserArticle(LModele);
+  LModele.Libelle = "Semestriel";
+  const uint32_t LMaquette = E.T<TXiMaquetteBulletin>()->Ajouter(LModele);
   E.Ajouter<TXiRelationRessourceMaquetteBulletin>(TypeRelationRessourceMaquetteBulletin{0, LClasse, LMaquette, S1});
   EXPECT_EQ(E.N().MaquetteBulletinDeRessource(LClasse, LImportee), 0u);  // no relation with the period
   E.ClassePeriode(LClasse, LImportee);
