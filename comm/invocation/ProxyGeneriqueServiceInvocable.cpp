@@ -2,12 +2,14 @@
 
 #include <typeinfo>
 
+#include "comm/invocation/SerialisateurParametreCallback.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/SerialisateurParametreTableau.h"
 
 namespace qv {
 
-QV_DECLARER_CLASSES_SERIALISABLES(TProxyGeneriqueServiceInvocable, TProxyServiceLocal);
+// The callback serialiser is declared here so that every program that reads proxies knows it.
+QV_DECLARER_CLASSES_SERIALISABLES(TProxyGeneriqueServiceInvocable, TProxyServiceLocal, TSerialisateurParametreCallback);
 
 namespace {
 
@@ -30,7 +32,9 @@ bool SerialisateursCompatibles(ISerialisateurParametre* ARecu, ISerialisateurPar
   if (static_cast<bool>(LSousRecu) != static_cast<bool>(LSousCompile)) return false;
   // Plain bytes of one size: any raw form reads them (a tick count in place of a raw value).
   if (!LSousRecu && !ACompile->EstTypeGere()) return true;
-  if (typeid(*ARecu) != typeid(*ACompile) || !ACompile->EstCompatible(ARecu)) return false;
+  // A callback is an interface reference that the service declares with its own serialiser.
+  const bool LCallback = typeid(*ACompile) == typeid(TSerialisateurParametreInterface) && typeid(*ARecu) == typeid(TSerialisateurParametreCallback);
+  if ((typeid(*ARecu) != typeid(*ACompile) && !LCallback) || !ACompile->EstCompatible(ARecu)) return false;
   if (!LSousRecu) return true;
   TypeListeInfoParametresServiceInvocable& R = LSousRecu->GetSousParametres();
   TypeListeInfoParametresServiceInvocable& C = LSousCompile->GetSousParametres();
@@ -76,6 +80,8 @@ bool MethodesCompatibles(TInfoMethodeServiceInvocable& R, TInfoMethodeServiceInv
   return true;
 }
 
+}  // namespace
+
 void VerifierDescriptionRecue(const TGUID& AGuid, IInfoServiceInvocable& ARecue) {
   const TRef<IInfoServiceInvocable> LCompilee = FormesCompileesObligatoires(AGuid).CreerInfo();
   bool LCompatible = ARecue.GetGuidService() == AGuid && ARecue.GetNombreMethodes() == LCompilee->GetNombreMethodes();
@@ -83,8 +89,6 @@ void VerifierDescriptionRecue(const TGUID& AGuid, IInfoServiceInvocable& ARecue)
     LCompatible = MethodesCompatibles(ARecue.GetMethode(I), LCompilee->GetMethode(I));
   if (!LCompatible) throw EReadError(Formater("Description du service %s incompatible avec ce programme", {AGuid.EnChaine()}));
 }
-
-}  // namespace
 
 TInfoMethodeServiceInvocable& MethodeAppelee(IInfoServiceInvocable& AInfo, int64_t AIndiceMethode) {
   if (AIndiceMethode < 3 || AIndiceMethode >= AInfo.GetNombreMethodes())

@@ -132,6 +132,9 @@ void VerifierAutorisationsAppel(IInfoServiceInvocable& AInfo, int32_t AIndiceMet
 // The word a served call goes on with: the caller's transport bits, except those that relax
 // the server's checks (0x10, 0x80, 0x100000), which come from the declaration only.
 uint32_t AutorisationsServies(IInfoServiceInvocable& AInfo, int32_t AIndiceMethode, uint32_t AAutorisations);
+// Refuses (EReadError) a description read from a peer that does not lay its calls as the
+// interface compiled for AGuid: calls are laid and read by the compiled forms.
+void VerifierDescriptionRecue(const TGUID& AGuid, IInfoServiceInvocable& ARecue);
 // The method AIndiceMethode of a description, refused ("Méthode %d inexistante") outside
 // the service's own methods.
 TInfoMethodeServiceInvocable& MethodeAppelee(IInfoServiceInvocable& AInfo, int64_t AIndiceMethode);
