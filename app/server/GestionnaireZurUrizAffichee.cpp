@@ -49,10 +49,4 @@ int32_t TGestionnaireZurUrizAfficheeServeur::OuvrirBase(const std::string& ANom,
   }
 }
 
-void TChargementProxiesBases::ChargerProxiesBasesEx() {
-  if (FCharges) return;
-  FCharges = true;
-  for (const TChargement& L : FChargements) L();
-}
-
 }  // namespace qv

@@ -1,8 +1,7 @@
 // The base shown to the administration, as the server runtime opens, saves and closes it: the
 // base of rank 0 of the list of bases. TGestionnaireZurUrizAfficheeServeur is the least form
 // until remote administration exists: it opens a base file through the list's instancier and
-// creates the file empty when it is missing. Also the refusals of a putting in service, and
-// the loader of the bases' service proxies.
+// creates the file empty when it is missing. Also the refusals of a putting in service.
 #pragma once
 
 #include <cstdint>
@@ -66,21 +65,5 @@ QV_ERREUR_MISE_EN_SERVICE(EErreurMiseEnServiceFichierInaccessible, EErreurNonRec
 QV_ERREUR_MISE_EN_SERVICE(EErreurMiseEnServiceServeurDonneesSansNomPublie, EErreurNonRecuperableActivationServeur);
 QV_ERREUR_MISE_EN_SERVICE(EErreurArretMiseEnServiceClientEnModeExclusif, EErreurNonRecuperableDesactivationServeur);
 #undef QV_ERREUR_MISE_EN_SERVICE
-
-// Loads the service proxies of the bases when the server has opened its data server: the
-// users base's, the product base's, then the loaders added; each part runs once.
-class TChargementProxiesBases : public TObjet {
-public:
-  using TChargement = std::function<void()>;
-  void AjouterProxiesBaseUti(TChargement A) { FChargements.push_back(std::move(A)); }
-  void AjouterProxiesBaseProduit(TChargement A) { FChargements.push_back(std::move(A)); }
-  void AjouterProxiesACharger(TChargement A) { FChargements.push_back(std::move(A)); }
-  void ChargerProxiesBasesEx();
-  bool Charges() const { return FCharges; }
-
-private:
-  std::vector<TChargement> FChargements;
-  bool FCharges = false;
-};
 
 }  // namespace qv

@@ -3,6 +3,7 @@
 #include "app/files/EnumerationsPartagees.h"
 #include "app/server/ServiceAdministreUtilisateur.h"
 #include "core/base/Exceptions.h"
+#include "core/serialisation/DictionnaireExtensions.h"
 
 namespace qv {
 
@@ -50,6 +51,9 @@ TMachineAEtatsServeurQV::TMachineAEtatsServeurQV(TypeCollaborateursMachineAEtats
   FTrace->Activer(LRegistre.LireValeurEntiere("EtatsServeur", 0));
   FTrace->Tracer("Traces des changements d'état :", 1);
   FAbonnes = TInvocateurMultiple::Creer<IAbonneChangementEtatMachineAEtatsServeurQV>(geiAbandonner);
+  TRef<IGestionGlobaleEvenements> LEvenements;
+  TSingletonDictionnaireExtensions::GetDictionnaireExtensions().TryGet(LEvenements);
+  FChargementProxies.reset(Creer<TChargementProxiesBases>(std::move(LEvenements), C.JournalException));
   FAbonneurBases.reset(Creer<TAbonneurEvenementListeZurUriz>(
       C.ListeZurUrizs, -1, [this](TZurUriz& B, TypeEvenementZurUriz E) { SurEvenementBase(B, E); }));
   FServiceIdle = InterfaceDe<IServiceVexor>(Creer<TServiceIdleServeurQv>(*this));
@@ -96,7 +100,7 @@ bool TMachineAEtatsServeurQV::Etape() {
   try {
     switch (FEtat) {
       case EHS_ServeurDonneesCharge:
-        FChargementProxies.ChargerProxiesBasesEx();
+        FChargementProxies->ChargerProxiesBasesEx();
         OuvrirPlanning();
         break;
       case EHS_BaseAFermer: FermerBase(); break;

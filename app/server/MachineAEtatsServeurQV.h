@@ -13,6 +13,7 @@
 #include "app/server/PosteLocal.h"
 #include "comm/reseau/ClientServeur.h"
 #include "app/server/ServeursDonneesUtilisateurs.h"
+#include "comm/invocation/AbonneurInterlocuteur.h"
 #include "users/login/SessionsUtilisateurs.h"
 #include "admin/configuration/InfosServeurDonneesEnCours.h"
 #include "core/base/AdminJournalEvenement.h"
@@ -92,7 +93,7 @@ public:
 
   // One step: true when the state did not change (so the loop may rest), false otherwise.
   bool Etape();
-  TChargementProxiesBases& ChargementProxies() { return FChargementProxies; }
+  TChargementProxiesBases& ChargementProxies() { return *FChargementProxies; }
   TTraceSimple& Trace() { return *FTrace; }
 
 private:
@@ -116,7 +117,7 @@ private:
   bool FEnregistrementAbsent = false;
   std::unique_ptr<TTraceSimple, TLibererObjet> FTrace;
   TRef<IInvocateurMultiple<IAbonneChangementEtatMachineAEtatsServeurQV>> FAbonnes;
-  TChargementProxiesBases FChargementProxies;
+  std::unique_ptr<TChargementProxiesBases, TLibererObjet> FChargementProxies;
   std::unique_ptr<TAbonneurEvenementListeZurUriz, TLibererObjet> FAbonneurBases;
   TRef<IServiceVexor> FServiceIdle;
 };

@@ -78,15 +78,25 @@ protected:
   TRef<TAbonneEssai> Abonne;
 };
 
+// Counts its loadings: the machine loads the bases' proxies once the data server is loaded.
+class TChargementCompte : public TAvecInterfaces<TObjetInterfacable, IChargementProxiesBase> {
+public:
+  TChargementCompte() : TAvecInterfaces(true) {}
+  void Charger(const TRef<IInvocateurMultiple<IAbonneChargementProxies>>&) override { ++Nombre; }
+  int Nombre = 0;
+};
+
 TEST_F(MachineAEtats, UnDemarrageOrdinaireOuvreLaBaseEtMetLeServeurEnService) {
   Creer_();
+  TRef<TChargementCompte> LChargement(Creer<TChargementCompte>());
+  Machine->ChargementProxies().AjouterProxiesACharger(TRef<IChargementProxiesBase>(LChargement.Get()));
   Tourner();
   EXPECT_EQ(Machine->GetEtat(), EHS_ServeurActif);
   EXPECT_TRUE(E.Serveur->GetActif());
   EXPECT_TRUE(E.Liste->EstChargee(0));
   EXPECT_FALSE(Machine->GetEnregistrementAbsent());
   EXPECT_EQ(Machine->GetGroupeEtat(), 2);
-  EXPECT_TRUE(Machine->ChargementProxies().Charges());
+  EXPECT_EQ(LChargement->Nombre, 1);
   const std::vector<std::string> LAttendus = {"ServeurDonnéesChargé>EnCoursDeChargementBase", "EnCoursDeChargementBase>BaseChargée",
                                               "BaseChargée>EnCoursDActivation", "EnCoursDActivation>ServeurActif"};
   EXPECT_EQ(Abonne->Changements, LAttendus);

@@ -20,7 +20,7 @@ struct IFabriqueInvocateursInterlocuteurs : IInterface {
   virtual void Creer(TRef<IInvocateurService>& AInvocateur, IInterlocuteur* AInterlocuteur, const TGUID& ADestination,
                      int32_t AIdCallback, int32_t AOptions) = 0;
   // AInvocateur nil when this factory does not serve AInterlocuteur.
-  virtual void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteurNotifications* AInterlocuteur,
+  virtual void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteur* AInterlocuteur,
                                        const TGUID& ADestinataire, int32_t AIdentCallback, int32_t AOptionsSupplementaires) = 0;
 };
 

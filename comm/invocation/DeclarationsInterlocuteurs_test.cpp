@@ -16,6 +16,7 @@ namespace {
 
 using test::MessageDe;
 using test::TExtremiteEssai;
+using test::ImageDe;
 using test::TLienEssai;
 using test::TypeMessageEssai;
 
@@ -52,12 +53,6 @@ public:
   std::vector<std::string> Evenements;
   std::vector<TGUID> Verifications;
 };
-
-TRef<IInterlocuteur> ImageDe(IInterlocuteur* AInterlocuteur, const TGUID& AIdOrig) {
-  for (const TRef<IInterlocuteur>& L : AInterlocuteur->GetInterlocuteursAccessibles())
-    if (L->EstImage() && L->GetIdInterlocuteurOrig() == AIdOrig) return L;
-  return nullptr;
-}
 
 bool Contient(const TypeIdInterlocuteurs& AIds, const TGUID& A) { return std::find(AIds.begin(), AIds.end(), A) != AIds.end(); }
 

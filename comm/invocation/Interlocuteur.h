@@ -1,8 +1,7 @@
 // The interlocutor: an endpoint of remote invocation known by a GUID. It routes every
 // message by its destination, runs the requests addressed to it through its proxies and
 // answers them, hands responses to the waiting callers and notifications to its client/server
-// manager. IInterlocuteurNotifications is what the base's command notifications ask of the
-// interlocutor that speaks for a loaded base.
+// manager.
 #pragma once
 
 #include <cstdint>
@@ -25,24 +24,6 @@ namespace qv {
 class TDocumentXml;
 
 using TypeIdInterlocuteurs = std::vector<TGUID>;
-
-// Notification flag: for the interlocutor's current target only.
-inline constexpr int32_t KOptionNotificationCible = 0x2000;
-
-struct IInterlocuteurNotifications : IInterface {
-  QV_INTERFACE("{0B7E5D92-4A61-4C3F-9E28-7D15A6C4B3E0}");
-  virtual TypeIdInterlocuteurs InterlocuteursConnectes() = 0;
-  // With KOptionNotificationCible and a target that is not null, only the target accepts.
-  virtual bool AccepteNotification(const TGUID& AIdInterlocuteur, int32_t AOptions) = 0;
-  virtual TypeOctets DonneesAnnexes(int32_t AOptions) = 0;
-  // Who this side is: the emitter of its commands, the recipient of notifications.
-  virtual TGUID Identite() = 0;
-  virtual TGUID GetIdCible() = 0;
-  virtual void SetIdCible(const TGUID& AId) = 0;
-  // The proxies identifier of the base's secondary notifier; null when it has none.
-  virtual TGUID IdProxiesNotifieurSecondaire() = 0;
-};
-
 
 // ---- Message kinds and options of the authorisation word (the transport bits of calls are
 // declared with the proxies)

@@ -117,6 +117,13 @@ inline TRef<IInterface> Connecteur(int32_t ATypeDeClient, TRef<IAttente> AAttent
       Creer<TFabriqueInvocateursInterlocuteurs>(ATypeDeClient, std::move(AAttente), std::move(AGestion)))));
 }
 
+// AInterlocuteur's image of the interlocutor AIdOrig; nil when it has none.
+inline TRef<IInterlocuteur> ImageDe(IInterlocuteur* AInterlocuteur, const TGUID& AIdOrig) {
+  for (const TRef<IInterlocuteur>& L : AInterlocuteur->GetInterlocuteursAccessibles())
+    if (L->EstImage() && L->GetIdInterlocuteurOrig() == AIdOrig) return L;
+  return nullptr;
+}
+
 inline std::string MessageDe(const std::function<void()>& F) {
   try {
     F();

@@ -246,11 +246,10 @@ void TFabriqueInvocateursInterlocuteurs::Creer(TRef<IInvocateurService>& AInvoca
 }
 
 void TFabriqueInvocateursInterlocuteurs::CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur,
-                                                                 IInterlocuteurNotifications* AInterlocuteur, const TGUID& ADestinataire,
+                                                                 IInterlocuteur* AInterlocuteur, const TGUID& ADestinataire,
                                                                  int32_t AIdentCallback, int32_t AOptionsSupplementaires) {
   AInvocateur = nullptr;
-  if (const TRef<IInterlocuteur> L = Interroger<IInterlocuteur>(AInterlocuteur))
-    Creer(AInvocateur, L.Get(), ADestinataire, AIdentCallback, AOptionsSupplementaires);
+  if (AInterlocuteur) Creer(AInvocateur, AInterlocuteur, ADestinataire, AIdentCallback, AOptionsSupplementaires);
 }
 
 // ---- Services of an interlocutor

@@ -177,7 +177,7 @@ public:
                                      TRef<IGestionAttenteMaxInterlocuteur> AGestionAttenteMax);
   void Creer(TRef<IInvocateurService>& AInvocateur, IInterlocuteur* AInterlocuteur, const TGUID& ADestination, int32_t AIdCallback,
              int32_t AOptions) override;
-  void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteurNotifications* AInterlocuteur,
+  void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteur* AInterlocuteur,
                                const TGUID& ADestinataire, int32_t AIdentCallback, int32_t AOptionsSupplementaires) override;
 
 private:

@@ -17,6 +17,7 @@ QV_INTERFACE_INVOCABLE(IServiceAvecRappel, "{E2B90C57-6D14-4A83-B7F5-31C9D8E0A24
 
 namespace {
 
+using test::ImageDe;
 using test::MessageDe;
 using test::TLienEssai;
 
@@ -56,12 +57,6 @@ protected:
 private:
   TRef<IFabriqueInvocateursInterlocuteurs> FFabrique;
 };
-
-TRef<IInterlocuteur> ImageDe(IInterlocuteur* A, const TGUID& AOrig) {
-  for (const TRef<IInterlocuteur>& L : A->GetInterlocuteursAccessibles())
-    if (L->EstImage() && L->GetIdInterlocuteurOrig() == AOrig) return L;
-  return nullptr;
-}
 
 // A calls B's service through its image of B, handing it callbacks; B calls them back.
 class Callbacks : public ::testing::Test {

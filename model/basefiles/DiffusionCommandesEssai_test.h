@@ -1,26 +1,33 @@
-// What the tests of the broadcast share: a server copy of the test base that broadcasts its
-// commits through its client/server invoker manager, and client copies that receive them
-// in the same process; every copy has the block "NOTIFICATIONS" and an interlocutor that
-// addresses and delivers notifications.
+// What the tests of the broadcast share: a server copy of the test base whose interlocutor
+// broadcasts its commits, and client copies tied to it over links, each with its own
+// interlocutor and its image of the server's as the notifier in force; every copy has the
+// block "NOTIFICATIONS". The clients record what reaches them, with their content then.
 #pragma once
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "comm/invocation/LiaisonNotificationsLocale.h"
+#include "comm/invocation/GestionnaireInterlocuteurs.h"
+#include "comm/invocation/InterlocuteurEssai_test.h"
 #include "model/basefiles/GestionNotificationsCommandesModifications.h"
+#include "model/basefiles/InvocateurCommandeNotification.h"
 #include "model/basefiles/ZurUrizTransEssai_test.h"
 #include "model/records/ZudDonneeNotification.h"
 
-namespace qv::essai_diffusion {
+namespace qv {
+
+// A notification of the test base that travels with its commits; the second method is for
+// the interlocutor's current target only.
+QV_INTERFACE_INVOCABLE(INotifEssaiCommandes, "{93E1C7A5-2F48-4B06-8D3A-61C0B9E47F12}", (void, Signaler, (int32_t, AValeur)),
+                       (void, SignalerCible, (int32_t, AValeur)));
+
+namespace essai_diffusion {
 
 using namespace essai_trans;
-
-inline const TGUID KServeur = TGUID::De("{5E5E5E5E-0000-0000-0000-000000000001}");
-inline const TGUID KClient = TGUID::De("{C1C1C1C1-0000-0000-0000-000000000002}");
-inline const TGUID KAutre = TGUID::De("{C2C2C2C2-0000-0000-0000-000000000003}");
+using TListe = std::vector<std::string>;
 
 class TBaseNotificationsEssai : public TBaseFichierEssai {
 public:
@@ -36,89 +43,124 @@ private:
   TBaseEssai* FTablesNotif;
 };
 
-// The interlocutor of a copy: who it is, who is connected, its target; on a client it is
-// also the notifier in force that delivers the notifications, recording them with AEtat().
-class TInterlocuteurNotifEssai : public TAvecInterfaces<TInterlocuteur, IInterlocuteurNotifications>, public INotifieurCommandes {
+// The server's declaration of the test notification, on the invoker of its base's commands.
+class TDeclNotifEssaiCommandes : public TDeclProxyNotification {
 public:
-  explicit TInterlocuteurNotifEssai(const TGUID& AMoi) : TAvecInterfaces(0, nullptr, nullptr, false), FMoi(AMoi) {}
-  TypeIdInterlocuteurs InterlocuteursConnectes() override { return FConnectes; }
-  bool AccepteNotification(const TGUID& AId, int32_t AOptions) override {
-    if ((AOptions & KOptionNotificationCible) && FCible != TGUID{}) return AId == FCible;
-    return std::find(FRefus.begin(), FRefus.end(), AId) == FRefus.end();
-  }
-  TypeOctets DonneesAnnexes(int32_t) override { return {}; }
-  TGUID Identite() override { return FMoi; }
-  TGUID GetIdCible() override { return FCible; }
-  void SetIdCible(const TGUID& AId) override { FCible = AId; }
-  TGUID IdProxiesNotifieurSecondaire() override { return FIdProxies; }
+  using TDeclProxyNotification::TDeclProxyNotification;
 
-  TGUID IdInterlocuteur() override { return FMoi; }
-  void InvoquerService(const TGUID&, int32_t AIndice, const TypeOctets&, const TypeOctets&, int32_t) override {
-    FRecus.push_back("service " + std::to_string(AIndice) + Etat());
+protected:
+  void DefinirProxies() override {
+    TRef<IInfoServiceInvocable> LInfo = TInfoServiceInvocableAuto::CreerDepuisInterface<INotifEssaiCommandes>();
+    LInfo->ChercherMethode("SignalerCible")->AutorisationsSpeciales = AUT_NotifCibleDefinie;
+    DeclarerProxy(TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, true)));
   }
-  void InvoquerCallback(uint32_t AIdent, int32_t AIndice, const TypeOctets&, int32_t AOptions) override {
-    FRecus.push_back("callback " + std::to_string(AIdent) + " " + std::to_string(AIndice) + " " + std::to_string(AOptions) +
-                     Etat());
-  }
-  void TerminerCallback(uint32_t AIdent) override { FRecus.push_back("fin " + std::to_string(AIdent)); }
-
-  TGUID FMoi, FCible, FIdProxies;
-  TypeIdInterlocuteurs FConnectes, FRefus;
-  std::function<std::string()> FEtat;
-  std::vector<std::string> FRecus;
-
-private:
-  std::string Etat() { return FEtat ? " " + FEtat() : std::string(); }
 };
 
-// One copy of the base with its invoker manager and interlocutor.
+// One copy of the base with its interlocutor.
 struct TCopieReseau {
-  TGestionnaireInvocateursMultiplesCS FGest{geiAbandonner};
+  TRef<IAttente> FAttente{Creer<test::TAttenteEssai>()};
   TCopie FCopie;
-  TInterlocuteurNotifEssai* FInterlocuteur;
-  TRef<IInterlocuteur> FGarde;
+  TRef<IInterlocuteur> FInterlocuteur;
 
-  TCopieReseau(const TDossierEssai& ADossier, const std::string& ANom, const TGUID& AMoi)
-      : FInterlocuteur(Creer<TInterlocuteurNotifEssai>(AMoi)), FGarde(InterfaceDe<IInterlocuteur>(FInterlocuteur)) {
+  TCopieReseau(const TDossierEssai& ADossier, const std::string& ANom)
+      : FInterlocuteur(Creer<TInterlocuteur>(KFonctionsInterlocuteurBase, test::Connecteur(KTypeClientServeurReseau, FAttente), nullptr,
+                                             false)) {
     FCopie.FBase.reset();
     FCopie.FBase.reset(Creer<TBaseNotificationsEssai>(FCopie.FTables.get()));
     TRef<IResultat> R = FCopie.CreerBase(ADossier.Nom(ANom));
     if (R) throw Exception("Base d'essai non créée : " + R->GetMessage());
-    TSetupBaseXi::AffecterInterlocuteur(*FCopie.FTables, FGarde, &FGest);
+    B().AffecterInterlocuteur(FInterlocuteur);
   }
   ~TCopieReseau() {
     FCopie.FBase.reset();
     FCopie.FTables.reset();
+    FInterlocuteur->SetConnecte(false);
   }
   TBaseFichierEssai& B() { return FCopie.B(); }
+  TGestionnaireInvocateursMultiplesCS& Gest() { return FInterlocuteur->GetGestionnaireInvocateursMultiplesCS(); }
+  std::string Etat() {
+    return std::to_string(FCopie.FTables->FEleves->NombreArticles()) + "/" + std::to_string(FCopie.FTables->FSalles->NombreArticles());
+  }
 };
 
-// The server: its commits are written to its file and broadcast.
+// The server: its commits are written to its file and broadcast to its peers.
 struct TServeurEssai : TCopieReseau {
-  TServeurEssai(const TDossierEssai& ADossier, const TGUID& AMoi) : TCopieReseau(ADossier, "serveur", AMoi) {
-    DefinirProxies(FGest);
+  explicit TServeurEssai(const TDossierEssai& ADossier) : TCopieReseau(ADossier, "serveur") {
+    DefinirProxies(Gest(), CreerInvocateurNotificationInterlocuteur(FInterlocuteur.Get(), KTypeClientServeurReseau));
+    Creer<TDeclNotifEssaiCommandes>(&Gest(), CreerInvocateurNotifications(B(), 3u));
     B().AffecterEcrivainCommandes(B().CreerEcrivainDirect(), InterfaceDe<INotifiantCommandesModifications>(
-                                                                 Creer<TNotifiantCommandesModificationsNotificationsCS>(&FGest)));
+                                                                 Creer<TNotifiantCommandesModificationsNotificationsCS>(&Gest())));
     B().SetEcritureCommandesActive(true);
   }
 };
 
-// A client: receives the server's flows over a link in place of the network.
-struct TClientEssai : TCopieReseau {
-  TGestionNotificationsCommandesModifications* FReception;
-  std::unique_ptr<TLiaisonNotificationsLocale<INotifieurCSCommandesModifications>> FLiaison;
-
-  TClientEssai(const TDossierEssai& ADossier, const std::string& ANom, const TGUID& AMoi, TServeurEssai& AServeur)
-      : TCopieReseau(ADossier, ANom, AMoi), FReception(Creer<TGestionNotificationsCommandesModifications>(B())) {
-    FLiaison = std::make_unique<TLiaisonNotificationsLocale<INotifieurCSCommandesModifications>>(
-        AServeur.FGest, AppelantNotifieurCSCommandesModifications(FGest));
-    FInterlocuteur->FEtat = [this] {
-      return std::to_string(FCopie.FTables->FEleves->NombreArticles()) + "/" +
-             std::to_string(FCopie.FTables->FSalles->NombreArticles());
-    };
+// What a client receives of the test notification and of its callbacks, with its content.
+class TRecepteurEssai : public TAvecInterfaces<TObjetInterfacable, INotifEssaiCommandes, IAbonneReponseServiceInvocable> {
+public:
+  explicit TRecepteurEssai(std::function<std::string()> AEtat) : TAvecInterfaces(true), FEtat(std::move(AEtat)) {}
+  void Signaler(int32_t AValeur) override { Recus.push_back("service " + std::to_string(AValeur) + " " + FEtat()); }
+  void SignalerCible(int32_t AValeur) override { Recus.push_back("cible " + std::to_string(AValeur) + " " + FEtat()); }
+  void SurReponse(uint32_t AIndiceMethode, TRef<IContexteSerialisation>, const TypeOctets&, int32_t AOptions) override {
+    Recus.push_back("callback " + std::to_string(IdCallback) + " " + std::to_string(AIndiceMethode) + " " + std::to_string(AOptions) +
+                    " " + FEtat());
   }
-  ~TClientEssai() { FLiaison.reset(); }
-  size_t FluxRecus() const { return FLiaison->Requetes().size(); }
+  void SurException(std::exception_ptr) override {}
+  void SurFin(bool, const std::string&) override { Recus.push_back("fin " + std::to_string(IdCallback)); }
+  TListe Recus;
+  int32_t IdCallback = 0;
+
+private:
+  std::function<std::string()> FEtat;
 };
 
-}  // namespace qv::essai_diffusion
+// A client: tied to the server over a link; its image of the server's interlocutor is its
+// notifier in force, through which the flows and notifications arrive.
+struct TClientEssai : TCopieReseau {
+  std::unique_ptr<test::TLienEssai> FLien;
+  TRef<IInterlocuteur> FImage;
+  TGestionNotificationsCommandesModifications* FReception = nullptr;
+  TRef<TRecepteurEssai> FRecepteur;
+
+  TClientEssai(const TDossierEssai& ADossier, const std::string& ANom, TServeurEssai& AServeur) : TCopieReseau(ADossier, ANom) {
+    FLien = std::make_unique<test::TLienEssai>(AServeur.FInterlocuteur.Get(), FInterlocuteur.Get());
+    static_cast<TInterlocuteur*>(AServeur.FInterlocuteur.Get())->DeclarerConnexion(FLien->X);
+    static_cast<TInterlocuteur*>(FInterlocuteur.Get())->DeclarerConnexion(FLien->Y);
+    FImage = test::ImageDe(FInterlocuteur.Get(), AServeur.FInterlocuteur->GetIdentifiant());
+    if (!FImage) throw Exception("Image du serveur absente");
+    // As when it fetched the base: the server sends it the base's commands.
+    AServeur.B().AjouterCibleCommandes(Identite());
+    B().AffecterNotifieurSecondaire(FImage);
+    FImage->ChargerProxies(&Gest());
+    FReception = Creer<TGestionNotificationsCommandesModifications>(B());
+    FRecepteur = TRef<TRecepteurEssai>(Creer<TRecepteurEssai>([this] { return Etat(); }));
+    Gest().GetInvocateur<INotifEssaiCommandes>()->Abonner(TRef<INotifEssaiCommandes>(FRecepteur.Get()));
+    FRecepteur->IdCallback = FImage->GetGestionnaireReponses()->Abonner(TRef<IAbonneReponseServiceInvocable>(FRecepteur.Get()));
+  }
+  ~TClientEssai() {
+    Gest().GetInvocateur<INotifEssaiCommandes>()->Desabonner(TRef<INotifEssaiCommandes>(FRecepteur.Get()));
+    B().AffecterNotifieurSecondaire(nullptr);
+    FImage->DechargerProxies(&Gest());
+  }
+  // The identifier under which the server knows this client's side.
+  TGUID Identite() const { return FImage->GetIdentifiant(); }
+  const TListe& Recus() const { return FRecepteur->Recus; }
+  // The flows the server sent to this client, as they crossed the link.
+  std::vector<TypeOctets> Flux() const {
+    std::vector<TypeOctets> L;
+    for (const test::TypeMessageEssai& M : FLien->X->Messages) {
+      if ((M.Autorisations & AUT_Notification) == 0 || M.Donnees.size() < 28) continue;
+      TGUID LService;
+      std::memcpy(&LService, M.Donnees.data(), 16);
+      if (!(LService == INotifieurCSCommandesModifications::IID)) continue;
+      int32_t P = 0;
+      std::memcpy(&P, M.Donnees.data() + 20, 4);
+      // The parameters: the open array (count, bytes), then the emitter's GUID.
+      L.emplace_back(M.Donnees.begin() + 28 + 4, M.Donnees.begin() + 28 + P - 16);
+    }
+    return L;
+  }
+  size_t FluxRecus() const { return Flux().size(); }
+};
+
+}  // namespace essai_diffusion
+}  // namespace qv

@@ -58,11 +58,9 @@ void TGestionNotificationsCommandesModifications::SurNotificationCommandes(std::
                                                                            const TGUID& AIdProxiesSource) {
   if (AFluxCommandes.empty()) return;
   VerifierFlux(AFluxCommandes);
-  bool LEstEmetteur = false;
-  if (TRef<IInterlocuteurNotifications> L = Interroger<IInterlocuteurNotifications>(FBaseXi->Interlocuteur())) {
-    const TGUID LId = L->IdProxiesNotifieurSecondaire();
-    LEstEmetteur = LId != TGUID{} && LId == AIdProxiesSource;
-  }
+  // The secondary notifier stands for the remote base whose interlocutor emits the flows.
+  IInterlocuteur* L = FZurUriz.NotifieurSecondaire();
+  const bool LEstEmetteur = L && !AIdProxiesSource.EstNul() && L->GetIdInterlocuteurOrig() == AIdProxiesSource;
   // The subscribers of the base of tables' manager are told before and after the play.
   FZurUriz.LectureEcritureCommandes()->LireCommandes(TypeOctets(AFluxCommandes.begin(), AFluxCommandes.end()),
                                                     FGestInvocateursCS, LEstEmetteur);

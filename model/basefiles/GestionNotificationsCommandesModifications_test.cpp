@@ -8,14 +8,13 @@ namespace qv {
 namespace {
 
 using namespace essai_diffusion;
-using TListe = std::vector<std::string>;
 
 
 class DiffusionCommandes : public ::testing::Test {
 protected:
   TDossierEssai FDossier{"qv_diffusion_"};
-  TServeurEssai S{FDossier, KServeur};
-  TClientEssai C{FDossier, "client", KClient, S};
+  TServeurEssai S{FDossier};
+  TClientEssai C{FDossier, "client", S};
 
   void Changer(TCopie& ACopie, uint32_t ANumero, int32_t AAge) {
     ACopie.FTables->FEleves->Modifier(ANumero, TypeEleve{ACopie.FTables->FEleves->ArticleExistant(ANumero).Ident, AAge});
@@ -61,9 +60,7 @@ TEST_F(DiffusionCommandes, UnFluxMalFormeEstRefuseSansToucherLaCopie) {
   S.FCopie.Eleve(10);
   S.FCopie.Salle(30);
   T->Commit();
-  const TypeOctets LBon = C.FLiaison->Requetes().back();
-  // The request is the open array (count, bytes) then the GUID.
-  const TypeOctets LFlux(LBon.begin() + 4, LBon.end() - 16);
+  const TypeOctets LFlux = C.Flux().back();
   const auto LAvant = C.FCopie.Contenu();
   ASSERT_EQ(LAvant.at("Eleves").size(), 1u);
   struct Cas {
@@ -84,7 +81,7 @@ TEST_F(DiffusionCommandes, UnFluxMalFormeEstRefuseSansToucherLaCopie) {
   };
   for (const Cas& L : LCas) {
     try {
-      C.FReception->SurNotificationCommandes(L.Flux, KServeur);
+      C.FReception->SurNotificationCommandes(L.Flux, S.FInterlocuteur->GetIdentifiant());
       ADD_FAILURE() << L.Nom;
     } catch (const EReadError& E) {
       EXPECT_EQ(E.Message().rfind("Flux de commandes refusé : ", 0), 0u) << L.Nom << " " << E.Message();
@@ -93,7 +90,7 @@ TEST_F(DiffusionCommandes, UnFluxMalFormeEstRefuseSansToucherLaCopie) {
     EXPECT_TRUE(C.B().LectureEcritureCommandes()->BufferCommandes().empty()) << L.Nom;
   }
   // Nothing is played from an empty flow; the good one is played again as received.
-  C.FReception->SurNotificationCommandes({}, KServeur);
+  C.FReception->SurNotificationCommandes({}, S.FInterlocuteur->GetIdentifiant());
   EXPECT_EQ(C.FCopie.Contenu(), LAvant);
 }
 
@@ -106,29 +103,35 @@ public:
   TListe FRecus;
 };
 
-TEST_F(DiffusionCommandes, LEmetteurSeReconnaitASesProxies) {
+// The server's interlocutor names the emitter of each flow; a copy whose secondary notifier
+// stands for that interlocutor plays it as the emitter's.
+TEST_F(DiffusionCommandes, LEmetteurSeReconnaitASonNotifieur) {
   TRef<TAbonneExecutionEssai> LAbonne(Creer<TAbonneExecutionEssai>());
-  C.FGest.GetInvocateur<IAbonneExecutionCommandesSurClient>()->Abonner(LAbonne.Get());
-  const TGUID KProxies = TGUID::De("{77777777-0000-0000-0000-000000000007}");
+  C.Gest().GetInvocateur<IAbonneExecutionCommandesSurClient>()->Abonner(LAbonne.Get());
   struct Cas {
-    TGUID Propres, Source;
+    const char* Nom;
+    std::function<void()> Preparer;
     TListe Attendu;
   };
-  // Without a secondary notifier nobody is the emitter, not even a null source.
-  for (const Cas& X : {Cas{{}, {}, {"avant", "apres"}}, Cas{KProxies, KServeur, {"avant", "apres"}},
-                       Cas{KProxies, KProxies, {"avant emetteur", "apres emetteur"}}}) {
+  const std::vector<Cas> LCas = {
+      {"its notifier stands for the server", [] {}, {"avant emetteur", "apres emetteur"}},
+      {"without a secondary notifier nobody is the emitter", [&] { C.B().AffecterNotifieurSecondaire(nullptr); }, {"avant", "apres"}},
+  };
+  for (const Cas& X : LCas) {
+    SCOPED_TRACE(X.Nom);
+    X.Preparer();
     LAbonne->FRecus.clear();
-    C.FInterlocuteur->FIdProxies = X.Propres;
-    S.B().SetIdEmetteur(X.Source);
     S.FCopie.Eleve(10);
     EXPECT_EQ(LAbonne->FRecus, X.Attendu);
   }
+  // Played as received, the flow came with the server's identifier.
   EXPECT_EQ(C.FCopie.Contenu(), S.FCopie.Contenu());
-  C.FGest.GetInvocateur<IAbonneExecutionCommandesSurClient>()->Desabonner(LAbonne.Get());
+  C.B().AffecterNotifieurSecondaire(C.FImage);
+  C.Gest().GetInvocateur<IAbonneExecutionCommandesSurClient>()->Desabonner(LAbonne.Get());
 }
 
 TEST_F(DiffusionCommandes, LaReceptionSeDesabonneEnPartant) {
-  const auto LInvocateur = C.FGest.GetInvocateur<INotifieurCSCommandesModifications>();
+  const auto LInvocateur = C.Gest().GetInvocateur<INotifieurCSCommandesModifications>();
   EXPECT_EQ(LInvocateur->NombreAbonnes(), 1);
   C.FCopie.FTables->DeEnregistrerObjet(std::type_index(typeid(TGestionNotificationsCommandesModifications)), true);
   EXPECT_EQ(LInvocateur->NombreAbonnes(), 0);

@@ -13,18 +13,15 @@ TInvocateurCommandeNotification::TInvocateurCommandeNotification(TZurUrizTrans& 
       FValeur(AValeur),
       FContexte(InterfaceDe<IContexteSerialisation>(Creer<TContexteSerialisationZurUriz>(nullptr, &AZurUriz))) {}
 
-TRef<IInterlocuteurNotifications> TInvocateurCommandeNotification::Interlocuteur() {
-  TBaseXi* L = FZurUriz.BaseXi();
-  return L ? Interroger<IInterlocuteurNotifications>(L->Interlocuteur()) : nullptr;
-}
+TRef<IInterlocuteur> TInvocateurCommandeNotification::Interlocuteur() { return TRef<IInterlocuteur>(FZurUriz.Interlocuteur()); }
 
 void TInvocateurCommandeNotification::EmettreNotification(const TGUID& AIdInterface, int32_t AIndiceMethode,
                                                           const TypeOctets& AParametres, int32_t AOptions,
                                                           TypeIdInterlocuteurs ADestinataires, uint32_t AIdentCallback) {
   auto* LDonnee = dynamic_cast<TDonneeZud*>(FZurUriz.Chercher(KNomZudDonneeNotification));
   if (!LDonnee) throw Exception("Donnée NOTIFICATIONS absente de la base");
-  TRef<IInterlocuteurNotifications> LInterlocuteur = Interlocuteur();
-  TypeOctets LAnnexes = LInterlocuteur ? LInterlocuteur->DonneesAnnexes(AOptions) : TypeOctets();
+  TRef<IInterlocuteur> LInterlocuteur = Interlocuteur();
+  TypeOctets LAnnexes = LInterlocuteur ? LInterlocuteur->SerialiserDonneesAnnexes(static_cast<uint32_t>(AOptions)) : TypeOctets();
   std::unique_ptr<TCommandeNotification, TLibererObjet> LCommande(
       Creer<TCommandeNotification>(LDonnee->Donnee(), AIdInterface, AIndiceMethode, AParametres, std::move(LAnnexes), AOptions,
                                    std::move(ADestinataires), AIdentCallback));
@@ -36,19 +33,20 @@ void TZudInvocateurNotifications::Invoquer(TypeOctets& AResultat, const TGUID& A
                                            const TypeOctets& AParametres, int32_t AOptions, bool) {
   AResultat.clear();
   const int32_t LOptions = AOptions | KOptionInvocationService;
-  TRef<IInterlocuteurNotifications> LInterlocuteur = Interlocuteur();
+  TRef<IInterlocuteur> LInterlocuteur = Interlocuteur();
   if (!LInterlocuteur) return;
   TypeIdInterlocuteurs LDestinataires;
   // The target serves one notification only, whether the selection succeeds or not.
   struct TRemiseCible {
-    IInterlocuteurNotifications* Interlocuteur;
+    IInterlocuteur* Interlocuteur;
     bool Active;
     ~TRemiseCible() {
-      if (Active) Interlocuteur->SetIdCible(TGUID{});
+      if (Active) Interlocuteur->SetIdCibleNotifications(TGUID{});
     }
-  } LRemise{LInterlocuteur.Get(), (LOptions & KOptionNotificationCible) != 0};
-  for (const TGUID& L : LInterlocuteur->InterlocuteursConnectes())
-    if (LInterlocuteur->AccepteNotification(L, LOptions)) LDestinataires.push_back(L);
+  } LRemise{LInterlocuteur.Get(), (static_cast<uint32_t>(LOptions) & AUT_NotifCibleDefinie) != 0};
+  // The peers, each known by the identifier under which it represents the base.
+  for (const TGUID& L : LInterlocuteur->GetIdentifiantsImage())
+    if (LInterlocuteur->AutoriserEnvoiNotification(L, LOptions)) LDestinataires.push_back(L);
   if (LDestinataires.empty()) return;
   EmettreNotification(AIdInterface, static_cast<int32_t>(AIndiceMethode), AParametres, LOptions, std::move(LDestinataires), 0);
 }
@@ -79,12 +77,10 @@ void TInvocateurCommandeNotificationCallback::Invoquer(TypeOctets& AResultat, co
 }
 
 void TFabriqueInvocateursCommandesNotificationsCallbacks::CreerInvocateurCallback(
-    TRef<IInvocateurService>& AInvocateur, IInterlocuteurNotifications* AInterlocuteur, const TGUID& ADestinataire,
+    TRef<IInvocateurService>& AInvocateur, IInterlocuteur* AInterlocuteur, const TGUID& ADestinataire,
     int32_t AIdentCallback, int32_t AOptionsSupplementaires) {
   AInvocateur = nullptr;
-  TBaseXi* LBaseXi = FZurUriz.BaseXi();
-  TRef<IInterlocuteurNotifications> LPropre = LBaseXi ? Interroger<IInterlocuteurNotifications>(LBaseXi->Interlocuteur()) : nullptr;
-  if (!AInterlocuteur || AInterlocuteur != LPropre.Get()) return;
+  if (!AInterlocuteur || AInterlocuteur != FZurUriz.Interlocuteur()) return;
   AInvocateur = InterfaceDe<IInvocateurService>(
       ::qv::Creer<TInvocateurCommandeNotificationCallback>(FZurUriz, FValeur, ADestinataire, AIdentCallback, AOptionsSupplementaires));
 }

@@ -24,8 +24,8 @@ protected:
   // Raises when the base has no block "NOTIFICATIONS".
   void EmettreNotification(const TGUID& AIdInterface, int32_t AIndiceMethode, const TypeOctets& AParametres, int32_t AOptions,
                            TypeIdInterlocuteurs ADestinataires, uint32_t AIdentCallback);
-  // The base's interlocutor as the addresser of notifications; nil when it has none.
-  TRef<IInterlocuteurNotifications> Interlocuteur();
+  // The base's interlocutor: who is connected, who accepts, the annex data; nil when none.
+  TRef<IInterlocuteur> Interlocuteur();
 
   TZurUrizTrans& FZurUriz;
 
@@ -63,7 +63,7 @@ public:
   TFabriqueInvocateursCommandesNotificationsCallbacks(TZurUrizTrans& AZurUriz, uint32_t AValeur)
       : TAvecInterfaces(true), FZurUriz(AZurUriz), FValeur(AValeur) {}
   // Serves only the base's own interlocutor.
-  void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteurNotifications* AInterlocuteur,
+  void CreerInvocateurCallback(TRef<IInvocateurService>& AInvocateur, IInterlocuteur* AInterlocuteur,
                                const TGUID& ADestinataire, int32_t AIdentCallback, int32_t AOptionsSupplementaires) override;
   // Makes no invoker of services: a base's commands only carry notifications.
   void Creer(TRef<IInvocateurService>& AInvocateur, IInterlocuteur*, const TGUID&, int32_t, int32_t) override { AInvocateur = nullptr; }

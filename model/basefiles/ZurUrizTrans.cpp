@@ -151,7 +151,8 @@ void TZurUrizTrans::EcrireEtDiffuserCommandes(const TypeCommandesSerialisees& AC
   if (!EcritureCommandesActive() || !FNotifiant) return;
   // The notifier empties the byte arrays it is given: the caller's stay whole.
   TypeCommandesSerialisees LCommandes = ACommandes;
-  FNotifiant->DiffuserCommandes(LCommandes, FIdEmetteur);
+  // The base's interlocutor names the emitter; the null GUID while the base has none.
+  FNotifiant->DiffuserCommandes(LCommandes, Interlocuteur() ? Interlocuteur()->GetIdentifiant() : TGUID{});
 }
 
 void TZurUrizTrans::ExecuterCommandesRetenues() {

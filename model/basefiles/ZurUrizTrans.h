@@ -76,8 +76,6 @@ public:
   bool ViderTamponsFichier() override;
 
   bool EstDistante() const;
-  // Who the broadcast names as its emitter; the null GUID until an interlocutor gives one.
-  void SetIdEmetteur(const TGUID& AId) { FIdEmetteur = AId; }
 
   // Plays a command section stored in the base file.
   void LireEtExecuterCommande(IFormatter& AFormateur, int64_t ATaille) override;
@@ -94,7 +92,6 @@ private:
   TRef<ITransactionZurUriz> FTransactionCourante;
   TRef<IEcrivainDirectCommandesModifications> FEcrivain;
   TRef<INotifiantCommandesModifications> FNotifiant;
-  TGUID FIdEmetteur;
   bool FBaseXiLiee = false;
 };
 

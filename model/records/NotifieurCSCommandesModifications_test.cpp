@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "comm/invocation/LiaisonNotificationsLocale.h"
+#include "comm/invocation/InterlocuteurEssai_test.h"
 #include "model/records/BaseEssai_test.h"
 #include "model/records/ZudDonneeNotification.h"
 #include "model/records/ZudEssai_test.h"
@@ -64,27 +64,38 @@ TEST(NotifiantCommandesModifications, SansGestionnaireLaDiffusionEstRefusee) {
   }
 }
 
-// The declared proxy carries the flow from a server's manager to a client's subscribers.
+// The declared proxy carries the flow from a server's interlocutor to the subscribers of a
+// client tied to it, through the client's image of the server.
 TEST(NotifiantCommandesModifications, LeProxyDeclarePorteLeFluxAuClient) {
-  TGestionnaireInvocateursMultiplesCS LServeur(geiAbandonner), LClient(geiAbandonner);
-  DefinirProxies(LServeur);
-  TRef<IProxyServiceInvocable> LDecl = LServeur.ListeProxies().GetProxy(INotifieurCSCommandesModifications::IID);
+  TRef<IAttente> LAttente(Creer<test::TAttenteEssai>());
+  const TRef<IInterlocuteur> LServeur(Creer<TInterlocuteur>(0x1000, test::Connecteur(KTypeClientServeurReseau, LAttente), nullptr, false));
+  const TRef<IInterlocuteur> LClient(Creer<TInterlocuteur>(0x2000, test::Connecteur(KTypeClientServeurReseau, LAttente), nullptr, false));
+  TGestionnaireInvocateursMultiplesCS& LGestServeur = LServeur->GetGestionnaireInvocateursMultiplesCS();
+  DefinirProxies(LGestServeur, CreerInvocateurNotificationInterlocuteur(LServeur.Get(), KTypeClientServeurReseau));
+  TRef<IProxyServiceInvocable> LDecl = LGestServeur.ListeProxies().GetProxy(INotifieurCSCommandesModifications::IID);
   EXPECT_EQ(LDecl->GetTypesDeClient(), -1);
   EXPECT_TRUE(LDecl->GetAsynchronePossible());
   TRef<IInfoServiceInvocable> LInfo = Interroger<IAvecInfoServiceInvocable>(LDecl)->GetInfoServiceInvocable();
   EXPECT_EQ(LInfo->ChercherMethode("SurNotificationCommandes")->AutorisationsSpeciales, 0x40100u);
 
+  test::TLienEssai LLien(LServeur.Get(), LClient.Get());
+  static_cast<TInterlocuteur*>(LServeur.Get())->DeclarerConnexion(LLien.X);
+  static_cast<TInterlocuteur*>(LClient.Get())->DeclarerConnexion(LLien.Y);
+  const TRef<IInterlocuteur> LImage = TrouverInterlocuteurConnecte(LClient.Get(), 0x1000);
+  ASSERT_TRUE(LImage && LImage->EstImage());
+  TGestionnaireInvocateursMultiplesCS& LGestClient = LClient->GetGestionnaireInvocateursMultiplesCS();
+  LImage->ChargerProxies(&LGestClient);
   TRef<TRecepteurFlux> LRecepteur(Creer<TRecepteurFlux>());
-  LClient.GetInvocateur<INotifieurCSCommandesModifications>()->Abonner(LRecepteur.Get());
-  TLiaisonNotificationsLocale<INotifieurCSCommandesModifications> LLiaison(LServeur,
-                                                                          AppelantNotifieurCSCommandesModifications(LClient));
+  LGestClient.GetInvocateur<INotifieurCSCommandesModifications>()->Abonner(LRecepteur.Get());
   TRef<INotifiantCommandesModifications> LNotifiant =
-      InterfaceDe<INotifiantCommandesModifications>(Creer<TNotifiantCommandesModificationsNotificationsCS>(&LServeur));
+      InterfaceDe<INotifiantCommandesModifications>(Creer<TNotifiantCommandesModificationsNotificationsCS>(&LGestServeur));
   TypeCommandesSerialisees LCommandes = {Commande({9, 8, 7}, {ACS_DiffusionClient})};
   LNotifiant->DiffuserCommandes(LCommandes, KSource);
   EXPECT_EQ(LRecepteur->FFlux, std::vector<TypeOctets>{(TypeOctets{9, 8, 7})});
   EXPECT_EQ(LRecepteur->FSources, std::vector<TGUID>{KSource});
-  LClient.GetInvocateur<INotifieurCSCommandesModifications>()->Desabonner(LRecepteur.Get());
+  LGestClient.GetInvocateur<INotifieurCSCommandesModifications>()->Desabonner(LRecepteur.Get());
+  LImage->DechargerProxies(&LGestClient);
+  for (const TRef<IInterlocuteur>& L : {LServeur, LClient}) L->SetConnecte(false);
 }
 
 // The notifier in force of a copy, which records what it delivers.
