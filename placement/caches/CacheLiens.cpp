@@ -7,6 +7,7 @@
 #include "base/tables/TableQV_Ressource.h"
 #include "model/basefiles/ZurUriz.h"
 #include "model/records/FournisseursInfosTransaction.h"
+#include "placement/moteur/MoteurPlacementBase.h"
 
 namespace qv {
 
@@ -15,6 +16,18 @@ constexpr const char* KNomInfosTransaction = "TInfosTransactionCacheLiens";
 constexpr const char* KParametresConfiguration[] = {"LIENSAUTRESCLASSES", "GESTELEVES"};
 constexpr const char* KParametreTemps = "PREMDATE";
 }  // namespace
+
+class TCacheLiens::TActualisation : public TAvecInterfaces<TObjetInterfacable, IActualisationLiensRessource> {
+public:
+  explicit TActualisation(TCacheLiens* ACache) : TAvecInterfaces(true), FCache(ACache) {}
+  void ActualiserLiensPourLaRessource(uint32_t ANumeroRessource) override {
+    if (FCache) FCache->ActualiserPourLaRessource(ANumeroRessource);
+  }
+  void Detacher() { FCache = nullptr; }
+
+private:
+  TCacheLiens* FCache;
+};
 
 TCacheLiens::TCacheLiens(TZurUriz* AZurUriz, TBaseXiQV& ABaseXiQV, TGestionnaireInvocateursMultiples* AGestEvenementsAppli,
                          TRef<IInstanciateurProgression> AInstanciateurProgression)
@@ -30,6 +43,8 @@ TCacheLiens::TCacheLiens(TZurUriz* AZurUriz, TBaseXiQV& ABaseXiQV, TGestionnaire
       FZurUriz(AZurUriz),
       FGestEvenementsAppli(AGestEvenementsAppli) {
   FFournisseurs->Ajouter(this, [this] { return Creer<TInfosTransactionCacheLiens>(this); });
+  FActualisation = TRef<TActualisation>(Creer<TActualisation>(this));
+  ABaseXiQV.Extensions().AjouterExtension(IActualisationLiensRessource::IID, EnInterface(FActualisation.Get()));
   ABaseXiQV.EnregistrerObjet(typeid(TCacheLiens), this, true);
   if (FGestEvenementsAppli)
     InvocateurChangementModeExclusif(*FGestEvenementsAppli)
@@ -42,6 +57,8 @@ TCacheLiens::TCacheLiens(TZurUriz* AZurUriz, TBaseXiQV& ABaseXiQV, TGestionnaire
 }
 
 TCacheLiens::~TCacheLiens() {
+  // The base's extensions may be gone already; the entry then answers nothing.
+  FActualisation->Detacher();
   FXiLiensCalcules.reset();
   if (FGestEvenementsAppli)
     InvocateurChangementModeExclusif(*FGestEvenementsAppli)

@@ -82,6 +82,9 @@ private:
   TParametresBase* FParametresTemps;
   // Registered before the cache in the base's objects: it goes after it.
   TFournisseursInfosTransaction* FFournisseurs;
+  // The cache as the base's utilities find it in the base's extensions; cut off when it goes.
+  class TActualisation;
+  TRef<TActualisation> FActualisation;
   TZurUriz* FZurUriz;  // cleared when it goes
   TGestionnaireInvocateursMultiples* FGestEvenementsAppli;
 };

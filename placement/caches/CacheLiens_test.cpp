@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
+#include "base/serveur/MoteurPlacementBaseQV.h"
 #include "placement/caches/CacheLiens.h"
 #include "placement/caches/LiensEssai_test.h"
 
@@ -147,6 +148,13 @@ TEST_F(TCacheLiensEssai, InvaliderUneRessourceNeCalculeRienEtMarqueSesLiees) {
   EXPECT_TRUE(FCache->IlExisteUnLienAutoEntreLesRessources(A, B));
   EXPECT_TRUE(L().RessourcesAJour().Contains(A));
   EXPECT_TRUE(L().RessourcesAJour().Contains(B));
+}
+
+TEST_F(TCacheLiensEssai, LesUtilitairesDeLaBaseInvalidentParLeMoteur) {
+  FCache->ActualiserTout();
+  MoteurPlacement(X.T)->ActualiserLiensPourLaRessource(A);
+  EXPECT_FALSE(L().RessourcesAJour().Contains(A));
+  EXPECT_TRUE(L().RessourcesAJour().Contains(a1));
 }
 
 TEST_F(TCacheLiensEssai, UnNouvelEleveInvalideToutesSesRessources) {
