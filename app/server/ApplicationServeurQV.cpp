@@ -201,7 +201,8 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   LComposants.InformationApplication = LInformation;
   LComposants.GestionBaseUtilisateurs = TRef<IGestionBaseUtilisateurs>(LUtilisateurs.Get());
   LComposants.InfosServeurDonneesEnCours = FInfosServeurDonnees;
-  const TRef<IInstanciateurBase> LInstanciateur(Creer<TInstanciateurPlanningServeur>(LApplication, LComposants));
+  const TRef<IInstanciateurBase> LInstanciateur(Creer<TInstanciateurPlanningServeur>(LApplication, LComposants, nullptr, nullptr,
+                                                                                        &GestionnaireInvocateursMultiples()));
   FListeZurUrizs = InterfaceDe<IListeZurUrizs>(Creer<TListeZurUrizs>(LInstanciateur));
   AjouterExtension(IListeZurUrizs::IID, TRef<IInterface>(FListeZurUrizs.Get()));
   TUtilZurUriz::AffecterListeZurUrizs(FListeZurUrizs);

@@ -18,6 +18,7 @@
 #include "core/serialisation/ExtensionsApplication.h"
 #include "core/serialisation/ServiceInvocable.h"
 #include "model/basefiles/ZurUriz.h"
+#include "model/records/EvenementModeExclusif.h"
 
 namespace qv {
 
@@ -27,8 +28,6 @@ QV_ENUMERATION(TypeAbonnementChangementModeExclusif, ACME_ModeExclusif, ACME_Mod
 using TypeAbonnementsChangementModeExclusif = uint8_t;
 
 // The application's events, fetched from its multicast manager.
-struct TEvenementChangementModeExclusif
-    : TypeMethode<void(bool, TypeGenreApplicationVexor, bool, TypeActionExclusive, const TGUID&, uint32_t)> {};
 struct TEvenementChangementModeExclusifNonFiltre
     : TypeMethode<void(bool, TypeGenreApplicationVexor, bool, const TGUID&, TypeActionExclusive, const TGUID&, uint32_t, bool, bool)> {};
 struct TEvenementChangementVerrouModeExclusif : TypeMethode<void(bool, TypeGenreApplicationVexor, const TGUID&)> {};

@@ -1,6 +1,7 @@
 #include "app/server/InstanciateurPlanningServeur.h"
 
 #include "model/basefiles/ZudDatabaseFormatter.h"
+#include "placement/caches/CacheLiens.h"
 
 namespace qv {
 
@@ -16,18 +17,23 @@ TRef<IInterlocuteur> NouvelInterlocuteur(int32_t AFonctions) {
 
 TInstanciateurPlanningServeur::TInstanciateurPlanningServeur(TypeApplicationZurUriz AApplication, TypeComposantsBaseQV AComposants,
                                                              TRef<IAccesseurLectureSessionCourante> AAccesseurSession,
-                                                             TRef<INotifieurEventImpactantSession> ANotifieurSession)
+                                                             TRef<INotifieurEventImpactantSession> ANotifieurSession,
+                                                             TGestionnaireInvocateursMultiples* AEvenementsApplication)
     : TCustomInstanciateurBase(nullptr, std::move(AApplication), nullptr),
       FComposants(std::move(AComposants)),
       FAccesseurSession(std::move(AAccesseurSession)),
       FNotifieurSession(std::move(ANotifieurSession)),
-      FPublic(NouvelInterlocuteur(KFonctionsInterlocuteurPublic)) {}
+      FPublic(NouvelInterlocuteur(KFonctionsInterlocuteurPublic)),
+      FEvenementsApplication(AEvenementsApplication) {}
 
 void TInstanciateurPlanningServeur::CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) {
-  ABaseXi = Creer<TBaseXiQV>(ANumero, FAccesseurSession, FNotifieurSession, FComposants);
+  auto* LBase = Creer<TBaseXiQV>(ANumero, FAccesseurSession, FNotifieurSession, FComposants);
+  ABaseXi = LBase;
   AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV(),
                              TRef<IPersonnalisationZurUriz>(this));
   AZurUriz->AffecterInterlocuteur(NouvelInterlocuteur(KFonctionsInterlocuteurBase));
+  // Registered in the base, which owns it; filled when the stored base has been read.
+  Creer<TCacheLiens>(AZurUriz, *LBase, FEvenementsApplication, nullptr);
 }
 
 }  // namespace qv

@@ -1,6 +1,7 @@
 // Creates the planning bases the server opens: a planning base over the product's parameter
-// sets, bound to its base file, with the server's public interlocutor. It stands until the
-// product's own base instancier exists; its planning base has no business tables yet.
+// sets, bound to its base file, with the server's public interlocutor and the links cache
+// (following the application's events when given). It stands until the product's own base
+// instancier exists.
 #pragma once
 
 #include "base/planning/BaseXiQV.h"
@@ -12,7 +13,8 @@ class TInstanciateurPlanningServeur : public TCustomInstanciateurBase {
 public:
   TInstanciateurPlanningServeur(TypeApplicationZurUriz AApplication, TypeComposantsBaseQV AComposants,
                                 TRef<IAccesseurLectureSessionCourante> AAccesseurSession = nullptr,
-                                TRef<INotifieurEventImpactantSession> ANotifieurSession = nullptr);
+                                TRef<INotifieurEventImpactantSession> ANotifieurSession = nullptr,
+                                TGestionnaireInvocateursMultiples* AEvenementsApplication = nullptr);
 
   void CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) override;
   // Nil: the base's own files.
@@ -24,6 +26,7 @@ private:
   TRef<IAccesseurLectureSessionCourante> FAccesseurSession;
   TRef<INotifieurEventImpactantSession> FNotifieurSession;
   TRef<IInterlocuteur> FPublic;
+  TGestionnaireInvocateursMultiples* FEvenementsApplication;  // not owned
 };
 
 }  // namespace qv

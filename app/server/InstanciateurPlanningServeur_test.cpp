@@ -8,6 +8,7 @@
 #include "app/server/GestionnaireZurUrizAffichee.h"
 #include "core/base/FichiersEssai_test.h"
 #include "core/base/InformationApplicationEssai_test.h"
+#include "placement/caches/CacheLiens.h"
 
 namespace qv {
 namespace {
@@ -30,6 +31,8 @@ TEST(InstanciateurPlanningServeur, UnPlanningAbsentEstCreeVideEtSeRelit) {
   EXPECT_TRUE(std::filesystem::exists(LNom));
   ASSERT_TRUE(LListe->EstChargee(0));
   EXPECT_NE(dynamic_cast<TBaseXiQV*>(LListe->BaseXi(0)), nullptr);
+  // The base has its links cache, filled once read (an empty base: nothing to link).
+  EXPECT_NO_THROW(TCacheLiens::Instance(*LListe->BaseXi(0)));
   const std::string LIdentifiant = LListe->ZurUriz(0)->GetIdentifiantBase();
   LAffichee->Enregistrer();
   EXPECT_TRUE(LAffichee->FermerBaseAvecConfirmation(false));

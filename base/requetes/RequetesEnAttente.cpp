@@ -77,6 +77,14 @@ TypeEnsemble<uint32_t> TRequetesClasses::EnsembleTDEtOptionsDeClasse(uint32_t AC
   return L;
 }
 
+TypeEnsemble<uint32_t> TRequetesClasses::EnsembleTDDeClasse(uint32_t AClasse) const {
+  const TXiRessource& LRessources = *Entree<TXiRessource>();
+  TypeEnsemble<uint32_t> L;
+  for (uint32_t R : EnsembleTDEtOptionsDeClasse(AClasse))
+    if (LRessources.GenreRessource(R) == TD) L.Add(R);
+  return L;
+}
+
 uint32_t TRequetesClasses::ClasseDeTDOuOption(uint32_t ARessource) const {
   return Entree<TXiPartition>()->ClasseDeLaPartition(Entree<TXiRelationRessourcePartition>()->PartitionDeLaRessource(ARessource));
 }
@@ -116,6 +124,40 @@ bool TRequetesEleves::EleveDansRessourceEntreDates(uint32_t AEleve, uint32_t ARe
   if (!LMembre) return false;
   const TypeIntervalDateTime LIntervalle{ADebut, AFin};
   return IntervallesSeChevauchent(DatesDuMembre(*LMembre), TIntervalles(&LIntervalle, 1));
+}
+
+namespace {
+// Calls AVisiteur(dates in the first, dates in the second) for each student of both.
+template <class F>
+void PourElevesCommuns(const TXiRelationRessourceEleve& AMembres, uint32_t ARessource1, uint32_t ARessource2, F AVisiteur) {
+  for (uint32_t R : AMembres.RelationsDeLaRessource(ARessource1)) {
+    const TypeRelationRessourceEleve& LMembre1 = AMembres.ArticleExistant(R);
+    const TypeRelationRessourceEleve* LMembre2 =
+        AMembres.ArticleDeNumero(AMembres.ChercherRelation(LMembre1.NumeroEleve, ARessource2), mlNil);
+    if (LMembre2 && AVisiteur(LMembre1.NumeroEleve, DatesDuMembre(LMembre1), DatesDuMembre(*LMembre2))) return;
+  }
+}
+}  // namespace
+
+bool TRequetesEleves::ElevesEnCommun(uint32_t ARessource1, uint32_t ARessource2, uint32_t AEleveExclu) const {
+  bool L = false;
+  PourElevesCommuns(*Entree<TXiRelationRessourceEleve>(), ARessource1, ARessource2,
+                    [&](uint32_t AEleve, const TIntervalDatetimeDynArray& A, const TIntervalDatetimeDynArray& B) {
+                      L = AEleve != AEleveExclu && IntervallesSeChevauchent(A, B);
+                      return L;
+                    });
+  return L;
+}
+
+TIntervalDatetimeDynArray TRequetesEleves::IntervallesElevesEnCommun(uint32_t ARessource1, uint32_t ARessource2) const {
+  TIntervalDatetimeDynArray L;
+  PourElevesCommuns(*Entree<TXiRelationRessourceEleve>(), ARessource1, ARessource2,
+                    [&](uint32_t, const TIntervalDatetimeDynArray& A, const TIntervalDatetimeDynArray& B) {
+                      const TIntervalDatetimeDynArray LCommun = IntersectionsIntervalles(A, B);
+                      L.insert(L.end(), LCommun.begin(), LCommun.end());
+                      return false;
+                    });
+  return FusionnerIntervalles(L);
 }
 
 TypeDureesSeances TRequetesSeance::DureeSeancesEleveEntreDates(uint32_t, std::span<const uint32_t>, uint32_t, TDateTime,

@@ -191,6 +191,8 @@ public:
   // The TD groups and options of a class, found through its partitions; empty for a resource
   // that is not a class.
   TypeEnsemble<uint32_t> EnsembleTDEtOptionsDeClasse(uint32_t AClasse) const;
+  // Its TD groups only.
+  TypeEnsemble<uint32_t> EnsembleTDDeClasse(uint32_t AClasse) const;
   // The class whose partition holds the TD group or option; 0 when it has none.
   uint32_t ClasseDeTDOuOption(uint32_t ARessource) const;
 };
@@ -215,6 +217,12 @@ public:
   bool EleveDansRessourceALaDate(uint32_t AEleve, uint32_t ARessource, TDateTime ADate) const {
     return EleveDansRessourceEntreDates(AEleve, ARessource, ADate, ADate);
   }
+  // Whether a student other than AEleveExclu belongs to both resources with overlapping
+  // membership dates.
+  bool ElevesEnCommun(uint32_t ARessource1, uint32_t ARessource2, uint32_t AEleveExclu = 0) const;
+  // The merged union, over the students of both, of the intersections of each one's
+  // membership dates in the two resources; empty when they share no one.
+  TIntervalDatetimeDynArray IntervallesElevesEnCommun(uint32_t ARessource1, uint32_t ARessource2) const;
 };
 
 // The time of a student's lessons over dates: all lessons, and those with a compulsory roll

@@ -18,7 +18,11 @@ public:
   bool EstSymptomeMatiere(TypeSymptome ASymptome) override {
     return ASymptome == _DMatieresIncompatibles || ASymptome == _DMaxHeureJourMatiere || ASymptome == _DMaxHeureHebdoMatiere;
   }
-  void ActualiserLiensPourLaRessource(uint32_t) override {}
+  // Through the base's links cache, when it has one.
+  void ActualiserLiensPourLaRessource(uint32_t ANumeroRessource) override {
+    TRef<IActualisationLiensRessource> L;
+    if (FBaseXiQV.Extensions().TryGet(L)) L->ActualiserLiensPourLaRessource(ANumeroRessource);
+  }
   TypeDuree DureeProfesseurDansCours(uint32_t, uint32_t ANumeroCours, const TypeDomaine& ADomaine, const TypeOptionsArrondiDuree&,
                                      bool& AAvecArrondi) override {
     AAvecArrondi = false;

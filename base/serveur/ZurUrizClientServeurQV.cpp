@@ -11,6 +11,7 @@
 #include "model/basefiles/EtatTemporaireZurUriz.h"
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
+#include "model/records/FournisseursInfosTransaction.h"
 #include "users/login/Qui.h"
 
 namespace qv {
@@ -112,6 +113,20 @@ void TZurUrizClientServeurQV::Vider() {
 void TZurUrizClientServeurQV::ApresEnregistrerSous(const std::string& AAncienNom, IProgression* AProgression) {
   TZurUrizQV::ApresEnregistrerSous(AAncienNom, AProgression);
   CopierFichiersExternes(AAncienNom, GetNomFichier(), AProgression);
+}
+
+TRef<ITransactionZurUriz> TZurUrizClientServeurQV::CreerTransaction(bool ALocale) {
+  TRef<ITransactionZurUriz> L = TZurUrizQV::CreerTransaction(ALocale);
+  const TFournisseursInfosTransaction* LFournisseurs = BaseXi() ? TFournisseursInfosTransaction::Existant(*BaseXi()) : nullptr;
+  if (!LFournisseurs) return L;
+  try {
+    LFournisseurs->AjouterA(*L);
+  } catch (...) {
+    // A level that cannot carry its caches' records must not stay open.
+    L->Rollback();
+    throw;
+  }
+  return L;
 }
 
 std::string RepertoireFichiersExternes(const std::string& AFichierBase) {

@@ -32,6 +32,8 @@ protected:
   int32_t ApresLectureFichiers(const TypeVersion& AVersion, int32_t AValeur, IProgression* AProgression) override;
   void Vider() override;
   void ApresEnregistrerSous(const std::string& AAncienNom, IProgression* AProgression) override;
+  // Every level also carries one record of each cache of the base (TFournisseursInfosTransaction).
+  TRef<ITransactionZurUriz> CreerTransaction(bool ALocale) override;
 
 private:
   // The caller of the current session may convert an older base.

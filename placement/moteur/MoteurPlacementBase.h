@@ -56,6 +56,13 @@ inline constexpr bool EstSymptomeInviolable(TypeSymptome ASymptome) {
   return ASymptome >= _DOccupe && ASymptome <= _DGroupeSature;
 }
 
+// What the links cache of a base answers there (found in the base's extensions): the
+// resource's links are computed again when next asked.
+struct IActualisationLiensRessource : IInterface {
+  QV_INTERFACE("{B3C41E7A-5D29-4F80-9A6C-2E17D84F03B9}");
+  virtual void ActualiserLiensPourLaRessource(uint32_t ANumeroRessource) = 0;
+};
+
 struct IMoteurPlacementBase : IInterface {
   QV_INTERFACE("{88DE520E-9FAF-4941-8148-555A8EE0B808}");
   // The diagnostic of the course at its place over ADomaine, the base as it stands.
