@@ -2,8 +2,8 @@
 //   serveur-tube <path>          a version-14 pipe server offering the test service; "PRET"
 //   serveur-tcp [<allowed block>] the same on a TCP endpoint of 127.0.0.1 (127.0.0.0/8
 //                                allowed unless told otherwise); "PORT <port>"
-//   client-v3 <path>             a version-3 client of the older update service's message
-//                                pipe: one call (service {0254ACD5-…}, method 3, an Int32 7 as
+//   client-v3 <folder>           a version-3 client of the older update service's message
+//                                pipe, under the folder in place of the runtime one: one call (service {0254ACD5-…}, method 3, an Int32 7 as
 //                                parameters), then "REPONSE <hex>" or "ERREUR <message>"
 // The servers print "PATIENTE" when a long wait of the test service starts, and stop when
 // their standard input closes (or after a minute).
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "comm/canal/CanalEssai_test.h"
+#include "comm/canal/TubesServiceMiseAJour.h"
 #include "comm/transport/UtilitairesSockets.h"
 
 namespace {
@@ -63,10 +64,9 @@ int ServeurTcp(const std::string& ABloc) {
   return 0;
 }
 
-int ClientV3(const std::string& AChemin) {
-  test::TExtremiteCanal LClient(InterfaceDe<IPointDAttacheCanauxCommunication>(
-                                    Creer<TPointDAttacheClientTubeNomme>(AChemin, 0xC0000000, KPipeReadModeMessage)),
-                                test::KFonctionsClientCanal, KVersionProtocoleCanalV3, 5000);
+int ClientV3(const std::string& ADossier) {
+  test::TExtremiteCanal LClient(CreerPointDAttacheServiceMiseAJour(true, ADossier), test::KFonctionsClientCanal, KVersionProtocoleCanalV3,
+                                5000);
   LClient.Connecteur->Activer(true);
   // The older service's image, made by the channel itself.
   if (!LClient.Attendre([&] { return !LClient.Interlocuteur->GetInterlocuteursAccessibles().empty(); })) {
@@ -103,7 +103,7 @@ int main(int argc, char** argv) {
     if (LMode == "serveur-tube" && argc == 3) return ServeurTube(argv[2]);
     if (LMode == "serveur-tcp") return ServeurTcp(argc > 2 ? argv[2] : "127.0.0.0/8");
     if (LMode == "client-v3" && argc == 3) return ClientV3(argv[2]);
-    std::cerr << "usage: serveur-tube <chemin> | serveur-tcp [bloc] | client-v3 <chemin>" << std::endl;
+    std::cerr << "usage: serveur-tube <chemin> | serveur-tcp [bloc] | client-v3 <dossier>" << std::endl;
     return 2;
   } catch (const std::exception& E) {
     std::cerr << E.what() << std::endl;

@@ -28,12 +28,14 @@ def openssl(octets, dechiffrer):
 
 def main():
     with tempfile.TemporaryDirectory() as dossier:
-        chemin = os.path.join(dossier, "ServiceMiseAJour")
+        # The pipe "\\.\pipe\VexorSystemes\ServiceMiseAJour\v1.0" under the runtime folder given.
+        os.makedirs(os.path.join(dossier, "VexorSystemes", "ServiceMiseAJour"))
+        chemin = os.path.join(dossier, "VexorSystemes", "ServiceMiseAJour", "v1.0")
         ecoute = socket.socket(socket.AF_UNIX, socket.SOCK_SEQPACKET)
         ecoute.bind(chemin)
         ecoute.listen(1)
         ecoute.settimeout(DELAI)
-        pair = subprocess.Popen([sys.argv[1], "client-v3", chemin], stdout=subprocess.PIPE, text=True)
+        pair = subprocess.Popen([sys.argv[1], "client-v3", dossier], stdout=subprocess.PIPE, text=True)
         try:
             canal, _ = ecoute.accept()
             canal.settimeout(DELAI)
