@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <thread>
 
 #include "comm/canal/CanalEssai_test.h"
 #include "comm/transport/CommunicationEssai_test.h"
@@ -101,20 +100,15 @@ protected:
     EXPECT_EQ(LService->Rappeler(7), 22);
 
     // A call the server never answers ends at the client's maximum delay; the kill that
-    // follows takes the server's routes and image away once.
-    std::thread LTueur([&] {
-      if (APair.Ligne() == "PATIENTE") {
-        std::this_thread::sleep_for(std::chrono::milliseconds(600));
-        APair.Tuer();
-      }
-    });
+    // follows takes the server's routes and image away, once.
     try {
       LService->Patienter(60'000);
       ADD_FAILURE() << "pas d'interruption";
     } catch (const Exception& E) {
       EXPECT_EQ(E.Message(), KMessageDureeMaxDepassee);
     }
-    LTueur.join();
+    EXPECT_EQ(APair.Ligne(), "PATIENTE");
+    APair.Tuer();
     EXPECT_TRUE(AClient.Attendre([&] { return !TrouverInterlocuteurConnecte(AClient.Interlocuteur.Get(), KFonctionsServeurCanal); }));
     test::Attendre(*AClient.Attente, [] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(LAbonne->Suppressions, 1);

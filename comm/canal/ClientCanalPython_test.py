@@ -13,6 +13,10 @@ import sys
 import tempfile
 import uuid
 
+# The version-2 reader of declarations, shared with the client of the TCP stack.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "reseau"))
+from ClientReseauPython_test import lire_declaration  # noqa: E402
+
 CLE_FIXE = uuid.UUID("3B8E61C2-D94A-4F07-8E25-A6C01B93F7D4").bytes_le
 DESTINATION_DECLARATIONS = uuid.UUID("9610F1A5-4631-47BF-9BE7-4295802E5F43")
 SERVICE_ESSAI = uuid.UUID("0254ACD5-C115-43BE-B4FF-F2AEDAC78F9B")
@@ -62,51 +66,6 @@ class Canal:
         self.socket.sendall(bytes([0xA0]) + b"VexSyst" + struct.pack("<q", len(trame) * MULTIPLICATEUR) + trame)
 
 
-def lire_declaration(b):
-    """The version-2 reader: declarant, then each entry with its itinerary."""
-    p = 0
-
-    def i32():
-        nonlocal p
-        v = struct.unpack_from("<i", b, p)[0]
-        p += 4
-        return v
-
-    def guid():
-        nonlocal p
-        v = uuid.UUID(bytes_le=b[p:p + 16])
-        p += 16
-        return v
-
-    def octets():
-        nonlocal p
-        n = i32()
-        assert 0 <= n <= len(b) - p
-        v = b[p:p + n]
-        p += n
-        return v
-
-    assert i32() == 2
-    declarant = guid()
-    entrees = []
-    for _ in range(i32()):
-        identifiant, cible, orig, declarant_entree = guid(), guid(), guid(), guid()
-        fonctions = i32()
-        octets()
-        guid()
-        etapes = []
-        for _ in range(i32()):
-            nom = octets().decode("utf-8")
-            est = b[p]
-            p += 1
-            if est:
-                guid()
-            etapes.append((nom, est))
-        entrees.append((identifiant, orig, fonctions, etapes))
-    assert p == len(b), (p, len(b))
-    return declarant, entrees
-
-
 def declaration(moi, fonctions):
     """One entry, this client, with its route: its own step, then its end of the channel."""
     def texte(t):
@@ -127,10 +86,10 @@ def main():
             assert (mot, echange, cible) == (0x101, 0, DESTINATION_DECLARATIONS), (hex(mot), echange, cible)
             declarant, entrees = lire_declaration(message)
             assert declarant == source
-            assert [(e[0], e[1], e[2]) for e in entrees] == [(source, source, 2)], entrees
+            assert [(e[0], e[1]) for e in entrees] == [(source, 2)], entrees
             # The server's own step, then the server's end of the channel, described in JSON.
-            assert [e[1] for e in entrees[0][3]] == [1, 0], entrees
-            assert entrees[0][3][1][0].startswith('{"type":"namedpipe","role":"server"'), entrees
+            etapes = entrees[0][2]
+            assert len(etapes) == 2 and etapes[1].startswith('{"type":"namedpipe","role":"server"'), etapes
 
             moi = uuid.uuid4()
             canal.envoyer(0x101, 0, moi, DESTINATION_DECLARATIONS, declaration(moi, 0x1000))
@@ -153,6 +112,9 @@ def main():
                 if echange == 18:
                     break
             assert mot & 0x108 == 0x8 and message[:5] == bytes(5), (hex(mot), message.hex())
+            # The server ends cleanly once its input closes, the channel still open.
+            pair.stdin.close()
+            assert pair.wait(timeout=DELAI) == 0
             print("ok")
         finally:
             pair.stdin.close()

@@ -1,7 +1,6 @@
 #include "comm/canal/InterlocuteurServiceCommunication.h"
 
 #include "comm/canal/TrameCanal.h"
-#include "comm/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "core/base/ServicesApplication.h"
 
 namespace qv {
@@ -229,17 +228,11 @@ void TIntermediaireServiceCommunication::SignalerErreur(const std::string& AMess
 }
 
 TypeOctets TIntermediaireServiceCommunication::Chiffrer(uint32_t AAutorisations, const TypeOctets& AClair) {
-  if ((AAutorisations & AUT_ChiffrementFixe) != 0) return FChiffreurFixe->Chiffrer(AClair);
-  if (!FChiffreurCanal) throw Exception(KMessageCleChiffrementNonDefinie);
-  return FChiffreurCanal->Chiffrer(AClair);
+  return ChiffrerMessageCanal(AAutorisations, *FChiffreurFixe, FChiffreurCanal.Get(), AClair);
 }
 
 TypeOctets TIntermediaireServiceCommunication::Dechiffrer(uint32_t AAutorisations, const TypeOctets& AChiffre) {
-  if ((AAutorisations & AUT_ChiffrementFixe) != 0) return FChiffreurFixe->Dechiffrer(AChiffre);
-  if (FChiffreurCanal) return FChiffreurCanal->Dechiffrer(AChiffre);
-  // A notification sent before the key reached this end is dropped.
-  if ((AAutorisations & AUT_Notification) != 0) return {};
-  throw Exception(KMessageCleChiffrementNonDefinie);
+  return DechiffrerMessageCanal(AAutorisations, *FChiffreurFixe, FChiffreurCanal.Get(), AChiffre);
 }
 
 void TIntermediaireServiceCommunication::RecevoirDonnees(IIntermediaire*, const TGUID& AIdSource, const TGUID& AIdCible,

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 
+#include "comm/canal/TrameCanal.h"
 #include "comm/invocation/Interlocuteur.h"
 #include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/invocation/ReferenceIndirecte.h"
-#include "comm/canal/TrameCanal.h"
 #include "comm/transport/ServiceCommunication.h"
 #include "core/crypto/Chiffreur.h"
 

@@ -2,7 +2,9 @@
 
 #include <cstring>
 
+#include "comm/invocation/ProxyGeneriqueServiceInvocable.h"
 #include "core/base/Exceptions.h"
+#include "core/crypto/Chiffreur.h"
 
 namespace qv {
 
@@ -111,6 +113,19 @@ TypeOctets ReponseDeCorpsV3(const TypeOctets& ACorps) {
   // The padding may be cut short; the length checked by the interlocutor tells.
   if (ACorps.size() > 8) L.insert(L.end(), ACorps.begin() + 8, ACorps.end());
   return L;
+}
+
+TypeOctets ChiffrerMessageCanal(uint32_t AAutorisations, IChiffreur& AFixe, IChiffreur* ACanal, const TypeOctets& AClair) {
+  if ((AAutorisations & AUT_ChiffrementFixe) != 0) return AFixe.Chiffrer(AClair);
+  if (!ACanal) throw Exception(KMessageCleChiffrementNonDefinie);
+  return ACanal->Chiffrer(AClair);
+}
+
+TypeOctets DechiffrerMessageCanal(uint32_t AAutorisations, IChiffreur& AFixe, IChiffreur* ACanal, const TypeOctets& AChiffre) {
+  if ((AAutorisations & AUT_ChiffrementFixe) != 0) return AFixe.Dechiffrer(AChiffre);
+  if (ACanal) return ACanal->Dechiffrer(AChiffre);
+  if ((AAutorisations & AUT_Notification) != 0) return {};
+  throw Exception(KMessageCleChiffrementNonDefinie);
 }
 
 }  // namespace qv

@@ -24,6 +24,8 @@
 
 namespace qv {
 
+struct IChiffreur;
+
 using TypeOctets = std::vector<uint8_t>;
 
 inline constexpr int32_t KVersionProtocoleCanal = 14;
@@ -72,5 +74,11 @@ TypeOctets RequeteDeCorpsV3(const TypeOctets& ACorps);
 TypeOctets CorpsReponseV3(const TypeOctets& AReponse);
 // Back to the interlocutor's order; raises the format error under 5 bytes.
 TypeOctets ReponseDeCorpsV3(const TypeOctets& ACorps);
+
+// The cipher of a message of a channel or a connection: AFixe for a word with 0x100, else the
+// channel's key (KMessageCleChiffrementNonDefinie while there is none). Without the key, a
+// notification received deciphers to nothing: it is dropped.
+TypeOctets ChiffrerMessageCanal(uint32_t AAutorisations, IChiffreur& AFixe, IChiffreur* ACanal, const TypeOctets& AClair);
+TypeOctets DechiffrerMessageCanal(uint32_t AAutorisations, IChiffreur& AFixe, IChiffreur* ACanal, const TypeOctets& AChiffre);
 
 }  // namespace qv
