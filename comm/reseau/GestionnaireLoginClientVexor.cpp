@@ -19,36 +19,7 @@ void Effacer(TypeOctets& AOctets) {
   AOctets.clear();
 }
 
-// The GUID of the interlocutor step right after the last channel of a route (two intermediary
-// steps in a row), or AIdPropre when that channel ends the route.
-bool ChercherApresDernierCanal(const TGUID& AIdPropre, const TypeInfoItineraire& AItineraire, TGUID& AId) {
-  for (size_t I = AItineraire.size(); I-- > 1;) {
-    if (AItineraire[I].EstInterlocuteur || AItineraire[I - 1].EstInterlocuteur) continue;
-    if (I + 1 == AItineraire.size()) {
-      AId = AIdPropre;
-      return true;
-    }
-    if (!AItineraire[I + 1].EstInterlocuteur) return false;
-    AId = AItineraire[I + 1].IDInterlocuteur;
-    return true;
-  }
-  return false;
-}
-
 }  // namespace
-
-bool TryDefinirCleCanalServeur(IInterlocuteur* AInterlocuteur, const TypeOctets& ACle) {
-  if (!AInterlocuteur) return false;
-  const TGUID LIdServeur = AInterlocuteur->GetIdInterlocuteurOrig();
-  TGUID LIdCanal;
-  if (!ChercherApresDernierCanal(AInterlocuteur->GetIdentifiant(), AInterlocuteur->Itineraire(LIdServeur), LIdCanal)) return false;
-  AInterlocuteur->RouterCleCanal(AInterlocuteur->GetIdentifiant(), LIdServeur, LIdCanal, ACle);
-  return true;
-}
-
-void DefinirCleCanalServeur(IInterlocuteur* AInterlocuteur, const TypeOctets& ACle) {
-  if (!TryDefinirCleCanalServeur(AInterlocuteur, ACle)) throw Exception(KMessageCanalAChiffrerNonIdentifie);
-}
 
 // ---- Disconnections decided by the server
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "comm/canal/RoutinesCanal.h"
 #include "comm/invocation/GestionnaireInterlocuteurs.h"
 #include "comm/reseau/ClientServeur.h"
 #include "comm/reseau/InfosLoginClient.h"
@@ -16,17 +17,10 @@ namespace qv {
 
 inline constexpr char KMessageLoginTemporairementInterdit[] =
     "Vous n'êtes temporairement plus autorisé à vous authentifier, veuillez réessayer plus tard.";
-inline constexpr char KMessageCanalAChiffrerNonIdentifie[] = "Le canal de communication à chiffrer n'a pas pu être identifié.";
 // Kinds of the client's interlocutors asked of the provider, and of the users base's one.
 inline constexpr int32_t KFonctionsInterlocuteurLogin = 8;
 inline constexpr int32_t KFonctionsInterlocuteurServeur = 2;
 inline constexpr int32_t KFonctionsInterlocuteurBaseUtilisateurs = 8192;
-
-// Sets AClé on the channel that leads from AInterlocuteur to the server it stands for (the last
-// channel of its route to its original interlocutor); false when none can be identified.
-bool TryDefinirCleCanalServeur(IInterlocuteur* AInterlocuteur, const TypeOctets& ACle);
-// Raises KMessageCanalAChiffrerNonIdentifie when it fails.
-void DefinirCleCanalServeur(IInterlocuteur* AInterlocuteur, const TypeOctets& ACle);
 
 // Told of the application's disconnections decided by the server.
 QV_INTERFACE_INVOCABLE(INotifCSDeconnexion, "{A8BD91F6-3353-4889-A821-8AC757B65663}",

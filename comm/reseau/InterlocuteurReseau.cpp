@@ -95,16 +95,11 @@ void TIntermediaireReseau::TerminerCommunication() {
 }
 
 TypeOctets TIntermediaireReseau::Chiffrer(uint32_t AAutorisations, const TypeOctets& ADonnees) {
-  if ((AAutorisations & AUT_ChiffrementFixe) != 0) return FChiffreurFixe->Chiffrer(ADonnees);
-  if (!FChiffreurCanal) throw Exception(KMessageCleChiffrementNonDefinie);
-  return FChiffreurCanal->Chiffrer(ADonnees);
+  return ChiffrerMessageCanal(AAutorisations, *FChiffreurFixe, FChiffreurCanal.Get(), ADonnees);
 }
 
 TypeOctets TIntermediaireReseau::Dechiffrer(uint32_t AAutorisations, const TypeOctets& ADonnees) {
-  if ((AAutorisations & AUT_ChiffrementFixe) != 0) return FChiffreurFixe->Dechiffrer(ADonnees);
-  if (FChiffreurCanal) return FChiffreurCanal->Dechiffrer(ADonnees);
-  if ((AAutorisations & AUT_Notification) != 0) return {};
-  throw Exception(KMessageCleChiffrementNonDefinie);
+  return DechiffrerMessageCanal(AAutorisations, *FChiffreurFixe, FChiffreurCanal.Get(), ADonnees);
 }
 
 void TIntermediaireReseau::RecevoirDonnees(IIntermediaire*, const TGUID& AIdSource, const TGUID& AIdCible, uint32_t AIdEchange,

@@ -9,14 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "comm/canal/TrameCanal.h"
 #include "comm/invocation/Interlocuteur.h"
 #include "comm/invocation/ReferenceIndirecte.h"
 #include "comm/reseau/ConnecteurReseau.h"
 #include "core/crypto/Chiffreur.h"
 
 namespace qv {
-
-inline constexpr char KMessageCleChiffrementNonDefinie[] = "Clé de chiffrement non définie.";
 
 class TInterlocuteurReseau;
 

@@ -44,35 +44,6 @@ void EExceptionDeconnexionClient::Deserialiser(IFormatter& AFormateur, TypeClass
 
 // ---- channel routines
 
-bool TryAdresseDistanteCanal(const std::string& ADescription, std::string& AAdresse) {
-  AAdresse.clear();
-  const nlohmann::json L = nlohmann::json::parse(ADescription, nullptr, false);
-  if (!L.is_object()) return false;
-  const auto LType = L.find("type");
-  if (LType == L.end() || !LType->is_string()) return false;
-  if (*LType != "tcp") return true;
-  const auto LDistante = L.find("remoteaddress");
-  if (LDistante == L.end() || !LDistante->is_string()) return false;
-  const std::string& LTexte = LDistante->get_ref<const std::string&>();
-  if (!LTexte.empty() && LTexte[0] == '[') {
-    const auto P = LTexte.find(']');
-    if (P != std::string::npos) AAdresse = LTexte.substr(0, P + 1);
-    return true;
-  }
-  const auto P = LTexte.find(':');
-  if (P != std::string::npos) AAdresse = LTexte.substr(0, P);
-  return true;
-}
-
-bool NomCanalItineraire(const TypeInfoItineraire& AItineraire, std::string& ADescription) {
-  if (AItineraire.size() < 2) return false;
-  const auto LPremier = std::find_if(AItineraire.begin(), AItineraire.end(), [](const auto& E) { return !E.EstInterlocuteur; });
-  if (LPremier == AItineraire.end() || LPremier + 1 == AItineraire.end() || (LPremier + 1)->EstInterlocuteur) return false;
-  if (LPremier + 2 != AItineraire.end() && !(LPremier + 2)->EstInterlocuteur) return false;
-  ADescription = (LPremier + 1)->Nom;
-  return true;
-}
-
 int32_t IdentConnexionDeCanal(const std::string& ADescription) {
   const nlohmann::json L = nlohmann::json::parse(ADescription, nullptr, false);
   if (!L.is_object()) return 0;

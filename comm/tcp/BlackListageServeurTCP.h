@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "comm/canal/RoutinesCanal.h"
 #include "comm/invocation/DeclarationsInterlocuteurs.h"
 #include "comm/tcp/BlackListageClientServeur.h"
 #include "core/base/InformationApplication.h"
@@ -78,11 +79,6 @@ struct TypeInfoCanal {
   TypeVersion Version;
 };
 
-// The channel routines: the peer's address of a channel description ("remoteaddress" of a
-// "tcp" one without its port, empty for another type; False when it cannot be read), and
-// the description of the first channel of a route.
-bool TryAdresseDistanteCanal(const std::string& ADescription, std::string& AAdresse);
-bool NomCanalItineraire(const TypeInfoItineraire& AItineraire, std::string& ADescription);
 // The connection a server-side description names ("cnxid":"#n"); 0 when none.
 int32_t IdentConnexionDeCanal(const std::string& ADescription);
 

@@ -360,40 +360,5 @@ TEST_F(Evenements, ActivationRefuseeSansAdresseAutorisee) {
   EXPECT_TRUE(L);
 }
 
-TEST(BlackListageServeurTCP, RoutinesDeCanal) {
-  const struct {
-    const char* Description;
-    bool Lu;
-    const char* Adresse;
-  } Cas[] = {
-      {R"({"type":"tcp","remoteaddress":"10.1.2.3:5000"})", true, "10.1.2.3"},
-      {R"({"type":"tcp","remoteaddress":"[::1]:5000"})", true, "[::1]"},
-      {R"({"type":"tcp","remoteaddress":"10.1.2.3"})", true, ""},
-      {R"({"type":"namedpipe","name":"x"})", true, ""},
-      {R"({"type":"tcp"})", false, ""},
-      {R"({"remoteaddress":"10.1.2.3:1"})", false, ""},
-      {"{\"type\":", false, ""},
-  };
-  for (const auto& C : Cas) {
-    std::string L = "x";
-    EXPECT_EQ(TryAdresseDistanteCanal(C.Description, L), C.Lu) << C.Description;
-    EXPECT_EQ(L, C.Adresse) << C.Description;
-  }
-  auto Etape = [](bool AInterlocuteur, const char* ANom) {
-    TypeInfoEtapeItineraire L;
-    L.EstInterlocuteur = AInterlocuteur;
-    L.Nom = ANom;
-    return L;
-  };
-  std::string L;
-  EXPECT_TRUE(NomCanalItineraire({Etape(true, "i"), Etape(false, "a"), Etape(false, "b"), Etape(true, "j")}, L));
-  EXPECT_EQ(L, "b");
-  EXPECT_TRUE(NomCanalItineraire({Etape(false, "a"), Etape(false, "c")}, L));
-  EXPECT_EQ(L, "c");
-  EXPECT_FALSE(NomCanalItineraire({Etape(true, "i"), Etape(false, "a"), Etape(true, "j")}, L));
-  EXPECT_FALSE(NomCanalItineraire({Etape(false, "a"), Etape(false, "b"), Etape(false, "c")}, L));
-  EXPECT_FALSE(NomCanalItineraire({Etape(false, "a")}, L));
-}
-
 }  // namespace
 }  // namespace qv
