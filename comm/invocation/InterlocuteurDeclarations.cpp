@@ -58,9 +58,11 @@ bool TInterlocuteur::PasseIsolation(const TypeIsolationIntermediaire& AListe, co
 
 std::vector<TInterlocuteur::TypeIsolationIntermediaire> TInterlocuteur::IsolationsParIntermediaire(IIntermediaire* AExclu) const {
   std::vector<TypeIsolationIntermediaire> L;
-  for (const auto& [LId, LRoute] : FTableRoutage) {
-    if (!LRoute.Intermediaire || LRoute.Intermediaire.Get() == AExclu) continue;
-    auto It = std::find_if(L.begin(), L.end(), [&](const auto& I) { return I.Intermediaire.Get() == LRoute.Intermediaire.Get(); });
+  for (const auto& LEntree : FTableRoutage) {
+    const auto& LRoute = LEntree.second;
+    IIntermediaire* const LIntermediaire = LRoute.Intermediaire.Get();
+    if (!LIntermediaire || LIntermediaire == AExclu) continue;
+    auto It = std::find_if(L.begin(), L.end(), [LIntermediaire](const auto& I) { return I.Intermediaire.Get() == LIntermediaire; });
     if (It == L.end()) It = L.insert(L.end(), TypeIsolationIntermediaire{LRoute.Intermediaire, false, {}});
     if (!FIsolation || LRoute.IdIsolation.EstNul())
       It->SansFiltre = true;
