@@ -22,6 +22,9 @@ namespace {
 
 constexpr char KSource[] = "TGestionnaireTransfertFluxServeur";
 constexpr double KVingtMinutes = 20.0 / (24 * 60);
+// zlib's fastest level: a large base is produced while its client waits, and any level
+// inflates the same.
+constexpr int KNiveauCompressionFlux = 1;
 
 int64_t TaillePaquetMax() { return GOptionsLibrairies.GestionTransfertFlux.TaillePaquetMax; }
 
@@ -90,7 +93,7 @@ public:
     if (FInfosProductionFlux->FFluxBrut) {
       FGestionFlux->Produire(*FInfosProductionFlux, *FFlux, LProduit);
     } else {
-      TFluxCompressionZlib LCompression(*FFlux);
+      TFluxCompressionZlib LCompression(*FFlux, KNiveauCompressionFlux);
       FGestionFlux->Produire(*FInfosProductionFlux, LCompression, LProduit);
       LCompression.Terminer();
     }

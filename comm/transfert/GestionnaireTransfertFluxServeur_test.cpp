@@ -7,6 +7,8 @@
 #include <fstream>
 #include <random>
 
+#include "comm/invocation/InterlocuteurEssai_test.h"
+#include "comm/tcp/BlackListageEssai_test.h"
 #include "comm/transfert/TransfertEssai_test.h"
 #include "core/base/CompressionOctets.h"
 #include "core/base/OptionsLibrairies.h"
@@ -36,53 +38,6 @@ public:
 private:
   std::string FDossier;
 };
-
-// The application's settings held in memory; the writes are counted.
-class TReglagesEssai : public TAvecInterfaces<TObjetInterfacable, IPersistanceParametresApplicatif> {
-public:
-  TReglagesEssai() : TAvecInterfaces(true) {}
-  TDocumentXml& GetDocument() override { return FDocument; }
-  TypeVersion GetVersion() override { return {}; }
-  bool GetCorrompu() override { return false; }
-  bool EcrireFichier() override {
-    ++Ecritures;
-    return true;
-  }
-  void LireFichier() override {}
-  TElementXml GetNodeRoot() override { return FDocument.Racine(); }
-  bool AtteindreNoeud(const std::string& ANom, std::optional<TElementXml>& ANoeud, bool& AModele, int32_t& AVersion) override {
-    AModele = false;
-    AVersion = 1;
-    for (const TElementXml& L : FDocument.Racine().Elements())
-      if (L.Nom() == ANom) {
-        ANoeud = L;
-        return true;
-      }
-    return false;
-  }
-  TElementXml AjouterNoeud(const std::string& ANom, int32_t, bool) override {
-    std::optional<TElementXml> L;
-    bool M;
-    int32_t V;
-    return AtteindreNoeud(ANom, L, M, V) ? *L : FDocument.Racine().AjouterElement(ANom);
-  }
-  void ReInitialiserDocument(bool) override {}
-  void EffacerCorruption() override {}
-  TypeNiveauDossierSpecial GetNiveauDossierSpecial() override { return NDS_Application; }
-  int Ecritures = 0;
-
-private:
-  TDocumentXml FDocument{"ROOT"};
-};
-
-std::string MessageDe(const std::function<void()>& F) {
-  try {
-    F();
-  } catch (const std::exception& E) {
-    return E.what();
-  }
-  return {};
-}
 
 std::vector<uint8_t> Aleatoires(size_t ATaille, uint32_t AGraine) {
   std::mt19937 G(AGraine);
@@ -150,7 +105,7 @@ protected:
   TRef<IGestionDeconnexions> Deconnexions = InterfaceDe<IGestionDeconnexions>(Creer<TGestionDeconnexions>());
   TJournalEssai* Journal = Creer<TJournalEssai>();
   TRef<IJournalException> GardeJournal{Journal};
-  TReglagesEssai* Reglages = Creer<TReglagesEssai>();
+  test::TPersistanceMemoire* Reglages = Creer<test::TPersistanceMemoire>();
   TRef<IPersistanceParametresApplicatif> GardeReglages{Reglages};
   TGestionFluxEssai* Flux = Creer<TGestionFluxEssai>(1);
   TRef<IGestionFlux> GardeFlux{Flux};
@@ -338,7 +293,7 @@ TEST_F(GestionnaireTransfertFluxServeur, NoManagerForTheFlow) {
   Gestionnaire->ViderGestionsFlux();
   int64_t T;
   TInfosFlux* P;
-  EXPECT_EQ(MessageDe([&] { Gestionnaire->PreparerEnvoi(C1, Infos(), T, P); }), "GestionFlux non trouvé");
+  EXPECT_EQ(test::MessageDe([&] { Gestionnaire->PreparerEnvoi(C1, Infos(), T, P); }), "GestionFlux non trouvé");
 }
 
 }  // namespace

@@ -2,10 +2,7 @@
 // interlocutor, offering the transfer service over a transfer manager whose flow manager
 // produces the file given with "--source" and writes what an upload brings into the file
 // given with "--recu". It prints "PORT <port>" once listening and stops when its standard
-// input closes (or after two minutes).
-#include <poll.h>
-#include <unistd.h>
-
+// input closes (or after ten minutes).
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -20,13 +17,6 @@
 namespace {
 
 using namespace qv;
-
-bool EntreeFermee() {
-  pollfd L{STDIN_FILENO, POLLIN, 0};
-  if (::poll(&L, 1, 0) <= 0) return false;
-  char LOctet;
-  return ::read(STDIN_FILENO, &LOctet, 1) <= 0;
-}
 
 std::string Argument(int argc, char** argv, const char* ANom) {
   for (int I = 1; I + 1 < argc; ++I)
@@ -57,7 +47,7 @@ int main(int argc, char** argv) {
     LGestionnaire->AjouterGestionFlux(LGardeFlux);
     Creer<TServiceGestionTransfertFlux>(&LServeur.Interlocuteur->GetListeProxies(), LGestionnaire, LServeur.Interlocuteur.Get());
     std::cout << "PORT " << LServeur.Port() << std::endl;
-    const auto LFin = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    const auto LFin = std::chrono::steady_clock::now() + std::chrono::minutes(10);
     platform::TMinuterieBoucle LVeille(LBoucle, 50, [&] {
       if (!LFlux->Recu.empty()) {
         std::ofstream(LRecu, std::ios::binary).write(reinterpret_cast<const char*>(LFlux->Recu.data()),
@@ -65,7 +55,7 @@ int main(int argc, char** argv) {
         LFlux->Recu.clear();
         std::cout << "RECU" << std::endl;
       }
-      if (EntreeFermee() || std::chrono::steady_clock::now() > LFin) LBoucle.Quitter();
+      if (test::EntreeStandardFermee() || std::chrono::steady_clock::now() > LFin) LBoucle.Quitter();
     });
     LVeille.SetActive(true);
     LBoucle.Executer({});

@@ -1,11 +1,7 @@
 // The transfer service between two processes over the TCP stack: the peer program serves
 // flows, this process is its clients.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -24,51 +20,6 @@ using test::TClientReseauEssai;
 const TypeOctets KCle16{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr int64_t KMio = 1024 * 1024;
 
-// The peer program, started with its arguments; its port read from its first line.
-class TPairTransfert {
-public:
-  explicit TPairTransfert(const std::vector<std::string>& AArguments) {
-    int LEntree[2], LSortie[2];
-    if (::pipe(LEntree) != 0 || ::pipe(LSortie) != 0) throw std::runtime_error("pipe");
-    FPid = ::fork();
-    if (FPid == 0) {
-      ::dup2(LEntree[0], STDIN_FILENO);
-      ::dup2(LSortie[1], STDOUT_FILENO);
-      ::close(LEntree[1]);
-      ::close(LSortie[0]);
-      std::vector<char*> LArgv{const_cast<char*>(QV_PAIR_TRANSFERT_ESSAI)};
-      for (const std::string& A : AArguments) LArgv.push_back(const_cast<char*>(A.c_str()));
-      LArgv.push_back(nullptr);
-      ::execv(QV_PAIR_TRANSFERT_ESSAI, LArgv.data());
-      ::_exit(127);
-    }
-    ::close(LEntree[0]);
-    ::close(LSortie[1]);
-    FEntree = LEntree[1];
-    FSortie = ::fdopen(LSortie[0], "r");
-    if (Ligne().rfind("PORT ", 0) != 0) throw std::runtime_error("pas de port");
-    Port = static_cast<uint16_t>(std::stoi(FDerniere.substr(5)));
-  }
-  ~TPairTransfert() {
-    ::close(FEntree);
-    int LEtat = 0;
-    ::waitpid(FPid, &LEtat, 0);
-    std::fclose(FSortie);
-  }
-  std::string Ligne() {
-    char L[128] = {};
-    FDerniere = std::fgets(L, sizeof(L), FSortie) ? std::string(L) : std::string();
-    return FDerniere;
-  }
-  uint16_t Port = 0;
-
-private:
-  pid_t FPid = -1;
-  int FEntree = -1;
-  FILE* FSortie = nullptr;
-  std::string FDerniere;
-};
-
 TRef<IServiceGestionTransfertFlux> ServiceTransfert(TClientReseauEssai& AClient) {
   AClient.DefinirCle(KCle16);
   TRef<IInterface> L;
@@ -80,7 +31,7 @@ std::vector<uint8_t> Aleatoires(size_t ATaille, uint32_t AGraine) {
   std::mt19937_64 G(AGraine);
   std::vector<uint8_t> L(ATaille);
   for (size_t I = 0; I + 8 <= L.size(); I += 8) {
-    const uint64_t V = G() & 0x0F0F0F0F0F0F0F0Full;  // half the bits random: zlib has work to do
+    const uint64_t V = G() & 0x0303030303030303ull;  // two random bits a byte: zlib has work to do
     std::memcpy(&L[I], &V, 8);
   }
   return L;
@@ -98,7 +49,7 @@ TEST_F(TransfertFluxReseau, DownloadsAndUploadsBetweenTwoProcesses) {
   const fs::path LSource = Dossier / "source.bin", LRecu = Dossier / "recu.bin", LTelecharge = Dossier / "telecharge.zlib";
   const std::vector<uint8_t> LOctets = Aleatoires(50'000'000, 3);
   std::ofstream(LSource, std::ios::binary).write(reinterpret_cast<const char*>(LOctets.data()), static_cast<std::streamsize>(LOctets.size()));
-  TPairTransfert LPair({"--source", LSource.string(), "--recu", LRecu.string()});
+  test::TPairProgramme LPair(QV_PAIR_TRANSFERT_ESSAI, {"--source", LSource.string(), "--recu", LRecu.string()});
   TClientReseauEssai LClient(Boucle, LPair.Port);
   ASSERT_TRUE(LClient.AttendreImage());
   LClient.Service();
