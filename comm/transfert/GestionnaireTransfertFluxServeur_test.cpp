@@ -281,12 +281,14 @@ TEST_F(GestionnaireTransfertFluxServeur, StatisticsAreKeptInTheSettingsAndReadBy
   Gestionnaire->AjouterGestionFlux(GardeFlux);
   EXPECT_EQ(Flux->Octets, LOctets);
   TypeTableauInfosTransferts LInfos;
-  Envoi(C2);
+  int64_t LTaille = 0;
+  Envoi(C2, false, &LTaille);
   EXPECT_EQ(Gestionnaire->InfosTransferts(Maintenant() + 1, LInfos), 1);
   EXPECT_EQ(LInfos[0].NomClasse, "TGestionFluxEssai");
   EXPECT_EQ(LInfos[0].IDInterlocuteur, C2.EnChaine());
   EXPECT_EQ(Gestionnaire->InfosTransferts(Maintenant() - 1, LInfos), 0);
-  EXPECT_EQ(Gestionnaire->TailleTotaleTransferts(), Objet().TailleTotaleTransferts());
+  EXPECT_EQ(Gestionnaire->TailleTotaleTransferts(), LTaille);
+  EXPECT_EQ(LInfos.size(), 0u);
 }
 
 TEST_F(GestionnaireTransfertFluxServeur, NoManagerForTheFlow) {
