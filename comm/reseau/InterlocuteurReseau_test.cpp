@@ -123,48 +123,10 @@ TEST_F(InterlocuteurReseau, ABadMessageClosesItsConnection) {
 
 // ---- The peer program as server
 
-// The peer program, started with its arguments; its port read from its first line.
-class TPair {
+// The peer program of these checks.
+class TPair : public test::TPairProgramme {
 public:
-  explicit TPair(const std::vector<std::string>& AArguments) {
-    int LEntree[2], LSortie[2];
-    if (::pipe(LEntree) != 0 || ::pipe(LSortie) != 0) throw std::runtime_error("pipe");
-    FPid = ::fork();
-    if (FPid == 0) {
-      ::dup2(LEntree[0], STDIN_FILENO);
-      ::dup2(LSortie[1], STDOUT_FILENO);
-      ::close(LEntree[1]);
-      ::close(LSortie[0]);
-      std::vector<char*> LArgv{const_cast<char*>(QV_PAIR_RESEAU_ESSAI)};
-      for (const std::string& A : AArguments) LArgv.push_back(const_cast<char*>(A.c_str()));
-      LArgv.push_back(nullptr);
-      ::execv(QV_PAIR_RESEAU_ESSAI, LArgv.data());
-      ::_exit(127);
-    }
-    ::close(LEntree[0]);
-    ::close(LSortie[1]);
-    FEntree = LEntree[1];
-    FSortie = ::fdopen(LSortie[0], "r");
-    char LLigne[64] = {};
-    if (!std::fgets(LLigne, sizeof(LLigne), FSortie) || std::sscanf(LLigne, "PORT %hu", &Port) != 1) throw std::runtime_error("pas de port");
-  }
-  ~TPair() {
-    ::close(FEntree);
-    int LEtat = 0;
-    ::waitpid(FPid, &LEtat, 0);
-    std::fclose(FSortie);
-  }
-  // The next line the peer printed.
-  std::string Ligne() {
-    char L[128] = {};
-    return std::fgets(L, sizeof(L), FSortie) ? std::string(L) : std::string();
-  }
-  uint16_t Port = 0;
-
-private:
-  pid_t FPid = -1;
-  int FEntree = -1;
-  FILE* FSortie = nullptr;
+  explicit TPair(const std::vector<std::string>& AArguments) : TPairProgramme(QV_PAIR_RESEAU_ESSAI, AArguments) {}
 };
 
 TEST_F(InterlocuteurReseau, TwoProcessesUnderANonDefaultFixedKey) {

@@ -3,9 +3,6 @@
 // "PORT <port>" once listening and "IDENT <n>" for each connection identified, and stops when
 // its standard input closes (or after a minute). "--cle {GUID}" replaces the fixed key of
 // the channels.
-#include <poll.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstring>
 #include <iostream>
@@ -18,13 +15,6 @@
 namespace {
 
 using namespace qv;
-
-bool EntreeFermee() {
-  pollfd L{STDIN_FILENO, POLLIN, 0};
-  if (::poll(&L, 1, 0) <= 0) return false;
-  char LOctet;
-  return ::read(STDIN_FILENO, &LOctet, 1) <= 0;
-}
 
 struct TTemoin {
   void SurIdent(int32_t AIdent, const std::string&) { std::cout << "IDENT " << AIdent << std::endl; }
@@ -47,7 +37,7 @@ int main(int argc, char** argv) {
     std::cout << "PORT " << LServeur.Port() << std::endl;
     const auto LFin = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     platform::TMinuterieBoucle LVeille(LBoucle, 50, [&] {
-      if (EntreeFermee() || std::chrono::steady_clock::now() > LFin) LBoucle.Quitter();
+      if (test::EntreeStandardFermee() || std::chrono::steady_clock::now() > LFin) LBoucle.Quitter();
     });
     LVeille.SetActive(true);
     LBoucle.Executer({});

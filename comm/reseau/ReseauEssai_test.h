@@ -4,7 +4,12 @@
 // with its own) over one loop.
 #pragma once
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -207,6 +212,62 @@ struct TClientReseauEssai : TExtremiteReseau<TVxClientDonnees> {
     for (TIntermediaireReseau* L : Interlocuteur->Intermediaires()) L->DefinirCleChiffrement(ACle);
   }
 };
+
+// A peer program started with its arguments, its standard input and output tied to pipes;
+// its port read from its first line, "PORT <port>". Closing its input stops it.
+class TPairProgramme {
+public:
+  TPairProgramme(const char* AProgramme, const std::vector<std::string>& AArguments) {
+    int LEntree[2], LSortie[2];
+    if (::pipe(LEntree) != 0 || ::pipe(LSortie) != 0) throw std::runtime_error("pipe");
+    FPid = ::fork();
+    if (FPid == 0) {
+      ::dup2(LEntree[0], STDIN_FILENO);
+      ::dup2(LSortie[1], STDOUT_FILENO);
+      ::close(LEntree[1]);
+      ::close(LSortie[0]);
+      std::vector<char*> LArgv{const_cast<char*>(AProgramme)};
+      for (const std::string& A : AArguments) LArgv.push_back(const_cast<char*>(A.c_str()));
+      LArgv.push_back(nullptr);
+      ::execv(AProgramme, LArgv.data());
+      ::_exit(127);
+    }
+    ::close(LEntree[0]);
+    ::close(LSortie[1]);
+    FEntree = LEntree[1];
+    FSortie = ::fdopen(LSortie[0], "r");
+    const std::string LPremiere = Ligne();
+    if (LPremiere.rfind("PORT ", 0) != 0) throw std::runtime_error("pas de port");
+    Port = static_cast<uint16_t>(std::stoi(LPremiere.substr(5)));
+  }
+  TPairProgramme(const TPairProgramme&) = delete;
+  TPairProgramme& operator=(const TPairProgramme&) = delete;
+  ~TPairProgramme() {
+    ::close(FEntree);
+    int LEtat = 0;
+    ::waitpid(FPid, &LEtat, 0);
+    std::fclose(FSortie);
+  }
+  // The next line the peer printed.
+  std::string Ligne() {
+    char L[128] = {};
+    return std::fgets(L, sizeof(L), FSortie) ? std::string(L) : std::string();
+  }
+  uint16_t Port = 0;
+
+private:
+  pid_t FPid = -1;
+  int FEntree = -1;
+  FILE* FSortie = nullptr;
+};
+
+// In a peer program: its standard input has closed (the test that drives it is done).
+inline bool EntreeStandardFermee() {
+  pollfd L{STDIN_FILENO, POLLIN, 0};
+  if (::poll(&L, 1, 0) <= 0) return false;
+  char LOctet;
+  return ::read(STDIN_FILENO, &LOctet, 1) <= 0;
+}
 
 }  // namespace test
 }  // namespace qv

@@ -40,6 +40,8 @@ const std::map<std::string_view, DeclOption>& Descriptions() {
       {"GestionTransfertFlux.CalculEmpreinteFluxComplet", {"Calcule une empreinte du flux complet côté serveur"}},
       {"GestionTransfertFlux.OptimisationCacheActivee", {"Active l'optimisation du cache pour certaines tables"}},
       {"GestionTransfertFlux.TraceCalculFluxMinimal", {"Activation trace de la fabrication du flux minimum"}},
+      {"GestionTransfertFlux.TaillePaquetMax",
+       {"Taille maximale d'un paquet demandé ou envoyé par un client lors d'un transfert de flux (octets)"}},
       {"GuiVexor.DelaiEditabiliteDoubleClicMultilignes", {"Pour que l'édition de cellule fonctionne avec élément multilignes"}},
       {"ServiceWeb.ValiderRequetes", {"Les requêtes du service web sont validées par rapport au schéma"}},
       {"ServiceWeb.ValiderReponses", {"Les réponses du service web sont validées par rapport au schéma"}},

@@ -96,9 +96,11 @@ struct TypeOptionsLibrairiesGestionTransfertFlux {
   bool CalculEmpreinteFluxComplet = false;
   bool OptimisationCacheActivee = true;
   bool TraceCalculFluxMinimal = false;
+  // The largest packet of a flow transfer a client may ask for or send in one call (bytes).
+  int64_t TaillePaquetMax = 16 * 1024 * 1024;
 };
 BOOST_DESCRIBE_STRUCT(TypeOptionsLibrairiesGestionTransfertFlux, (),
-                      (CalculEmpreinteFluxComplet, OptimisationCacheActivee, TraceCalculFluxMinimal))
+                      (CalculEmpreinteFluxComplet, OptimisationCacheActivee, TraceCalculFluxMinimal, TaillePaquetMax))
 
 struct TypeOptionsLibrairiesGuiVexor {
   uint32_t DelaiEditabiliteDoubleClicMultilignes = 160;

@@ -32,7 +32,7 @@ TEST(OptionsLibrairies, ChaqueOptionADescriptionEtDefaut) {
     ASSERT_NE(D, nullptr) << AChemin;
     EXPECT_FALSE(D->FDescription.empty()) << AChemin;
   });
-  EXPECT_EQ(LNombre, 47);
+  EXPECT_EQ(LNombre, 48);
   EXPECT_EQ(NomOptionsLibrairies().FDescription, "Options Librairies");
 
   const TypeOptionsLibrairies& O = GOptionsLibrairies;

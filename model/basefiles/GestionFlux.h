@@ -8,6 +8,7 @@
 
 #include "core/base/Flux.h"
 #include "core/base/ObjetInterfacable.h"
+#include "core/serialisation/DocumentXml.h"
 #include "model/basefiles/InfosFlux.h"
 
 namespace qv {
@@ -25,6 +26,15 @@ struct IGestionFlux : IInterface {
   // The information of the exploitation; nil when none.
   virtual TInfosFlux* Exploiter(TInfosFlux& AInfosFluxProduit, TFlux& AStream) = 0;
   virtual void ApresExploitation(TInfosFlux& AInfosFluxProduit) = 0;
+};
+
+// The statistics a flow manager keeps of its transfers, shown under an XML node and kept in
+// the application's settings between runs.
+struct IStatistiquesFlux : IInterface {
+  QV_INTERFACE("{5C0E2B7D-8A41-4F39-B6D2-7E19A3C4F058}");
+  virtual void EcrireStatistiques(TElementXml ANoeud) = 0;
+  virtual void SauverStatistiques(TElementXml ANoeud) = 0;
+  virtual void ChargerStatistiques(TElementXml ANoeud) = 0;
 };
 
 class TGestionFlux : public TAvecInterfaces<TObjetInterfacable, IGestionFlux> {
