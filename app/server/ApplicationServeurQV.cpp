@@ -31,6 +31,7 @@
 #include "app/server/ServicesApplicationServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
+#include "users/login/GestionDonneesAnnexesJetonsLogin.h"
 #include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/reseau/ServeurReseau.h"
 #include "comm/tcp/BlackListageServeurTCP.h"
@@ -174,7 +175,7 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   const TRef<IInformationApplication> LInformation = InformationApplication();
   const std::string LJournaux = DossierJournaux(*LDossiers);
   Etape(10);
-  EnAttente("TMemorisationJetonLogin", {guid::IMemorisationJetonLogin});
+  AjouterExtension(IMemorisationJetonLogin::IID, ::qv::EnInterface(Creer<TMemorisationJetonLogin>(0)));
   Etape(11);
   EnAttente("TSessionsClientsHttp", {guid::ISessionsClientsHttp});
   Etape(12);
@@ -201,7 +202,13 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   LComposants.InformationApplication = LInformation;
   LComposants.GestionBaseUtilisateurs = TRef<IGestionBaseUtilisateurs>(LUtilisateurs.Get());
   LComposants.InfosServeurDonneesEnCours = FInfosServeurDonnees;
-  const TRef<IInstanciateurBase> LInstanciateur(Creer<TInstanciateurPlanningServeur>(LApplication, LComposants));
+  // The bases read the caller's session through the holder of the current session and tell
+  // the session manager when they are put in service.
+  const TRef<IAccesseurLectureEcritureSessionCourante> LSessionCourante = CreerGestionSessionCourante();
+  const TRef<INotifieurEventImpactantSession> LNotifieurImpact =
+      InterfaceDe<INotifieurEventImpactantSession>(Creer<TNotifieurEventImpactantSession>());
+  const TRef<IInstanciateurBase> LInstanciateur(
+      Creer<TInstanciateurPlanningServeur>(LApplication, LComposants, LSessionCourante, LNotifieurImpact));
   FListeZurUrizs = InterfaceDe<IListeZurUrizs>(Creer<TListeZurUrizs>(LInstanciateur));
   AjouterExtension(IListeZurUrizs::IID, TRef<IInterface>(FListeZurUrizs.Get()));
   TUtilZurUriz::AffecterListeZurUrizs(FListeZurUrizs);
@@ -234,11 +241,20 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   AjouterExtensions({IGestionBaseUtilisateurs::IID, IGestionZurUrizUtilisateurs::IID}, TRef<IInterface>(FUtilisateurs.Get()));
   Etape(23);
   EnAttente("TGestionDeconnexions", {guid::IGestionDeconnexions});
-  EnAttente("TGestionJetonsLogin", {guid::IGestionJetonsLogin});
+  TRef<IGestionDeconnexions> LDeconnexions;
+  DictionnaireExtensions().TryGet(LDeconnexions);
+  AjouterExtension(IGestionJetonsLogin::IID, ::qv::EnInterface(Creer<TGestionJetonsLogin>(LDeconnexions)));
   AjouterExtension(IInfosServeurDonneesEnCours::IID, TRef<IInterface>(FInfosServeurDonnees.Get()));
   EnAttente("TGestionDroitsFonctionnelsBase", {guid::IGestionDroitsFonctionnelsAdmin, IGestionDroitsFonctionnelsBase::IID});
   Etape(24);
-  AjouterExtension(IGestionSessionsUtilisateurs::IID, InterfaceDe<IInterface>(Creer<TGestionSessionsServeur>()));
+  const TRef<INotifieurChangementSession> LNotifieurSessions = InterfaceDe<INotifieurChangementSession>(Creer<TNotifieurChangementSession>());
+  AjouterExtension(INotifieurChangementSession::IID, TRef<IInterface>(LNotifieurSessions.Get()));
+  AjouterExtension(INotifieurEventImpactantSession::IID, TRef<IInterface>(LNotifieurImpact.Get()));
+  auto* LSessions = Creer<TGestionSessionsUtilisateurs>(LInformation, LSessionCourante, LNotifieurSessions, LNotifieurImpact,
+                                                        TypeAbonnesCaches{}, LDeconnexions);
+  AjouterExtensions({IGestionSessionsUtilisateurs::IID, ISessionCourante::IID}, ::qv::EnInterface(LSessions));
+  LSessions->AjouterInstanciateurQui(InterfaceDe<IInstanciateurQui>(Creer<TInstanciateurQuiApplication>(LInformation)));
+  DeclarerMetaInfoClassesDonneesAnnexes();
 }
 
 // The switch "Port", else the settings, else the embedded default: 127.0.0.1, port 21201.
@@ -311,7 +327,7 @@ void TApplicationServeurQV::InitialiserModeExclusifMessagesEtLogins() {
                     InterfaceDe<IInterface>(Creer<TGestionEtatModeExclusifServeur>(
                         GestionnaireInvocateursMultiples(), std::vector<TAbonneChangementModeExclusif*>{},
                         DictionnaireExtensions().Get<IInfosGenreBaseInterlocuteurDistant>(), LSessions,
-                        TRef<INotifieurChangementSession>(dynamic_cast<TGestionSessionsServeur*>(LSessions.Get())))));
+                        DictionnaireExtensions().Get<INotifieurChangementSession>())));
   Etape(33);
   const TRef<IAdminJournalEvenement> LJournal = DictionnaireExtensions().Get<IAdminJournalEvenement>();
   AjouterExtension(IPileGestionMessageSimple::IID,
@@ -449,6 +465,8 @@ void TApplicationServeurQV::InitialiserServicesInvocables() {
   TListeProxiesServicesInvocables* LProxies = &LInterlocuteur->GetListeProxies();
   const TypeAppelantCourant LAppelant = [LInterlocuteur] { return LInterlocuteur->GetIdSourceCourante(); };
   const TRef<IGestionSessionsUtilisateurs> LSessions = DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>();
+  // Every call of these services runs in the session of the token it carries.
+  LInterlocuteur->SetGestionDonneesAnnexes(CreerGestionDonneesAnnexesServeur(LSessions));
   Creer<TServiceInfosFichiersServeurCP>(LProxies, LSessions, LAppelant, FListeZurUrizs);
   // A client is cut on the connection its route starts with, told the reason there too.
   TVxServeurDonnees* LServeur = FServeur.Get();
@@ -472,6 +490,7 @@ void TApplicationServeurQV::InitialiserServicesInvocables() {
 void TApplicationServeurQV::Demarrer() {
   try {
     TApplicationCommuneVexor::Demarrer();
+    DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>()->CreerSessionApplicative();
     FMachineAEtats->Demarrer();
     ::setenv("RelanceParSvcMaj", "", 1);
     TSingletonServiceNTVexor::SetStatutDemarre();
@@ -497,6 +516,7 @@ void TApplicationServeurQV::Arreter() {
   }
   if (FListeZurUrizs) FListeZurUrizs->Vider();
   if (FMachineAEtats) FMachineAEtats->Arreter();
+  if (TRef<IGestionSessionsUtilisateurs> LSessions; DictionnaireExtensions().TryGet(LSessions)) LSessions->FermerSessionApplicative();
   FGestionInstancesApplication = nullptr;
   if (TRef<IAdminJournalEvenement> LJournal; DictionnaireExtensions().TryGet(LJournal))
     LJournal->AjouterEvenement({"HIST"}, 0, "Arrêt du serveur");
@@ -523,7 +543,8 @@ const std::vector<TGUID>& TApplicationServeurQV::ExtensionsRetireesParFinaliser(
       IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IInfosGenreBaseInterlocuteurDistant::IID,
       // the endpoint
       guid::IControleurEtatApplication, IServeur::IID,
-      IGestionSessionsUtilisateurs::IID, guid::IGestionDroitsFonctionnelsAdmin, IInfosServeurDonneesEnCours::IID,
+      ISessionCourante::IID, IGestionSessionsUtilisateurs::IID, INotifieurEventImpactantSession::IID, INotifieurChangementSession::IID,
+      guid::IGestionDroitsFonctionnelsAdmin, IInfosServeurDonneesEnCours::IID,
       guid::IGestionJetonsLogin, guid::IGestionDeconnexions, IGestionBaseUtilisateurs::IID, IGestionZurUrizUtilisateurs::IID,
       IGestionBaseDemarrageServeur::IID, IListeFournisseurLogStatistiques::IID, IGestionnaireRepertoire::IID,
       guid::IPersistanceParamEnvoiSMSServeur, guid::IStockageParametresInternet, guid::IPersistanceEnvoiMailServeur,

@@ -13,7 +13,7 @@
 #include "app/server/PosteLocal.h"
 #include "comm/reseau/ClientServeur.h"
 #include "app/server/ServeursDonneesUtilisateurs.h"
-#include "users/login/SessionsUtilisateurs.h"
+#include "users/login/BaseXiAvecSession.h"
 #include "admin/configuration/InfosServeurDonneesEnCours.h"
 #include "core/base/AdminJournalEvenement.h"
 #include "core/base/ContexteExecution.h"
