@@ -43,8 +43,7 @@ struct TServeur {
     Base = TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesComposee>(TypeGestionsDonneesAnnexes{
         TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesPreferencesLinguistiques>()),
         TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesJetonsLogin>(Sessions.Interface(), false)),
-        TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesZurUriz>(TRef<IBaseDonneesAnnexes>(Creer<TBaseRien>()),
-                                                                          Interroger<ISessionCourante>(Sessions.Interface())))}));
+        TRef<IGestionDonneesAnnexes>(Creer<TGestionDonneesAnnexesZurUriz>(TRef<IBaseDonneesAnnexes>(Creer<TBaseRien>()), nullptr))}));
   }
 };
 
