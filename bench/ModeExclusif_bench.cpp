@@ -5,6 +5,7 @@
 
 #include "app/server/GestionEtatModeExclusif.h"
 #include "core/base/HashMap.h"
+#include "users/login/SessionsEssai_test.h"
 
 namespace {
 
@@ -13,15 +14,14 @@ using namespace qv;
 void BM_ModeExclusif_EnregistrerClient(benchmark::State& AEtat) {
   const int64_t N = AEtat.range(0);
   TGestionnaireInvocateursMultiples LEvenements(geiAbandonner);
-  TRef<TGestionSessionsServeur> LSessions(Creer<TGestionSessionsServeur>());
+  test::TSessionsEssai LSessions;
   TRef<TGestionEtatModeExclusifServeur> LEtat(Creer<TGestionEtatModeExclusifServeur>(
-      LEvenements, std::vector<TAbonneChangementModeExclusif*>{}, nullptr, TRef<IGestionSessionsUtilisateurs>(LSessions.Get()),
-      TRef<INotifieurChangementSession>(LSessions.Get())));
+      LEvenements, std::vector<TAbonneChangementModeExclusif*>{}, nullptr, LSessions.Interface(), LSessions.Notifieur));
   TGUID LDerniere, LInterlocuteur;
   for (int64_t I = 0; I < N; ++I) {
     LDerniere = TGUID::Nouveau();
     LInterlocuteur = TGUID::Nouveau();
-    LSessions->Ouvrir(LDerniere, LInterlocuteur, 0);
+    LSessions.Ouvrir(LDerniere, LInterlocuteur, 0);
     LEtat->EnregistrerClient(LDerniere, LInterlocuteur, nullptr);
   }
   for (auto _ : AEtat) LEtat->EnregistrerClient(LDerniere, LInterlocuteur, nullptr);

@@ -47,7 +47,7 @@ TGestionnaireAppelsServicesInvocablesDifferables* TGestionnaireAppelsServicesInv
 
 bool TGestionnaireAppelsServicesInvocablesDifferables::Traiter(TRef<IAppelServiceInvocableDifferable> AAppel) {
   if (FEnModeExclusif) {
-    AAppel->SetSession(FGestionSessionsUtilisateurs ? FGestionSessionsUtilisateurs->SessionCourante() : nullptr);
+    AAppel->SetSession(FGestionSessionsUtilisateurs ? FGestionSessionsUtilisateurs->AccesseurSessionCourante()->SessionCourante() : nullptr);
     FAppelsDifferes.push_back(std::move(AAppel));
     return false;
   }
@@ -65,8 +65,9 @@ void TGestionnaireAppelsServicesInvocablesDifferables::SurChangementModeExclusif
   for (const auto& A : LAppels) {
     const TRef<ISessionUtilisateur> LSession = A->GetSession();
     if (LSession && FGestionSessionsUtilisateurs) {
-      TContexteSessionCourante LContexte(*FGestionSessionsUtilisateurs);
-      FGestionSessionsUtilisateurs->SetSessionCourante(LSession);
+      // The caller's session, when it is still open, is current for the replay.
+      TContexteSessionRestaure LContexte(*FGestionSessionsUtilisateurs);
+      if (const TGUID LId = IdSessionOuvert(*LSession); !LId.EstNul()) FGestionSessionsUtilisateurs->ActiverSession(LId, false);
       A->Executer(FJournalEvenement.Get());
     } else {
       A->Executer(FJournalEvenement.Get());

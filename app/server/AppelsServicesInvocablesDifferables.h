@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/server/GestionEtatModeExclusif.h"
-#include "users/login/SessionsUtilisateurs.h"
+#include "users/login/BaseXiAvecSession.h"
 #include "core/base/AdminJournalEvenement.h"
 #include "model/records/BaseXi.h"
 

@@ -4,6 +4,7 @@
 
 #include "app/server/ServeurEssai_test.h"
 #include "model/records/BaseEssai_test.h"
+#include "users/login/SessionsEssai_test.h"
 
 namespace qv {
 namespace {
@@ -15,8 +16,7 @@ public:
       : FJournal(AJournal), FSessions(ASessions), FNom(std::move(ANom)), FEchouer(AEchouer) {}
   void ExecuterAppel() override {
     uint32_t LNumero = 0;
-    if (TRef<ISessionUtilisateur> S = FSessions->SessionCourante())
-      if (TRef<IQuiSessionUtilisateur> Q = Interroger<IQuiSessionUtilisateur>(S)) EstQuiUTI(Q->Qui(), LNumero);
+    if (TRef<ISessionUtilisateur> S = FSessions->AccesseurSessionCourante()->SessionCourante()) EstQuiUTI(S->Qui(), LNumero);
     *FJournal += FNom + "@" + std::to_string(LNumero) + ";";
     if (FEchouer) throw Exception("base indisponible");
   }
@@ -33,20 +33,20 @@ class AppelsDifferables : public ::testing::Test {
 protected:
   AppelsDifferables() {
     Gestionnaire = Creer<TGestionnaireAppelsServicesInvocablesDifferables>(*Base, Evenements, TRef<IAdminJournalEvenement>(Journal.Get()),
-                                                                          TRef<IGestionSessionsUtilisateurs>(Sessions.Get()));
+                                                                          Sessions.Interface());
   }
   ~AppelsDifferables() override { Base.reset(); }
   TRef<IAppelServiceInvocableDifferable> Appel(const std::string& ANom, bool AEchouer = false) {
-    return InterfaceDe<IAppelServiceInvocableDifferable>(Creer<TAppelEssai>(&Trace, Sessions.Get(), ANom, AEchouer));
+    return InterfaceDe<IAppelServiceInvocableDifferable>(Creer<TAppelEssai>(&Trace, Sessions.Gestion.Get(), ANom, AEchouer));
   }
   void Mode(bool AMode, TypeGenreApplicationVexor AGenre = DIZ_ServeurDonnees) {
     Evenements.Invocateur<TEvenementChangementModeExclusif>()(AMode, AGenre, false, AE_ChangementManuelMode, TGUID{}, 0);
   }
-  void Session(uint32_t ANumero) { Sessions->SetSessionCourante(Sessions->Ouvrir(TGUID::Nouveau(), TGUID::Nouveau(), ANumero)); }
+  void Session(uint32_t ANumero) { Sessions.Gestion->DefinirSessionCourante(Sessions.Ouvrir(TGUID::Nouveau(), TGUID::Nouveau(), ANumero), 0); }
 
   TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
   TRef<test::TJournalAdminEssai> Journal{Creer<test::TJournalAdminEssai>()};
-  TRef<TGestionSessionsServeur> Sessions{Creer<TGestionSessionsServeur>()};
+  test::TSessionsEssai Sessions;
   std::unique_ptr<TBaseEssai, TLibererObjet> Base{Creer<TBaseEssai>()};
   TGestionnaireAppelsServicesInvocablesDifferables* Gestionnaire = nullptr;  // the base's
   std::string Trace;

@@ -31,8 +31,10 @@
 #include "app/server/ServicesApplicationServeur.h"
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
+#include "users/login/GestionDonneesAnnexesJetonsLogin.h"
 #include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/reseau/ServeurReseau.h"
+#include "comm/transfert/GestionDeconnexions.h"
 #include "comm/tcp/BlackListageServeurTCP.h"
 #include "comm/tcp/SocketTcp.h"
 #include "core/base/Attente.h"
@@ -174,7 +176,7 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   const TRef<IInformationApplication> LInformation = InformationApplication();
   const std::string LJournaux = DossierJournaux(*LDossiers);
   Etape(10);
-  EnAttente("TMemorisationJetonLogin", {guid::IMemorisationJetonLogin});
+  AjouterExtension(IMemorisationJetonLogin::IID, ::qv::EnInterface(Creer<TMemorisationJetonLogin>(0)));
   Etape(11);
   EnAttente("TSessionsClientsHttp", {guid::ISessionsClientsHttp});
   Etape(12);
@@ -201,8 +203,14 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   LComposants.InformationApplication = LInformation;
   LComposants.GestionBaseUtilisateurs = TRef<IGestionBaseUtilisateurs>(LUtilisateurs.Get());
   LComposants.InfosServeurDonneesEnCours = FInfosServeurDonnees;
-  const TRef<IInstanciateurBase> LInstanciateur(Creer<TInstanciateurPlanningServeur>(LApplication, LComposants, nullptr, nullptr,
-                                                                                        &GestionnaireInvocateursMultiples()));
+  // The bases read the caller's session through the holder of the current session and tell
+  // the session manager when they are put in service.
+  const TRef<IAccesseurLectureEcritureSessionCourante> LSessionCourante = CreerGestionSessionCourante();
+  const TRef<INotifieurEventImpactantSession> LNotifieurImpact =
+      InterfaceDe<INotifieurEventImpactantSession>(Creer<TNotifieurEventImpactantSession>());
+  const TRef<IInstanciateurBase> LInstanciateur(
+      Creer<TInstanciateurPlanningServeur>(LApplication, LComposants, LSessionCourante, LNotifieurImpact,
+                                           &GestionnaireInvocateursMultiples()));
   FListeZurUrizs = InterfaceDe<IListeZurUrizs>(Creer<TListeZurUrizs>(LInstanciateur));
   AjouterExtension(IListeZurUrizs::IID, TRef<IInterface>(FListeZurUrizs.Get()));
   TUtilZurUriz::AffecterListeZurUrizs(FListeZurUrizs);
@@ -234,12 +242,21 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   Etape(22);
   AjouterExtensions({IGestionBaseUtilisateurs::IID, IGestionZurUrizUtilisateurs::IID}, TRef<IInterface>(FUtilisateurs.Get()));
   Etape(23);
-  EnAttente("TGestionDeconnexions", {guid::IGestionDeconnexions});
-  EnAttente("TGestionJetonsLogin", {guid::IGestionJetonsLogin});
+  const TRef<IGestionDeconnexions> LDeconnexions =
+      InterfaceDe<IGestionDeconnexions>(Creer<TGestionDeconnexions>(DossierSpecial()->DossierDonnees()));
+  AjouterExtension(IGestionDeconnexions::IID, TRef<IInterface>(LDeconnexions.Get()));
+  AjouterExtension(IGestionJetonsLogin::IID, ::qv::EnInterface(Creer<TGestionJetonsLogin>(LDeconnexions)));
   AjouterExtension(IInfosServeurDonneesEnCours::IID, TRef<IInterface>(FInfosServeurDonnees.Get()));
   EnAttente("TGestionDroitsFonctionnelsBase", {guid::IGestionDroitsFonctionnelsAdmin, IGestionDroitsFonctionnelsBase::IID});
   Etape(24);
-  AjouterExtension(IGestionSessionsUtilisateurs::IID, InterfaceDe<IInterface>(Creer<TGestionSessionsServeur>()));
+  const TRef<INotifieurChangementSession> LNotifieurSessions = InterfaceDe<INotifieurChangementSession>(Creer<TNotifieurChangementSession>());
+  AjouterExtension(INotifieurChangementSession::IID, TRef<IInterface>(LNotifieurSessions.Get()));
+  AjouterExtension(INotifieurEventImpactantSession::IID, TRef<IInterface>(LNotifieurImpact.Get()));
+  auto* LSessions = Creer<TGestionSessionsUtilisateurs>(LInformation, LSessionCourante, LNotifieurSessions, LNotifieurImpact,
+                                                        TypeAbonnesCaches{}, LDeconnexions);
+  AjouterExtensions({IGestionSessionsUtilisateurs::IID, ISessionCourante::IID}, ::qv::EnInterface(LSessions));
+  LSessions->AjouterInstanciateurQui(InterfaceDe<IInstanciateurQui>(Creer<TInstanciateurQuiApplication>(LInformation)));
+  DeclarerMetaInfoClassesDonneesAnnexes();
 }
 
 // The switch "Port", else the settings, else the embedded default: 127.0.0.1, port 21201.
@@ -312,7 +329,7 @@ void TApplicationServeurQV::InitialiserModeExclusifMessagesEtLogins() {
                     InterfaceDe<IInterface>(Creer<TGestionEtatModeExclusifServeur>(
                         GestionnaireInvocateursMultiples(), std::vector<TAbonneChangementModeExclusif*>{},
                         DictionnaireExtensions().Get<IInfosGenreBaseInterlocuteurDistant>(), LSessions,
-                        TRef<INotifieurChangementSession>(dynamic_cast<TGestionSessionsServeur*>(LSessions.Get())))));
+                        DictionnaireExtensions().Get<INotifieurChangementSession>())));
   Etape(33);
   const TRef<IAdminJournalEvenement> LJournal = DictionnaireExtensions().Get<IAdminJournalEvenement>();
   AjouterExtension(IPileGestionMessageSimple::IID,
@@ -450,6 +467,8 @@ void TApplicationServeurQV::InitialiserServicesInvocables() {
   TListeProxiesServicesInvocables* LProxies = &LInterlocuteur->GetListeProxies();
   const TypeAppelantCourant LAppelant = [LInterlocuteur] { return LInterlocuteur->GetIdSourceCourante(); };
   const TRef<IGestionSessionsUtilisateurs> LSessions = DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>();
+  // Every call of these services runs in the session of the token it carries.
+  LInterlocuteur->SetGestionDonneesAnnexes(CreerGestionDonneesAnnexesServeur(LSessions));
   Creer<TServiceInfosFichiersServeurCP>(LProxies, LSessions, LAppelant, FListeZurUrizs);
   // A client is cut on the connection its route starts with, told the reason there too.
   TVxServeurDonnees* LServeur = FServeur.Get();
@@ -473,6 +492,7 @@ void TApplicationServeurQV::InitialiserServicesInvocables() {
 void TApplicationServeurQV::Demarrer() {
   try {
     TApplicationCommuneVexor::Demarrer();
+    DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>()->CreerSessionApplicative();
     FMachineAEtats->Demarrer();
     ::setenv("RelanceParSvcMaj", "", 1);
     TSingletonServiceNTVexor::SetStatutDemarre();
@@ -498,6 +518,7 @@ void TApplicationServeurQV::Arreter() {
   }
   if (FListeZurUrizs) FListeZurUrizs->Vider();
   if (FMachineAEtats) FMachineAEtats->Arreter();
+  if (TRef<IGestionSessionsUtilisateurs> LSessions; DictionnaireExtensions().TryGet(LSessions)) LSessions->FermerSessionApplicative();
   FGestionInstancesApplication = nullptr;
   if (TRef<IAdminJournalEvenement> LJournal; DictionnaireExtensions().TryGet(LJournal))
     LJournal->AjouterEvenement({"HIST"}, 0, "Arrêt du serveur");
@@ -524,8 +545,9 @@ const std::vector<TGUID>& TApplicationServeurQV::ExtensionsRetireesParFinaliser(
       IManipulationEtatModeExclusif::IID, IConsultationEtatModeExclusif::IID, IInfosGenreBaseInterlocuteurDistant::IID,
       // the endpoint
       guid::IControleurEtatApplication, IServeur::IID,
-      IGestionSessionsUtilisateurs::IID, guid::IGestionDroitsFonctionnelsAdmin, IInfosServeurDonneesEnCours::IID,
-      guid::IGestionJetonsLogin, guid::IGestionDeconnexions, IGestionBaseUtilisateurs::IID, IGestionZurUrizUtilisateurs::IID,
+      ISessionCourante::IID, IGestionSessionsUtilisateurs::IID, INotifieurEventImpactantSession::IID, INotifieurChangementSession::IID,
+      guid::IGestionDroitsFonctionnelsAdmin, IInfosServeurDonneesEnCours::IID,
+      guid::IGestionJetonsLogin, IGestionDeconnexions::IID, IGestionBaseUtilisateurs::IID, IGestionZurUrizUtilisateurs::IID,
       IGestionBaseDemarrageServeur::IID, IListeFournisseurLogStatistiques::IID, IGestionnaireRepertoire::IID,
       guid::IPersistanceParamEnvoiSMSServeur, guid::IStockageParametresInternet, guid::IPersistanceEnvoiMailServeur,
       IJournalException::IID, guid::IInstanciateurGestionZurUrizAffichee, guid::IInstanciateurProgression,

@@ -33,7 +33,6 @@ inline constexpr TGUID IPersistanceEnvoiMailServeur = TGUID::De("{FBE26A91-CF2F-
 inline constexpr TGUID IInfosPorteeStockageParametresMessagerie = TGUID::De("{BEC6CBDE-E728-4656-B6CF-1E924792E5D6}");
 inline constexpr TGUID IStockageParametresInternet = TGUID::De("{C50317F9-AE81-4B25-B2DC-34EFC2D0F7AD}");
 inline constexpr TGUID IPersistanceParamEnvoiSMSServeur = TGUID::De("{C3BA13F2-D0CE-4C4F-A74D-CA9872F14717}");
-inline constexpr TGUID IGestionDeconnexions = TGUID::De("{8F10641A-F5DF-46BA-BAC2-35453C1256CB}");
 inline constexpr TGUID IGestionJetonsLogin = TGUID::De("{5CC33B78-2A7C-4E47-884E-E4D3955288C4}");
 inline constexpr TGUID IGestionDroitsFonctionnelsAdmin = TGUID::De("{6206833A-B5C8-4F82-AEA6-2E469BE6F775}");
 inline constexpr TGUID IControleurEtatApplication = TGUID::De("{0B0D7AD1-122B-4870-9C9C-F9B073D607F2}");

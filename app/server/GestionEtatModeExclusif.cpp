@@ -45,10 +45,10 @@ private:
 class TAbonneNotifSession : public TAvecInterfaces<TObjetInterfacable, INotifSession> {
 public:
   explicit TAbonneNotifSession(TGestionEtatModeExclusifServeur& AEtat) : TAvecInterfaces(true), FEtat(AEtat) {}
-  void NouvelleSession(ISessionUtilisateur*) override {}
-  void ChangementSessionCourante(ISessionUtilisateur*) override {}
-  void FermetureSession(ISessionUtilisateur* ASession) override {
-    if (TRef<IIdentiteSessionUtilisateur> L = Interroger<IIdentiteSessionUtilisateur>(ASession)) FEtat.RetirerSession(L->GetIdSession());
+  void NouvelleSession(TRef<ISessionUtilisateur>) override {}
+  void ChangementSessionCourante(TRef<ISessionUtilisateur>) override {}
+  void FermetureSession(TRef<ISessionUtilisateur> ASession) override {
+    if (ASession) FEtat.RetirerSession(ASession->IdSession());
   }
 
 private:
@@ -57,12 +57,6 @@ private:
 
 }  // namespace
 
-std::string IdentifiantJournalSession(const TGUID& AIdSession) {
-  const TypeEmpreinteSha256 LEmpreinte = CalculerSha256(&AIdSession, sizeof(AIdSession));
-  TGUID L;
-  std::memcpy(&L, LEmpreinte.data(), sizeof(L));
-  return L.EnChaine();
-}
 
 // ---- genre of the requested base
 
@@ -306,12 +300,12 @@ TGestionEtatModeExclusifServeur::TGestionEtatModeExclusifServeur(TGestionnaireIn
   FAbonneGenreBase = InterfaceDe<IAbonneChangementGenreBaseDemandee>(Creer<TAbonneChangementGenreBaseDemandee>(*this));
   FAbonneSession = InterfaceDe<INotifSession>(Creer<TAbonneNotifSession>(*this));
   if (FInfosGenreBase) FInfosGenreBase->AjouterAbonne(FAbonneGenreBase.Get());
-  if (FNotifieurSessions) FNotifieurSessions->AjouterAbonne(FAbonneSession.Get());
+  if (FNotifieurSessions) FNotifieurSessions->Invocateur()->Abonner(FAbonneSession);
 }
 
 TGestionEtatModeExclusifServeur::~TGestionEtatModeExclusifServeur() {
   if (FInfosGenreBase) FInfosGenreBase->RetirerAbonne(FAbonneGenreBase.Get());
-  if (FNotifieurSessions) FNotifieurSessions->RetirerAbonne(FAbonneSession.Get());
+  if (FNotifieurSessions) FNotifieurSessions->Invocateur()->Desabonner(FAbonneSession);
   FClients.clear();
   FDetenteursVerrou.clear();
 }
@@ -400,7 +394,7 @@ bool TGestionEtatModeExclusifServeur::RecalculerEtatServeur(bool AMode, bool AVe
   // removed after it.
   std::vector<TGUID> LDisparues;
   for (const auto& [LSession, E] : FClients) {
-    if (!FGestionSessions || !FGestionSessions->SessionExiste(LSession)) {
+    if (!FGestionSessions || LSession.EstNul() || !FGestionSessions->TrouverSession(LSession)) {
       LDisparues.push_back(LSession);
       continue;
     }
@@ -446,9 +440,8 @@ void TGestionEtatModeExclusifServeur::EnregistrerClient(const TGUID& AIdSession,
   } else {
     std::erase_if(FClients, [&](const auto& P) { return P.second.IDInterlocuteur == AIdInterlocuteur; });
     uint32_t LNumero = 0;
-    if (TRef<ISessionUtilisateur> LSession = FGestionSessions ? FGestionSessions->Session(AIdSession) : nullptr)
-      if (TRef<IQuiSessionUtilisateur> LQui = Interroger<IQuiSessionUtilisateur>(LSession))
-        if (!EstQuiUTI(LQui->Qui(), LNumero)) LNumero = 0;
+    if (TRef<ISessionUtilisateur> LSession = FGestionSessions && !AIdSession.EstNul() ? FGestionSessions->TrouverSession(AIdSession) : nullptr)
+      if (!EstQuiUTI(LSession->Qui(), LNumero)) LNumero = 0;
     TypeEtatModeExclusif E;
     E.IDInterlocuteur = AIdInterlocuteur;
     E.GenreBaseDemandee = GBD_BasePubliee;

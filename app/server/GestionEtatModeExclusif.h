@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "users/login/SessionsUtilisateurs.h"
+#include "users/login/BaseXiAvecSession.h"
 #include "comm/invocation/GestionnaireInvocateursMultiples.h"
 #include "core/base/Enumeration.h"
 #include "core/base/ProduitVexorSystemes.h"
@@ -333,9 +333,5 @@ public:
 protected:
   void SurChangementModeExclusifServeur(bool AModeExclusif, bool AModificationsValidees) override;
 };
-
-// What traces print in place of a session GUID, which is a bearer token: the first 16 bytes
-// of its SHA-256, in the braced GUID form.
-std::string IdentifiantJournalSession(const TGUID& AIdSession);
 
 }  // namespace qv

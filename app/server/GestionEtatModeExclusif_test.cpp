@@ -1,4 +1,5 @@
 #include "app/server/GestionEtatModeExclusif.h"
+#include "users/login/SessionsEssai_test.h"
 
 #include <gtest/gtest.h>
 
@@ -59,7 +60,7 @@ protected:
       Sessions[I] = TGUID::Nouveau();
       Interlocuteurs[I] = TGUID::Nouveau();
       Callbacks[I] = TRef<TCallbackEssai>(Creer<TCallbackEssai>(&Journal, std::string(1, char('A' + I))));
-      GestionSessions->Ouvrir(Sessions[I], Interlocuteurs[I], 10 + I);
+      GestionSessions.Ouvrir(Sessions[I], Interlocuteurs[I], 10 + I);
     }
   }
   ~ModeExclusif() override {
@@ -99,14 +100,14 @@ protected:
   std::string Prendre() { return std::exchange(Journal, std::string()); }
 
   TGestionnaireInvocateursMultiples Evenements{geiAbandonner};
-  TRef<TGestionSessionsServeur> GestionSessions{Creer<TGestionSessionsServeur>()};
+  test::TSessionsEssai GestionSessions;
   TRef<TInfosGenreBaseInterlocuteurDistant> GenresBase{Creer<TInfosGenreBaseInterlocuteurDistant>()};
   TRef<TJournalExceptionEssai> JournalExceptions{Creer<TJournalExceptionEssai>()};
   TRef<TGestionModeExclusifServeur> GestionClients{Creer<TGestionModeExclusifServeur>(TRef<IJournalException>(JournalExceptions.Get()))};
   TRef<TTraceurEssai> Traceur{Creer<TTraceurEssai>()};
   TRef<TGestionEtatModeExclusifServeur> Etat{Creer<TGestionEtatModeExclusifServeur>(
       Evenements, std::vector<TAbonneChangementModeExclusif*>{}, TRef<IInfosGenreBaseInterlocuteurDistant>(GenresBase.Get()),
-      TRef<IGestionSessionsUtilisateurs>(GestionSessions.Get()), TRef<INotifieurChangementSession>(GestionSessions.Get()))};
+      GestionSessions.Interface(), GestionSessions.Notifieur)};
   TGUID Sessions[3], Interlocuteurs[3];
   TRef<TCallbackEssai> Callbacks[3];
   std::string Journal;
@@ -196,9 +197,12 @@ TEST_F(ModeExclusif, UneSessionDisparueEstTraceeEtLeModeDuDetenteurFinit) {
   ASSERT_TRUE(Demander(0));
   Prendre();
   // B's session went without notice: the next recomputation drops it and traces it.
-  GestionSessions->Oublier(Sessions[1]);
+  GestionSessions.Gestion->Vider();
+  GestionSessions.Gestion->AjouterInstanciateurQui(InterfaceDe<IInstanciateurQui>(Creer<test::TInstanciateurQuiEssai>()));
+  GestionSessions.Ouvrir(Sessions[0], Interlocuteurs[0], 10);
+  GestionSessions.Ouvrir(Sessions[2], Interlocuteurs[2], 12);
   // A's session closes: the server-wide exclusive mode ends and every callback hears it.
-  GestionSessions->Fermer(Sessions[0]);
+  GestionSessions.Fermer(Sessions[0]);
   EXPECT_FALSE(Etat->GetModeExclusifServeur());
   EXPECT_EQ(Etat->NombreClients(), 1);
   EXPECT_EQ(Prendre(), "evt:mode(0,0,2);C:mode(0,0,2);");

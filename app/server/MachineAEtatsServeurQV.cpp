@@ -116,7 +116,7 @@ bool TMachineAEtatsServeurQV::Etape() {
 }
 
 void TMachineAEtatsServeurQV::Signaler(const std::string& ATexte, const std::string& ATitre, bool AJournaliser) {
-  if (C.NotifieurMessages) C.NotifieurMessages->GetInvocateur()->Invocateur()->SurAjoutMessage(ATexte, ATitre, false);
+  if (C.NotifieurMessages) C.NotifieurMessages->Invocateur()->Invocateur()->SurAjoutMessage(ATexte, ATitre, false);
   if (AJournaliser && C.Journal) C.Journal->AjouterEvenement({"HIST"}, 2, ATitre.empty() ? ATexte : ATitre + " - " + ATexte);
 }
 

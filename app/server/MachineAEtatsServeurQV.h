@@ -14,7 +14,7 @@
 #include "comm/reseau/ClientServeur.h"
 #include "app/server/ServeursDonneesUtilisateurs.h"
 #include "comm/invocation/AbonneurInterlocuteur.h"
-#include "users/login/SessionsUtilisateurs.h"
+#include "users/login/BaseXiAvecSession.h"
 #include "admin/configuration/InfosServeurDonneesEnCours.h"
 #include "core/base/AdminJournalEvenement.h"
 #include "core/base/ContexteExecution.h"

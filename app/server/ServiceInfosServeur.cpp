@@ -6,20 +6,16 @@ namespace qv {
 
 void DeconnecterSessionClient(const TypeCoupureInterlocuteur& ACouper, IGestionSessionsUtilisateurs& ASessions, const TGUID& AIdSession,
                               TypeModeDeconnexionApplicatif AMode) {
-  const TRef<ISessionUtilisateur> LSession = ASessions.Session(AIdSession);
+  const TRef<ISessionUtilisateur> LSession = AIdSession.EstNul() ? nullptr : ASessions.TrouverSession(AIdSession);
   if (!LSession) return;
-  if (const TRef<IExtensionsSession> L = Interroger<IExtensionsSession>(LSession)) {
-    TRef<IInterface> LCallback;
-    if (L->Extensions(0).TryGetNonType(ICallbackRaisonDeconnexion::IID, LCallback)) {
-      try {
-        Interroger<ICallbackRaisonDeconnexion>(LCallback)->SurDeconnexionParLeServeur(AMode);
-      } catch (const std::exception&) {
-        // A client that cannot be told is cut all the same.
-      }
+  if (const TRef<ICallbackRaisonDeconnexion> LCallback = LSession->Extension<ICallbackRaisonDeconnexion>()) {
+    try {
+      LCallback->SurDeconnexionParLeServeur(AMode);
+    } catch (const std::exception&) {
+      // A client that cannot be told is cut all the same.
     }
   }
-  const TRef<IIdentiteSessionUtilisateur> LIdentite = Interroger<IIdentiteSessionUtilisateur>(LSession);
-  if (LIdentite && ACouper) ACouper(LIdentite->GetIdInterlocuteur(), AMode);
+  if (ACouper) ACouper(LSession->IdInterlocuteur(), AMode);
 }
 
 TServiceInfosServeur::TServiceInfosServeur(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
@@ -40,7 +36,7 @@ void TServiceInfosServeur::GetInfosClientsConnectes(TypeFiltresAffSession AFiltr
                                                     TSortie<TAffUtilisateurConnecteDynArray>& ATableau) {
   VerifierDroitAdministrationMetier();
   AServeurModeExclusif.Valeur = FEtatModeExclusif && FEtatModeExclusif->GetModeExclusifServeur();
-  const std::vector<TypeAffichageSession> LSessions = Sessions()->ListeAffichage(AFiltres);
+  const std::vector<TypeAffichageSession> LSessions = Sessions()->SessionsAffichees(AFiltres);
   ATableau.Valeur.assign(LSessions.size(), TypeAffUtilisateurConnecte{});
   for (size_t I = 0; I < LSessions.size(); ++I) {
     const TypeAffichageSession& S = LSessions[I];
@@ -57,7 +53,7 @@ void TServiceInfosServeur::GetInfosClientsConnectes(TypeFiltresAffSession AFiltr
     R.StrVersion = S.StrVersion;
     R.StrIdentite = S.StrIdentite;
     if (FInfosGenreBase) FInfosGenreBase->GetGenreBaseDemandee(S.IdInterlocuteur, R.GenreBaseDemandee, R.StrBase);
-    R.GenreUtilisateur = S.GenreIndividuGUC;
+    R.GenreUtilisateur = S.GetGenreIndividuGUC;
     R.HeureConnexion = S.HeureCreation;
     if (FEtatModeExclusif) {
       R.ModeExclusif = FEtatModeExclusif->GetModeExclusifClients(S.IdSession);

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "app/server/GestionEtatModeExclusif.h"
-#include "users/login/SessionsUtilisateurs.h"
+#include "app/server/ServiceServeurAvecSession.h"
 
 namespace qv {
 
@@ -82,7 +82,7 @@ using TypeCoupureInterlocuteur = std::function<void(const TGUID& AIdInterlocuteu
 void DeconnecterSessionClient(const TypeCoupureInterlocuteur& ACouper, IGestionSessionsUtilisateurs& ASessions, const TGUID& AIdSession,
                               TypeModeDeconnexionApplicatif AMode);
 
-class TServiceInfosServeur : public TAvecInterfaces<TServiceInvocableAvecSession, IServiceInfosServeur> {
+class TServiceInfosServeur : public TAvecInterfaces<TServiceServeurAvecSession, IServiceInfosServeur> {
 public:
   // AInfosGenreBase and AEtatModeExclusif may be nil.
   TServiceInfosServeur(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,

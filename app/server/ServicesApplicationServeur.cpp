@@ -239,19 +239,21 @@ void TServiceGestionModeExclusif::DefinirProxies() {
 std::string TServiceGestionModeExclusif::RefusVersion(IInformationApplication& AServeur, IInformationsSessionClientExecutable* AClient) {
   if (!AClient) return {};
   const TypeVersion LServeur = AServeur.GetVersion();
-  const TypeVersion LClient = AClient->GetVersion();
+  const TypeVersion LClient = AClient->Version();
   if (!(LClient < LServeur) || (LServeur.EstVersionSpeciale() && !LClient.EstVersionSpeciale())) return {};
   return Formater(
       "La version de votre %0:s ne vous permet pas de passer en mode usage exclusif sur cette base.<br/>Veuillez télécharger la "
       "<a href=\"%1:s\">version compatible</a> (%2:s).",
-      {AServeur.NomAvecVersionComplet(LClient, 2, ONV_SansNom | ONV_AvecTitre, AClient->GetProduit(), AClient->GetGenreApplication()),
-       UrlTelechargementCible(AClient->GetGenreApplication(), AServeur.GetProduit(), AServeur.GetPaysDistribution(), LServeur,
+      {AServeur.NomAvecVersionComplet(LClient, 2, ONV_SansNom | ONV_AvecTitre, AClient->GenreProduit(), AClient->GenreApplication()),
+       UrlTelechargementCible(AClient->GenreApplication(), AServeur.GetProduit(), AServeur.GetPaysDistribution(), LServeur,
                               "DemanderModeExclusif"),
        LServeur.EnChaine(".")});
 }
 
 bool TServiceGestionModeExclusif::DemanderModeExclusif(TypeActionExclusive AAction, TSortie<std::string>& AMessage) {
-  AMessage.Valeur = RefusVersion(*FInformation, ExtensionSession<IInformationsSessionClientExecutable>().Get());
+  TRef<IInterface> LClient;
+  TryGetExtensionSession(IInformationsSessionClientExecutable::IID, LClient);
+  AMessage.Valeur = RefusVersion(*FInformation, Interroger<IInformationsSessionClientExecutable>(LClient).Get());
   if (!AMessage.Valeur.empty()) return false;
   const TGUID LId = IdAppelant();
   const bool R = FManipulation->ChangerModeExclusif(true, GAV_Client, LId, LId);

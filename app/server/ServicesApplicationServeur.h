@@ -16,7 +16,7 @@
 #include "core/base/InformationApplication.h"
 #include "core/base/vocabulary/Sauvegarde.h"
 #include "model/basefiles/ListeZurUrizs.h"
-#include "users/login/SessionsUtilisateurs.h"
+#include "app/server/ServiceServeurAvecSession.h"
 
 namespace qv {
 
@@ -73,7 +73,7 @@ protected:
 // local to the server.
 bool EstSurDisqueDistant(const std::string& ARepertoire);
 
-class TServiceInfosFichiersServeurCP : public TAvecInterfaces<TServiceInvocableAvecSession, IServiceInfosFichiersServeurCP> {
+class TServiceInfosFichiersServeurCP : public TAvecInterfaces<TServiceServeurAvecSession, IServiceInfosFichiersServeurCP> {
 public:
   // AListeBases may be nil (no base in memory).
   TServiceInfosFichiersServeurCP(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
@@ -95,7 +95,7 @@ private:
   TRef<IListeZurUrizs> FListeBases;
 };
 
-class TServiceSecuriteServeurTCP : public TAvecInterfaces<TServiceInvocableAvecSession, IServiceSecuriteServeurTCP> {
+class TServiceSecuriteServeurTCP : public TAvecInterfaces<TServiceServeurAvecSession, IServiceSecuriteServeurTCP> {
 public:
   TServiceSecuriteServeurTCP(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
                              TypeAppelantCourant AAppelant, TRef<IBlackListageServeurTCP> ABlackListage,
@@ -123,7 +123,7 @@ private:
   TRef<IAdminJournalEvenement> FJournal;
 };
 
-class TServiceSignalementChargementBase : public TAvecInterfaces<TServiceInvocableAvecSession, IServiceSignalementChargementBase> {
+class TServiceSignalementChargementBase : public TAvecInterfaces<TServiceServeurAvecSession, IServiceSignalementChargementBase> {
 public:
   TServiceSignalementChargementBase(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
                                     TypeAppelantCourant AAppelant, TRef<IInfosGenreBaseInterlocuteurDistant> AInfosGenreBase)
@@ -138,7 +138,7 @@ private:
   TRef<IInfosGenreBaseInterlocuteurDistant> FInfosGenreBase;
 };
 
-class TServiceGestionModeExclusif : public TAvecInterfaces<TServiceInvocableAvecSession, IServiceGestionModeExclusif> {
+class TServiceGestionModeExclusif : public TAvecInterfaces<TServiceServeurAvecSession, IServiceGestionModeExclusif> {
 public:
   TServiceGestionModeExclusif(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
                               TypeAppelantCourant AAppelant, TRef<IInformationApplication> AInformation,

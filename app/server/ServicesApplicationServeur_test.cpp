@@ -11,6 +11,7 @@
 
 #include "core/base/AdminJournalEvenement.h"
 #include "core/base/InformationApplicationEssai_test.h"
+#include "users/login/SessionsEssai_test.h"
 
 namespace qv {
 namespace {
@@ -24,13 +25,6 @@ struct TDroitsEssai : TAvecInterfaces<TObjetInterfacable, IDroitsAdministrationM
   bool Accorde;
 };
 
-struct TClientEssai : TAvecInterfaces<TObjetInterfacable, IInformationsSessionClientExecutable> {
-  explicit TClientEssai(TypeVersion AVersion) : TAvecInterfaces(true), Version(std::move(AVersion)) {}
-  TypeVersion GetVersion() override { return Version; }
-  TypeProduitVexorSystemes GetProduit() override { return PVX_QV; }
-  TypeGenreApplicationVexor GetGenreApplication() override { return GAV_Client; }
-  TypeVersion Version;
-};
 
 // The black-listing as the security service sees it: what it was told.
 struct TBlackListageEssai : TAvecInterfaces<TObjetInterfacable, IBlackListageServeurTCP> {
@@ -76,9 +70,9 @@ public:
   ServicesApplication() {
     Dossier = fs::temp_directory_path() / ("qv_services_" + TGUID::Nouveau().EnChaine());
     fs::create_directories(Dossier);
-    Sessions = TRef<TGestionSessionsServeur>(Creer<TGestionSessionsServeur>());
+    Sessions.Gestion->CreerSessionApplicative();
     const TypeAppelantCourant LAppelant = [this] { return Appelant; };
-    const TRef<IGestionSessionsUtilisateurs> LSessions(Sessions.Get());
+    const TRef<IGestionSessionsUtilisateurs> LSessions = Sessions.Interface();
     Fichiers = Creer<TServiceInfosFichiersServeurCP>(&Proxies, LSessions, LAppelant, nullptr);
     Securite = Creer<TServiceSecuriteServeurTCP>(&Proxies, LSessions, LAppelant, TRef<IBlackListageServeurTCP>(BlackListage.Get()),
                                                  TRef<IAdminJournalEvenement>(Journal.Get()));
@@ -89,18 +83,20 @@ public:
     fs::remove_all(Dossier, E);
   }
 
-  // A client connected as AGenre; its interlocutor becomes the caller.
+  // A client connected as AGenre; its interlocutor becomes the caller and its session the
+  // current one, as the token of its calls makes it (the application's session without one).
   void Connecter(TypeAppelant AGenre) {
     Appelant = TGUID::Nouveau();
+    Sessions.Gestion->RestaurerContexteSession({TGUID{}, 0});
     if (AGenre == TypeAppelant::SansSession) return;
-    TRef<ISessionUtilisateur> L = Sessions->Ouvrir(TGUID::Nouveau(), Appelant, 0);
-    Interroger<IExtensionsSession>(L)->Extensions(1).AjouterExtension(
-        IDroitsAdministrationMetier::IID, InterfaceDe<IInterface>(Creer<TDroitsEssai>(AGenre == TypeAppelant::AvecDroit)));
+    TRef<ISessionUtilisateur> L = Sessions.Ouvrir(TGUID::Nouveau(), Appelant, 0);
+    L->AjouterExtension(IDroitsAdministrationMetier::IID, InterfaceDe<IInterface>(Creer<TDroitsEssai>(AGenre == TypeAppelant::AvecDroit)));
+    Sessions.Gestion->DefinirSessionCourante(L, -1);
   }
 
   fs::path Dossier;
   TListeProxiesServicesInvocables Proxies;
-  TRef<TGestionSessionsServeur> Sessions;
+  test::TSessionsEssai Sessions;
   TRef<TBlackListageEssai> BlackListage{Creer<TBlackListageEssai>()};
   TRef<TJournalAdminEssai> Journal{Creer<TJournalAdminEssai>()};
   TServiceInfosFichiersServeurCP* Fichiers = nullptr;
@@ -265,7 +261,8 @@ TEST(ModeExclusifVersion, UnClientPlusAncienEstRefuseSaufVersionDEssaiDuServeur)
   for (const TypeCas& C : LCas) {
     SCOPED_TRACE(C.Serveur.EnChaine() + " / " + C.Client.EnChaine());
     LServeur->Version = C.Serveur;
-    TRef<TClientEssai> LClient(Creer<TClientEssai>(C.Client));
+    TRef<IInformationsSessionClientExecutable> LClient =
+        InterfaceDe<IInformationsSessionClientExecutable>(Creer<TInformationsSessionClientExecutable>(PVX_QV, GAV_Client, C.Client, "", true, TGUID{}));
     const std::string LMessage = TServiceGestionModeExclusif::RefusVersion(*LGarde, LClient.Get());
     EXPECT_EQ(!LMessage.empty(), C.Refuse) << LMessage;
     if (!C.Refuse) continue;
@@ -328,20 +325,20 @@ public:
   InfosServeur() {
     GenresBase = TRef<TInfosGenreBaseInterlocuteurDistant>(Creer<TInfosGenreBaseInterlocuteurDistant>());
     Service = Creer<TServiceInfosServeur>(
-        &Proxies, TRef<IGestionSessionsUtilisateurs>(Sessions.Get()), [this] { return Appelant; },
+        &Proxies, Sessions.Interface(), [this] { return Appelant; },
         [this](const TGUID& AId, TypeModeDeconnexionApplicatif AMode) {
           Journal += (AId == InterlocuteurA ? std::string("coupeA") : std::string("coupe?")) + std::to_string(AMode) + ";";
         },
         TRef<IInfosGenreBaseInterlocuteurDistant>(GenresBase.Get()), nullptr);
-    auto* A = dynamic_cast<TSessionServeur*>(Sessions->Ouvrir(SessionA, InterlocuteurA, 0).Get());
-    A->Affichage.NomPoste = "poste-a";
-    A->Affichage.StrIdentite = "Ada";
-    A->Affichage.IdentUtilisateur = 12;
-    A->Affichage.HeureCreation = 45000.5;
-    A->Extensions(0).AjouterExtension(ICallbackRaisonDeconnexion::IID, InterfaceDe<IInterface>(Creer<TCallbackRaisonEssai>(&Journal)));
-    auto* B = dynamic_cast<TSessionServeur*>(Sessions->Ouvrir(TGUID::Nouveau(), TGUID::Nouveau(), 0).Get());
-    B->Affichage.ClientHttp = true;
-    B->Affichage.NomEspace = "espace";
+    Sessions.Instanciateur->Noms[12] = "Ada";
+    FixerMaintenant(45000.5);
+    TRef<ISessionUtilisateur> A = Sessions.Gestion->CreerSessionClientExecutable(
+        PVX_QV, GAV_Client, TypeVersion{{2024, 1, 0, 0}}, "poste-a", true, TGUID{}, false, SessionA, InterlocuteurA, nullptr,
+        TypeStatutConnexion::DemandeModif, TypeStatutConnexion::AutoriseModif, 0, 12, PL_VexorJetonSAV, false);
+    FixerMaintenant(std::nullopt);
+    A->AjouterExtension(ICallbackRaisonDeconnexion::IID, InterfaceDe<IInterface>(Creer<TCallbackRaisonEssai>(&Journal)));
+    Sessions.Gestion->CreerSessionClientHttp(TGUID::Nouveau(), TGUID::Nouveau(), nullptr, TypeStatutConnexion::DemandeModif,
+                                             TypeStatutConnexion::AutoriseModif, 0, 13, PL_Vexor, false, "espace");
     GenresBase->SetGenreBaseDemandee(InterlocuteurA, GBD_BaseArchive, "archive 2023");
     Connecter(TypeAppelant::AvecDroit);
   }
@@ -359,7 +356,9 @@ TEST_F(InfosServeur, LesLignesViennentDesSessionsQueLeFiltreRetient) {
   EXPECT_FALSE(LExclusif.Valeur);
   // The administrator's own session is a desktop one too.
   ASSERT_EQ(LLignes.Valeur.size(), 2u);
-  const TypeAffUtilisateurConnecte& A = LLignes.Valeur[0];
+  // The rows come in the registry's order.
+  const size_t LA = LLignes.Valeur[0].IdSession == SessionA ? 0 : 1;
+  const TypeAffUtilisateurConnecte& A = LLignes.Valeur[LA];
   EXPECT_EQ(A.IdSession, SessionA);
   EXPECT_EQ(A.Poste, "poste-a");
   EXPECT_EQ(A.StrIdentite, "Ada");
@@ -367,7 +366,7 @@ TEST_F(InfosServeur, LesLignesViennentDesSessionsQueLeFiltreRetient) {
   EXPECT_EQ(A.HeureConnexion, 45000.5);
   EXPECT_EQ(A.GenreBaseDemandee, GBD_BaseArchive);
   EXPECT_EQ(A.StrBase, "archive 2023");
-  EXPECT_EQ(LLignes.Valeur[1].GenreBaseDemandee, GBD_Nul);
+  EXPECT_EQ(LLignes.Valeur[1 - LA].GenreBaseDemandee, GBD_Nul);
   Service->GetInfosClientsConnectes({FAS_ClientHttp}, LExclusif, LLignes);
   ASSERT_EQ(LLignes.Valeur.size(), 1u);
   EXPECT_EQ(LLignes.Valeur[0].Espace, "espace");

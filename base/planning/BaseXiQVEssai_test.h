@@ -23,10 +23,24 @@ struct TServeurEssai : TAvecInterfaces<TObjetInterfacable, IInfosServeurDonneesE
   uint32_t NumeroServeurDonnees() override { return 0; }
   uint32_t IdentServeurDonnees() override { return 0; }
 };
+// The notifier of events that affect sessions, with one subscriber that writes them down.
 struct TNotifieurEssai : TAvecInterfaces<TObjetInterfacable, INotifieurEventImpactantSession> {
-  TNotifieurEssai() : TAvecInterfaces(true) {}
-  std::vector<TypeEvenementImpactantSession> FRecus;
-  void SurEvenementImpactantSessions(TypeEvenementImpactantSession AEvenement) override { FRecus.push_back(AEvenement); }
+  struct TEnregistreur : TAvecInterfaces<TObjetInterfacable, INotifImpactSessionsUtilisateur> {
+    explicit TEnregistreur(std::vector<TypeEventImpactantSession>* ARecus) : TAvecInterfaces(true), FRecus(ARecus) {}
+    void SurEvenementImpactantSessions(TypeEventImpactantSession AEvenement) override { FRecus->push_back(AEvenement); }
+    void EntrerSectionImpersonnalisationEnTantQueApp(TypeContexteImpersonnalisation&) override {}
+    void EntrerSectionImpersonnalisationEnTantQueClientLocale(TypeContexteImpersonnalisation&) override {}
+    void SortirSectionImpersonnalisation(const TypeContexteImpersonnalisation&) override {}
+    void BasculerSurLaSessionApplicative() override {}
+    std::vector<TypeEventImpactantSession>* FRecus;
+  };
+  TNotifieurEssai() : TAvecInterfaces(true) {
+    FInvocateur->Abonner(InterfaceDe<INotifImpactSessionsUtilisateur>(Creer<TEnregistreur>(&FRecus)));
+  }
+  TRef<IInvocateurMultiple<INotifImpactSessionsUtilisateur>> Invocateur() override { return FInvocateur; }
+  std::vector<TypeEventImpactantSession> FRecus;
+  TRef<IInvocateurMultiple<INotifImpactSessionsUtilisateur>> FInvocateur =
+      TInvocateurMultiple::Creer<INotifImpactSessionsUtilisateur>(geiPoursuivre);
 };
 
 struct TComposantsEssai {

@@ -187,7 +187,7 @@ TEST(BaseXiQV, UneBaseMiseEnServiceLeDitAuxSessions) {
   EXPECT_TRUE(N->FRecus.empty());
   B->SetModeBase(1);
   EXPECT_EQ(B->ModeBase(), 1);
-  EXPECT_EQ(N->FRecus, std::vector<TypeEvenementImpactantSession>{EIS_ChargementBase});
+  EXPECT_EQ(N->FRecus, std::vector<TypeEventImpactantSession>{EIS_ChargementBase});
   EXPECT_EQ(B->SessionCourante(), nullptr);
   EXPECT_THROW(TBaseXiAvecSession::VerifierDroit(false), EExceptionDroitsInsuffisants);
   EXPECT_NO_THROW(TBaseXiAvecSession::VerifierDroit(true));

@@ -12,7 +12,7 @@
 #include "model/basefiles/ResultatsFichierBase.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "model/records/FournisseursInfosTransaction.h"
-#include "users/login/Qui.h"
+#include "users/login/QuiUTI.h"
 
 namespace qv {
 
@@ -76,11 +76,11 @@ bool TZurUrizClientServeurQV::ConversionAutorisee() const {
   TRef<ISessionUtilisateur> LSession = B ? B->SessionCourante() : nullptr;
   // Without a caller, the server converts on its own behalf.
   if (!LSession) return true;
-  TRef<IQuiSessionUtilisateur> LQui = Interroger<IQuiSessionUtilisateur>(LSession);
-  if (LQui && EstQuiApplication(LQui->Qui())) return true;
+  TQui* LQui = LSession->Qui();
+  if (EstQuiApplication(LQui)) return true;
   uint32_t LUtilisateur = 0;
-  if (!LQui || !EstQuiUTI(LQui->Qui(), LUtilisateur)) return false;
-  TRef<IDroitsConversionBase> LDroits = Interroger<IDroitsConversionBase>(LSession);
+  if (!EstQuiUTI(LQui, LUtilisateur)) return false;
+  TRef<IDroitsConversionBase> LDroits = LSession->Extension<IDroitsConversionBase>();
   return LDroits && LDroits->EstAdministrateurBase() && !LDroits->EstEnConsultation();
 }
 

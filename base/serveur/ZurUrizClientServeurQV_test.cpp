@@ -8,7 +8,7 @@
 #include "base/tables/TableQV_InformationBase.h"
 #include "base/tables/TableQV_ModificationTraduction.h"
 #include "model/basefiles/ZudDatabaseFormatter.h"
-#include "users/login/Qui.h"
+#include "users/login/QuiUTI.h"
 
 namespace qv::essai_serveur {
 namespace {
@@ -86,16 +86,20 @@ public:
   using TZurUrizClientServeurQV::VerifierVersionLue;
 };
 
-struct TSessionEssai : TAvecInterfaces<TObjetInterfacable, ISessionUtilisateur, IQuiSessionUtilisateur, IDroitsConversionBase> {
-  TSessionEssai(TQui* AQui, bool AAdministrateur, bool AConsultation)
-      : TAvecInterfaces(true), FQui(AQui), FAdministrateur(AAdministrateur), FConsultation(AConsultation) {}
-  ~TSessionEssai() override { TObjet::Liberer(FQui); }
-  TQui* Qui() override { return FQui; }
+struct TDroitsConversionEssai : TAvecInterfaces<TObjetInterfacable, IDroitsConversionBase> {
+  TDroitsConversionEssai(bool AAdministrateur, bool AConsultation)
+      : TAvecInterfaces(true), FAdministrateur(AAdministrateur), FConsultation(AConsultation) {}
   bool EstAdministrateurBase() override { return FAdministrateur; }
   bool EstEnConsultation() override { return FConsultation; }
-  TQui* FQui;
   bool FAdministrateur, FConsultation;
 };
+// A session of AQui holding the conversion rights.
+TRef<ISessionUtilisateur> SessionEssai(TQui* AQui, bool AAdministrateur, bool AConsultation) {
+  TRef<ISessionUtilisateur> L(Creer<TSessionUtilisateur>(gsClientExecutable, TGUID::Nouveau(), TypeObjetsAssocies{}, TGUID{}, AQui,
+                                                         TypeInfosConnexionSession{}, TypeRemplisseurs{}));
+  L->AjouterExtension(IDroitsConversionBase::IID, EnInterface(Creer<TDroitsConversionEssai>(AAdministrateur, AConsultation)));
+  return L;
+}
 struct TAccesseurEssai : TAvecInterfaces<TObjetInterfacable, IAccesseurLectureSessionCourante> {
   TAccesseurEssai() : TAvecInterfaces(true) {}
   TRef<ISessionUtilisateur> SessionCourante() override { return FSession; }
@@ -123,7 +127,7 @@ TEST(ZurUrizClientServeurQV, VerifieLaVersionLueEtQuiConvertit) {
   const std::vector<TypeCas> KCas = {
       {{2020, 5, 0, 0}, nullptr, false, false, -1, KTrop},
       {{2021, 0, 0, 0}, nullptr, false, false, 1, ""},
-      {{2023, 0, 0, 0}, Creer<TQuiApplication>(), false, false, 1, ""},
+      {{2023, 0, 0, 0}, Creer<TQuiApplication>(nullptr), false, false, 1, ""},
       {{2023, 0, 0, 0}, Creer<TQuiUTI>(7), true, false, 1, ""},
       {{2023, 0, 0, 0}, Creer<TQuiUTI>(7), true, true, -1, KDroits},
       {{2023, 0, 0, 0}, Creer<TQuiUTI>(7), false, false, -1, KDroits},
@@ -133,7 +137,7 @@ TEST(ZurUrizClientServeurQV, VerifieLaVersionLueEtQuiConvertit) {
   };
   for (const TypeCas& C : KCas) {
     SCOPED_TRACE(TypeVersion::Create(C.Version).EnChaine());
-    LAccesseur->FSession = C.Qui ? InterfaceDe<ISessionUtilisateur>(Creer<TSessionEssai>(C.Qui, C.Administrateur, C.Consultation))
+    LAccesseur->FSession = C.Qui ? SessionEssai(C.Qui, C.Administrateur, C.Consultation)
                                  : nullptr;
     TRef<IResultat> LErreur;
     EXPECT_EQ(LBase->VerifierVersionLue(*LListe, 1, LQv, TypeVersion::Create(C.Version), PVX_QV, LErreur), C.Reponse);

@@ -6,7 +6,7 @@
 #include "core/serialisation/DictionnaireExtensions.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/base/TableUTI_Utilisateur.h"
-#include "users/login/Qui.h"
+#include "users/login/QuiUTI.h"
 
 QV_TABLE_QV_INSTANCE(qv::TypeCopieUtilisateur)
 
@@ -61,8 +61,7 @@ std::vector<uint32_t> TXiCopieUtilisateur::ListeParCopieGroupe(uint32_t ANoCopie
 uint32_t TXiCopieUtilisateur::CopieUtilisateurConnecte() const {
   if (!FProprietaireSession) return 0;
   TRef<ISessionUtilisateur> LSession = FProprietaireSession->SessionCourante();
-  TRef<IQuiSessionUtilisateur> LAppelant = LSession ? Interroger<IQuiSessionUtilisateur>(LSession.Get()) : nullptr;
-  TQui* LQui = LAppelant ? LAppelant->Qui() : nullptr;
+  TQui* LQui = QuiDeSession(LSession.Get());
   uint32_t LNumero = 0;
   // Any identity other than a users-base user acts as the users table's current user.
   if (EstQuiApplication(LQui) || !EstQuiUTI(LQui, LNumero)) LNumero = TableUtilisateurs().UtilisateurCourant();

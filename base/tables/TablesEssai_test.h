@@ -127,7 +127,7 @@
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/base/TableUTI_Utilisateur.h"
 #include "users/login/BaseXiAvecSession.h"
-#include "users/login/Qui.h"
+#include "users/login/QuiUTI.h"
 
 namespace qv::essai_tables {
 
@@ -209,17 +209,30 @@ using TypeTablesEssai = std::set<TypeTableEssai>;
 
 // The session current on the base and its caller, as the test sets them; no session at all
 // when asked.
-class TProprietaireSessionEssai
-    : public TAvecInterfaces<TObjetInterfacable, IAccesseurLectureSessionCourante, ISessionUtilisateur, IQuiSessionUtilisateur> {
+class TProprietaireSessionEssai : public TAvecInterfaces<TObjetInterfacable, IAccesseurLectureSessionCourante> {
 public:
-  TProprietaireSessionEssai() : TAvecInterfaces(true) {}
-  std::unique_ptr<TQui, TLibererObjet> FQui{Creer<TQuiApplication>()};
+  TProprietaireSessionEssai() : TAvecInterfaces(true) { Appelant(Creer<TQuiApplication>(nullptr)); }
   bool FAvecSession = true;
-  TRef<ISessionUtilisateur> SessionCourante() override {
-    return FAvecSession ? TRef<ISessionUtilisateur>(static_cast<ISessionUtilisateur*>(this)) : nullptr;
+  TRef<ISessionUtilisateur> SessionCourante() override { return FAvecSession ? FSession : nullptr; }
+  // A session of AQui (taken over) becomes the current one.
+  void Appelant(TQui* AQui) {
+    FSession = TRef<ISessionUtilisateur>(Creer<TSessionUtilisateur>(gsClientExecutable, TGUID::Nouveau(), TypeObjetsAssocies{}, TGUID{}, AQui,
+                                                                    TypeInfosConnexionSession{}, TypeRemplisseurs{}));
   }
-  TQui* Qui() override { return FQui.get(); }
-  void Appelant(TQui* AQui) { FQui.reset(AQui); }
+
+private:
+  TRef<ISessionUtilisateur> FSession;
+};
+
+// A caller that is neither the application nor a users-base user.
+class TQuiAutreEssai : public TQui {
+public:
+  uint32_t Ident() override { return 0; }
+  uint32_t Numero() override { return 0; }
+  uint8_t GenreIndividu() override { return 1; }
+  std::string Nom(TypeModeNomEtPrenom) override { return {}; }
+  TypeLoginChiffre Login() override { return {}; }
+  TypeMotDePasseChiffre MotDePasse() override { return {}; }
 };
 
 class TGestionBaseUtilisateursEssai : public TAvecInterfaces<TObjetInterfacable, IGestionBaseUtilisateurs> {

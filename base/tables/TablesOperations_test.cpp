@@ -36,7 +36,7 @@ TEST(CopiesUtilisateur, CopieUtilisateurConnecteSelonLAppelant) {
   E.FSession->Appelant(Creer<TQuiUTI>(LSansCopie));
   EXPECT_EQ(T.CopieUtilisateurConnecte(), 0u);
   EXPECT_EQ(T.ModifiantConnecte().Numero, 0u);
-  E.FSession->Appelant(Creer<TQui>());
+  E.FSession->Appelant(Creer<TQuiAutreEssai>());
   EXPECT_EQ(T.CopieUtilisateurConnecte(), LCopiePaul) << "another kind of caller acts as the application";
   E.FSession->FAvecSession = false;
   EXPECT_EQ(T.CopieUtilisateurConnecte(), LCopiePaul);

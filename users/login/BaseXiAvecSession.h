@@ -1,67 +1,109 @@
-// A base whose operations run in a user session: it reads the caller's session through
-// the session manager's accessor and tells the session manager the events that concern
-// open sessions (a base being loaded lets the fillers that waited for it run). The users
-// base and the planning bases derive from it.
+// What every base, service and call finds of the caller's session: the bases that sessions
+// use read the current session through the manager's accessor and announce the events that
+// concern sessions; the invocable services find the caller's session and its rights objects,
+// open one transaction per operation and refuse a missing right with "Droits insuffisants".
 #pragma once
 
 #include <cstdint>
 
+#include "comm/invocation/ListeProxiesServicesInvocables.h"
 #include "core/base/Exceptions.h"
 #include "core/base/ObjetInterfacable.h"
+#include "core/serialisation/Resultat.h"
 #include "model/records/BaseXi.h"
+#include "users/login/GestionSessionsUtilisateurs.h"
+#include "users/login/QuiUTI.h"
 
 namespace qv {
 
-QV_DECLARER_EXCEPTION(EExceptionDroitsInsuffisants, Exception);
-
-// One user's session on the server, as the session manager keeps it.
-struct ISessionUtilisateur : IInterface {
-  QV_INTERFACE("{BC8DD59B-EBCD-4202-9AAC-9C1066F829DE}");
-};
-
-// The session current on the main thread: the caller's during a remote call, nil between calls.
-struct IAccesseurLectureSessionCourante : IInterface {
-  QV_INTERFACE("{47E6822A-46D9-41DC-AEC0-2C0C334036DF}");
-  virtual TRef<ISessionUtilisateur> SessionCourante() = 0;
-};
-
-enum TypeEvenementImpactantSession : uint8_t { EIS_ChargementBase };
-
-// What the session manager hears from the bases.
-struct INotifieurEventImpactantSession : IInterface {
-  QV_INTERFACE("{6480D7F0-F78F-4F31-B660-DF8600D6B2BF}");
-  virtual void SurEvenementImpactantSessions(TypeEvenementImpactantSession AEvenement) = 0;
-};
-
-// The functional rights of the session on a base (a yes or no per right), registered in
-// the base's extensions.
+// The functional rights of the session on a base, registered in the session's extensions.
 struct IGestionDroitsFonctionnelsBase : IInterface {
   QV_INTERFACE("{5F559832-DDC8-4E52-B5C5-95DF1D5A19F8}");
 };
 
+// Raises EExceptionDroitsInsuffisants "Droits insuffisants" when ADroit is false.
+void VerifierDroit(bool ADroit);
+
 class TBaseXiAvecSession : public TBaseXi {
   QV_CLASSE(TBaseXiAvecSession, TBaseXi)
-  // Both may be nil: a base without sessions (a test, a tool) has no current session and
+  // Both may be nil: a base without sessions (a tool, a test) has no current session and
   // tells nobody.
-  TBaseXiAvecSession(int32_t AValeur, TRef<IAccesseurLectureSessionCourante> AAccesseurSessionCourante,
+  TBaseXiAvecSession(int32_t AParametreBase, TRef<IAccesseurLectureSessionCourante> AAccesseurSessionCourante,
                      TRef<INotifieurEventImpactantSession> ANotifieurEventImpactantSession);
 
-  // Nil outside a session.
+  // Nil outside a call.
   TRef<ISessionUtilisateur> SessionCourante() const;
-  const TRef<IAccesseurLectureSessionCourante>& AccesseurSessionCourante() const { return FAccesseurSessionCourante; }
-  const TRef<INotifieurEventImpactantSession>& NotifieurEventImpactantSession() const {
-    return FNotifieurEventImpactantSession;
-  }
+  // The caller; requires a current session.
+  TQui* QuiCourant() const;
+  TDictionnaireExtensions& ExtensionsSessionCourante() const;
+  void AjouterExtensionTemporaire(const TGUID& AGuid, TRef<IInterface> AExtension);
+  void SupprimerExtensionTemporaire(const TGUID& AGuid);
+  TypeContexteImpersonnalisation EntrerSectionImpersonnalisationEnTantQueApp();
+  TypeContexteImpersonnalisation EntrerSectionImpersonnalisationEnTantQueClientLocale();
+  void SortirSectionImpersonnalisation(const TypeContexteImpersonnalisation& AContexte);
 
-  // A base put in service (a non-zero mode) is announced to the session manager.
+  const TRef<IAccesseurLectureSessionCourante>& AccesseurSessionCourante() const { return FAccesseurSessionCourante; }
+  const TRef<INotifieurEventImpactantSession>& NotifieurEventImpactantSession() const { return FNotifieurEventImpactantSession; }
+
+  // A base put in service (a non-zero mode) lets the fillers that waited for it run.
   void SetModeBase(int32_t AMode) override;
 
-  // Raises EExceptionDroitsInsuffisants "Droits insuffisants" when ADroit is false.
-  static void VerifierDroit(bool ADroit);
+  static void VerifierDroit(bool ADroit) { qv::VerifierDroit(ADroit); }
+
+private:
+  TRef<ISessionUtilisateur> SessionObligatoire() const;
+
+  TRef<INotifieurEventImpactantSession> FNotifieurEventImpactantSession;
+  TRef<IAccesseurLectureSessionCourante> FAccesseurSessionCourante;
+};
+
+// Base of the invocable services that need the caller's session but no base.
+class TServiceInvocableAvecSession : public TServiceInvocable {
+public:
+  TServiceInvocableAvecSession(TListeProxiesServicesInvocables* AProxies, TRef<IAccesseurLectureSessionCourante> AAccesseurSessionCourante)
+      : TServiceInvocable(AProxies), FAccesseurSessionCourante(std::move(AAccesseurSessionCourante)) {}
+
+  TRef<ISessionUtilisateur> SessionCourante() const;
+  // False with nil when no session is current; the temporary dictionary first.
+  bool TryGetExtensionSession(const TGUID& AGuid, TRef<IInterface>& AExtension) const;
+  // A missing extension is refused like a right: "Droits insuffisants".
+  TRef<IInterface> ExtensionSession(const TGUID& AGuid) const;
+  template <Interface I>
+  TRef<I> ExtensionSession() const {
+    return Interroger<I>(ExtensionSession(I::IID));
+  }
 
 private:
   TRef<IAccesseurLectureSessionCourante> FAccesseurSessionCourante;
-  TRef<INotifieurEventImpactantSession> FNotifieurEventImpactantSession;
+};
+
+// Services bound to a base: they keep the proxy list and the base.
+class TServiceBase : public TServiceInvocable {
+public:
+  TServiceBase(TListeProxiesServicesInvocables* AProxies, TBaseXi* ABase) : TServiceInvocable(AProxies), FBase(ABase) {}
+  TBaseXi* Base() const { return FBase; }
+
+private:
+  TBaseXi* FBase;  // not owned
+};
+using TServiceBaseTransactionnel = TServiceBase;
+
+// Base of the services of a base that sessions use: each operation opens a transaction
+// first, checks its rights and validates at its end (cancels on error or exception).
+class TServiceBaseAvecSession : public TServiceBaseTransactionnel {
+public:
+  TServiceBaseAvecSession(TListeProxiesServicesInvocables* AProxies, TBaseXiAvecSession* ABase)
+      : TServiceBaseTransactionnel(AProxies, ABase), FBaseAvecSession(ABase) {}
+
+  TRef<ITransactionBase> DebuterTransaction();
+  // Nothing without transaction; cancels for an error result, validates otherwise.
+  static void TerminerTransaction(const TRef<ITransactionBase>& ATransaction, IResultat* AResultat);
+  TRef<ISessionUtilisateur> SessionCourante() const { return FBaseAvecSession->SessionCourante(); }
+  static void VerifierDroit(bool ADroit) { qv::VerifierDroit(ADroit); }
+  TBaseXiAvecSession* BaseAvecSession() const { return FBaseAvecSession; }
+
+private:
+  TBaseXiAvecSession* FBaseAvecSession;
 };
 
 }  // namespace qv
