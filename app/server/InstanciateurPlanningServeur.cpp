@@ -1,6 +1,7 @@
 #include "app/server/InstanciateurPlanningServeur.h"
 
 #include "model/basefiles/ZudDatabaseFormatter.h"
+#include "placement/product/MoteurPlacementQV.h"
 
 namespace qv {
 
@@ -24,7 +25,9 @@ TInstanciateurPlanningServeur::TInstanciateurPlanningServeur(TypeApplicationZurU
       FPublic(NouvelInterlocuteur(KFonctionsInterlocuteurPublic)) {}
 
 void TInstanciateurPlanningServeur::CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) {
-  ABaseXi = Creer<TBaseXiQV>(ANumero, FAccesseurSession, FNotifieurSession, FComposants);
+  auto* LBaseXi = Creer<TBaseXiQV>(ANumero, FAccesseurSession, FNotifieurSession, FComposants);
+  ABaseXi = LBaseXi;
+  EnregistrerMoteurPlacement(*LBaseXi);
   AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV(),
                              TRef<IPersonnalisationZurUriz>(this));
   AZurUriz->AffecterInterlocuteur(NouvelInterlocuteur(KFonctionsInterlocuteurBase));

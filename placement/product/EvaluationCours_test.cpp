@@ -8,7 +8,9 @@
 #include "placement/constraints/SupDefContrainteJourFerie_.h"
 #include "placement/constraints/SupDefContraintePicOccupation_.h"
 #include "placement/constraints/SupDefContrainteSuperposition_.h"
+#include "base/serveur/MoteurPlacementBaseQV.h"
 #include "placement/product/FixturesEvaluation_test.h"
+#include "placement/product/MoteurPlacementQV.h"
 
 namespace qv {
 namespace {
@@ -419,6 +421,41 @@ TEST(EvaluateurCours, FilsVerrouillesEtDepots) {
     E->GetDiagnosticPlace({3, 0}, D);
     EXPECT_EQ(D.Symptomes(), TypeSymptomes{});
   }
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The base's utilities reach the evaluator through the engine registered in the base.
+TEST(MoteurPlacementQV, DiagnosticEtGenantsParLaBase) {
+  std::unique_ptr<TBaseFixture> F(TBaseFixture::Lire(Fixture("superposition_professeur")));
+  EXPECT_TRUE(MoteurPlacement(*F->B)->GetGenantsDirects(F->C("K0"), S({1, 2, 3}), 1, {}, {}).empty());
+  EnregistrerMoteurPlacement(*F->B);
+  const TRef<IMoteurPlacementBase> M = MoteurPlacement(*F->B);
+  const std::vector<TypeCardinalDomaine> G = M->GetGenantsDirects(F->C("K0"), S({1, 2, 3}), 1, {}, {});
+  ASSERT_EQ(G.size(), 1u);
+  EXPECT_EQ(G[0].Numero, F->C("Libre"));
+  EXPECT_EQ(G[0].Domaine, S({1, 2}));
+  // A placed course that overlaps nothing has an empty diagnostic; a course of P1 placed
+  // over Libre is blocked by it on Libre's weeks.
+  EXPECT_TRUE(M->DiagnostiquerCours(F->C("Autre"), S({1, 2, 3, 4})).empty());
+  EXPECT_TRUE(M->DiagnostiquerCours(F->C("K0"), S({1})).empty());  // not placed
+  TXiCours& LCours = *F->B->Table<TXiCours>();
+  TypeCours K = LCours.GetArticle(F->C("K0"));
+  K.Etat = TypeEtatCours::Pose;
+  K.Place = 0;
+  K.DomaineCours = S({1, 2, 3});
+  LCours.Modifier(F->C("K0"), K);
+  const std::vector<TypeElementDiagnosticCours> D = M->DiagnostiquerCours(F->C("K0"), S({1, 2, 3}));
+  ASSERT_EQ(D.size(), 1u);
+  EXPECT_EQ(D[0].Symptome, _DOccupe);
+  EXPECT_EQ(D[0].NumeroRessource, F->R("P1"));
+  EXPECT_EQ(D[0].Genants, std::vector<uint32_t>{F->C("Libre")});
+  EXPECT_EQ(D[0].Domaine, S({1, 2}));
+  EXPECT_TRUE(M->EstSymptomeMatiere(_DMaxHeureJourMatiere));
 }
 
 }  // namespace
