@@ -2,6 +2,7 @@
 
 #include "model/basefiles/ZudDatabaseFormatter.h"
 #include "placement/caches/CacheLiens.h"
+#include "placement/product/MoteurPlacementQV.h"
 
 namespace qv {
 
@@ -29,6 +30,7 @@ TInstanciateurPlanningServeur::TInstanciateurPlanningServeur(TypeApplicationZurU
 void TInstanciateurPlanningServeur::CreerBase(int32_t ANumero, TBaseXi*& ABaseXi, TZurUriz*& AZurUriz) {
   auto* LBase = Creer<TBaseXiQV>(ANumero, FAccesseurSession, FNotifieurSession, FComposants);
   ABaseXi = LBase;
+  EnregistrerMoteurPlacement(*LBase);
   AZurUriz = Creer<TZurUriz>(ANumero, ABaseXi, 0u, Application(), ".qvb", ListeZudFormatterClassQV(),
                              TRef<IPersonnalisationZurUriz>(this));
   AZurUriz->AffecterInterlocuteur(NouvelInterlocuteur(KFonctionsInterlocuteurBase));

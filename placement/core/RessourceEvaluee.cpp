@@ -37,4 +37,13 @@ bool TRessourceEvaluee::DejaAvecCousinages() const {
   return false;
 }
 
+void TRessourceEvaluee::TransfererCousinagesVers(TRessourceEvaluee& AVers) {
+  if (&AVers == this) return;
+  for (int K = 0; K < KNbDependancesCousinage; ++K) {
+    AVers.FCousinages[K] = std::move(FCousinages[K]);
+    FCousinages[K].Clear();
+    for (TCousinage* C : AVers.FCousinages[K]) C->FRessourceEvaluee = &AVers;
+  }
+}
+
 }  // namespace qv

@@ -82,6 +82,9 @@ class TRessourceEvaluee : public TAvecNomDbg {
   TListeCousinages GetCousinages(TypeDependanceCousinage ADependance) const;
   void ClearCousinages();
   bool DejaAvecCousinages() const;
+  // Hands every list over to AVers (whose lists are replaced) and leaves this one's empty;
+  // the moved cousinages name AVers as their evaluated resource.
+  void TransfererCousinagesVers(TRessourceEvaluee& AVers);
   const TypeDependancesCousinages& DependencesCousinage() const { return FDependencesCousinage; }
 
 private:

@@ -1,0 +1,391 @@
+#!/usr/bin/env python3
+"""Independent model of the diagnostic of a course at every start place of the grid.
+
+Reads one fixture (JSON) and writes, for each place of the week grid and each evaluated week,
+the symptoms of the overlap, room-group peak, unavailability and public-holiday rules with
+the automatic and manual categories; then, for each start place the course fits, the courses
+that block it directly with their weeks. Written from the rules of the placement engine,
+with plain sets and loops.
+
+  ModeleEvaluationCours_test.py fixture.json              -> the answer on stdout
+  ModeleEvaluationCours_test.py --repondre SOURCE CIBLE     -> CIBLE/x.attendu for each SOURCE/x.json
+  ModeleEvaluationCours_test.py --generer SEED DOSSIER N    -> N random fixtures with their answers
+"""
+import datetime
+import json
+import random
+import sys
+
+SYMPTOMES = ["_DAucune", "_DOccupe", "_DOccupeVerrouille", "_DOccupeVerrouilleSouple", "_DOccupeProtege",
+             "_DGroupeSature", "_DEspacementCours", "_DIndispoCours", "_DIndispoRessource", "_DVoeuCours",
+             "_DVoeuRessource", "_DMatieresIncompatibles", "_DMaxHeureJourMatiere", "_DMaxHeureHebdoMatiere",
+             "_DDemiPension", "_DJourFerie", "_DMaxHeureJourRessource", "_DMaxHeureHebdoRessource", "_DHorsGrille",
+             "_DSitesHeureTransition", "_DSitesDureeTrajet", "_DSitesNbTransitions", "_DMaxJoursAnnuelsRessource",
+             "_DMaxJoursTravailles", "_DMaxDemiJoursTravailles", "_DPauses", "_DBloqueParCoursAvant",
+             "_DBloqueParCoursApres"]
+CAT4 = {"_DOccupeVerrouille", "_DOccupeProtege", "_DGroupeSature"}
+CAT3 = {"_DJourFerie"}
+CAT2 = {"_DOccupe", "_DOccupeVerrouille", "_DOccupeVerrouilleSouple", "_DOccupeProtege", "_DGroupeSature",
+        "_DEspacementCours", "_DIndispoRessource", "_DDemiPension", "_DHorsGrille", "_DSitesHeureTransition",
+        "_DSitesDureeTrajet", "_DSitesNbTransitions"}
+CAT1 = {"_DIndispoCours", "_DMatieresIncompatibles", "_DMaxHeureJourMatiere", "_DMaxHeureHebdoMatiere",
+        "_DMaxHeureJourRessource", "_DMaxHeureHebdoRessource", "_DMaxJoursAnnuelsRessource", "_DMaxJoursTravailles",
+        "_DMaxDemiJoursTravailles", "_DPauses", "_DBloqueParCoursAvant", "_DBloqueParCoursApres"}
+PLACES = {"Impose", "TjsPose", "Pose"}
+PROF, GROUPE, CLASSE, TD, OPTION, SALLE = range(6)
+
+
+def categorie(symptomes, manuel):
+    if symptomes & CAT4 or (manuel and "_DOccupeVerrouilleSouple" in symptomes):
+        return 4
+    for c, s in ((3, CAT3), (2, CAT2), (1, CAT1)):
+        if symptomes & s:
+            return c
+    return 0
+
+
+class Base:
+    def __init__(self, f):
+        self.f = f
+        g = f["grille"]
+        self.H = g["placesParJour"]
+        self.jours = g.get("joursOuvres", [1, 2, 3, 4, 5])
+        self.J = len(self.jours)
+        self.N = g["semaines"]
+        self.annee = set(range(1, self.N + 1))
+        self.res = {r["nom"]: r for r in f.get("ressources", [])}
+        self.cours = {c["nom"]: c for c in f.get("cours", [])}
+        self.rels = f.get("relations", [])
+        self.classe_de = {}
+        for p in f.get("partitions", []):
+            for t in p["parties"]:
+                self.classe_de.setdefault(t, p["classe"])
+        self.paires = [tuple(x) for x in f.get("membres", [])]
+        self.liens = [tuple(x) for x in f.get("liens", [])]
+
+    def genre(self, r):
+        return self.res[r]["genre"]
+
+    def groupe_salles(self, r):
+        return self.genre(r) == SALLE and self.res[r].get("salles", 1) > 1
+
+    def a_membres(self, r):
+        return self.genre(r) == GROUPE and any(a == r for a, _ in self.paires)
+
+    def salle_associee(self, r):
+        if self.genre(r) != SALLE:
+            return None
+        for a, b in self.paires:
+            if a == r and self.genre(b) == SALLE:
+                return b
+            if b == r and self.genre(a) == SALLE:
+                return a
+        return None
+
+    def classe(self, r):
+        if self.genre(r) in (TD, OPTION):
+            return self.classe_de.get(r, r)
+        return r
+
+    def parties(self, c):
+        return sorted((t for t, k in self.classe_de.items() if k == c and self.genre(t) in (TD, OPTION)),
+                      key=self.numero_res)
+
+    def numero_res(self, r):
+        return list(self.res).index(r)
+
+    def lies(self, r):
+        s = {b for a, b in self.liens if a == r} | {a for a, b in self.liens if b == r}
+        return sorted(s, key=self.numero_res)
+
+    def concernees(self, r):
+        """Resources a course of r touches, links within and outside the diploma and the rooms
+        associated with a multiple room."""
+        g = self.genre(r)
+        if g == CLASSE:
+            return [r] + self.parties(r) + [x for x in self.lies(r) if self.classe(x) != r]
+        if g in (TD, OPTION):
+            out = [r]
+            if self.classe(r) != r:
+                out.append(self.classe(r))
+            return out + self.lies(r)
+        if g == SALLE:
+            s = [r]
+            a = self.salle_associee(r)
+            if a and self.groupe_salles(r):
+                s.append(a)
+            return sorted(s, key=self.numero_res)
+        return [r]
+
+    def pere(self, k):
+        return self.cours[k].get("pere")
+
+
+def evaluer(f):
+    b = Base(f)
+    e = f["evaluation"]
+    k0 = e["cours"]
+    c0 = b.cours[k0]
+    E = set(e["semaines"])
+    dur = e.get("duree", 0) or c0.get("duree", 1)
+    P = set(c0.get("potentiel", c0["semaines"]))
+    proteger_fils = e.get("protegerFilsVerrouilles", False)
+    deposes = {}
+    for nom, sem in e.get("deposes", []):
+        deposes.setdefault(nom, set()).update(sem)
+    H, J = b.H, b.J
+
+    def dom_ressource(x):
+        return set(x) & P & E
+
+    # Evaluated resources: name, presence, echo, reporting rooms.
+    ress = []
+    groupes = {}
+    for rel in b.rels:
+        if rel["cours"] != k0:
+            continue
+        r, d = rel["ressource"], set(rel["semaines"])
+        if b.a_membres(r):
+            continue
+        if b.groupe_salles(r):
+            gi = groupes.setdefault(r, {"dg": set(), "de": set(), "echo": set(), "report": []})
+            gi["dg"] |= d
+            gi["de"] |= dom_ressource(d)
+            continue
+        er = {"r": r, "pres": d, "echo": set(), "report": []}
+        ress.append(er)
+        a = b.salle_associee(r)
+        if b.genre(r) == SALLE and a:
+            gi = groupes.setdefault(a, {"dg": set(), "de": set(), "echo": set(), "report": []})
+            gi["echo"] |= dom_ressource(d)
+            gi["report"].append(er)
+    for g, gi in groupes.items():
+        er = {"r": g, "pres": gi["dg"] | (gi["echo"] & P), "echo": gi["echo"] - gi["de"]}
+        er["report"] = [er] + gi["report"]
+        ress.append(er)
+
+    Dext = E - P
+
+    def chercher_cousins(deposes):
+        """Per evaluated resource: the fixed cousins (course, day, first slot, length, weeks)
+        and the synchronous weeks (the course itself)."""
+        fixes, syncs = [], []
+        for er in ress:
+            f_, s_ = [], []
+            fixes.append(f_)
+            syncs.append(s_)
+            D = er["pres"] & E
+            if Dext and er["pres"] & E:
+                D |= Dext
+            if not D:
+                continue
+            for c in b.concernees(er["r"]):
+                for rel in b.rels:
+                    if rel["ressource"] != c or not set(rel["semaines"]) & D:
+                        continue
+                    k = rel["cours"]
+                    ck = b.cours[k]
+                    parente = ck.get("parente", "Simple")
+                    if parente == "Pere":
+                        continue
+                    if c0.get("parente") == "Pere" and parente == "Fils" and b.pere(k) == k0:
+                        if not (proteger_fils and ck.get("etat") in ("Impose", "TjsPose")):
+                            continue
+                    dom = set(rel["semaines"])
+                    Dc = dom & D
+                    Dm = (Dext & D) if Dext and dom & E else set()
+                    if not Dc:
+                        continue
+                    if k == k0:
+                        s_.append((Dc | Dm) - (b.annee - E))
+                        continue
+                    if ck.get("etat", "APoser") not in PLACES:
+                        continue
+                    X = (set(ck["semaines"]) - deposes.get(k, set())) & Dc
+                    W = X & E
+                    if W:
+                        place = ck["place"]
+                        f_.append((k, place // H, place % H, ck.get("duree", 1), W))
+        return fixes, syncs
+
+    fixes, syncs = chercher_cousins(deposes)
+    fixes_base, _ = chercher_cousins({})
+    for i, er in enumerate(ress):
+        er["fixes"], er["sync"], er["fixes_base"] = fixes[i], syncs[i], fixes_base[i]
+
+    def protege(k):
+        ck = b.cours[k]
+        return ck.get("protege", False) and ck.get("horsDroits", False)
+
+    def symptomes_occupation(k):
+        etat = b.cours[k].get("etat")
+        s = {"_DOccupeVerrouille"} if etat == "Impose" else {"_DOccupeVerrouilleSouple"} if etat == "TjsPose" else {"_DOccupe"}
+        if protege(k):
+            s.add("_DOccupeProtege")
+        return s
+
+    # Unavailabilities: (symptom, first (day, slot), last (day, slot), weeks).
+    indispos = []
+    kd = b.pere(k0) if c0.get("parente") == "Fils" and b.pere(k0) else k0
+    for x in f.get("dispoCours", []):
+        if x["cours"] == kd and x["genre"] in (0, 1):
+            s = "_DVoeuCours" if x["genre"] == 0 else "_DIndispoCours"
+            indispos.append((s, divmod(x["debut"], H), divmod(x["fin"], H), set(b.annee)))
+    for er in ress:
+        r = er["r"]
+        D = E - er["echo"] if b.groupe_salles(r) else E
+        F = bool(E - P) and bool(er["pres"] & E)
+        for x in f.get("dispoRessources", []):
+            if x["ressource"] != r or not set(x["semaines"]) & D:
+                continue
+            D1 = set(x["semaines"]) & E
+            if not D1 or x["genre"] not in (0, 1):
+                continue
+            s = "_DVoeuRessource" if x["genre"] == 0 else "_DIndispoRessource"
+            W = (D1 & P & er["pres"]) | ((D1 - P) if F else set())
+            indispos.append((s, divmod(x["debut"], H), divmod(x["fin"], H), W))
+
+    # Public holidays: per grid day, the evaluated weeks on which it falls on one.
+    lundi = datetime.date(2025, 9, 1)
+    feries = [set() for _ in range(J)]
+    for x in f.get("feries", []):
+        d0 = lundi + datetime.timedelta(weeks=x["debut"][0] - 1, days=x["debut"][1] - 1)
+        d1 = lundi + datetime.timedelta(weeks=x["fin"][0] - 1, days=x["fin"][1] - 1)
+        d = d0
+        while d <= d1:
+            semaine = (d - lundi).days // 7 + 1
+            jour = d.isoweekday()
+            if jour in b.jours and semaine in E:
+                feries[b.jours.index(jour)].add(semaine)
+            d += datetime.timedelta(days=1)
+
+    out = []
+    for p in range(J * H):
+        jour, h = divmod(p, H)
+        dedans = h + dur <= H
+        sym = {w: set() for w in E}
+        genants = {}
+        if not dedans:
+            for w in E:
+                sym[w].add("_DHorsGrille")
+        else:
+            for er in ress:
+                if b.groupe_salles(er["r"]):
+                    continue
+                for k, jk, hk, dk, W in er["fixes"]:
+                    if jk == jour and hk < h + dur and h < hk + dk:
+                        for w in W:
+                            sym[w] |= symptomes_occupation(k)
+                # The blocking courses of the base as it stands, without deposits.
+                for k, jk, hk, dk, W in er["fixes_base"]:
+                    if jk == jour and hk < h + dur and h < hk + dk:
+                        genants.setdefault(k, set()).update(W)
+            for er in ress:
+                if not b.groupe_salles(er["r"]):
+                    continue
+                salles = b.res[er["r"]].get("salles", 1)
+                semaines_salles = set()
+                for m in er["report"]:
+                    semaines_salles |= dom_ressource(m["pres"] - m["echo"])
+                for i in range(dur):
+                    for w in E:
+                        n = sum(1 for s in er["sync"] if w in s)
+                        n += sum(1 for k, jk, hk, dk, W in er["fixes"] if jk == jour and hk <= h + i < hk + dk and w in W)
+                        if n > salles and w in semaines_salles:
+                            sym[w].add("_DGroupeSature")
+            debut, fin = (jour, h), (jour, h + dur - 1)
+            for s, d0, d1, W in indispos:
+                if debut <= d1 and d0 <= fin:
+                    for w in W & E:
+                        sym[w].add(s)
+            for w in feries[jour]:
+                sym[w].add("_DJourFerie")
+        for w in sorted(E):
+            s = sym[w]
+            noms = [n for n in SYMPTOMES if n in s]
+            out.append("%d %d %s %d %d" % (p, w, ",".join(noms) or "-", categorie(s, False), categorie(s, True)))
+        if dedans:
+            ligne = "%d G" % p
+            for k in sorted(genants):
+                ligne += " %s:%s" % (k, ",".join(str(w) for w in sorted(genants[k])))
+            out.append(ligne)
+    return "\n".join(out) + "\n"
+
+
+def generer(graine):
+    """A small random base: a few teachers, classes with TD groups, rooms and a room group,
+    placed courses on a few weeks, availabilities, holidays and part links."""
+    a = random.Random(graine)
+    H = a.randint(3, 6)
+    N = a.randint(3, 8)
+    res = [{"nom": "P%d" % i, "genre": PROF} for i in range(a.randint(1, 3))]
+    classes = ["C%d" % i for i in range(a.randint(1, 2))]
+    res += [{"nom": c, "genre": CLASSE} for c in classes]
+    partitions, tds = [], []
+    for c in classes:
+        parties = ["%sT%d" % (c, i) for i in range(a.randint(0, 2))]
+        res += [{"nom": t, "genre": TD} for t in parties]
+        tds += parties
+        if parties:
+            partitions.append({"classe": c, "parties": parties})
+    res += [{"nom": "S%d" % i, "genre": SALLE} for i in range(a.randint(0, 2))]
+    res.append({"nom": "SG", "genre": SALLE, "salles": a.randint(2, 3)})
+    noms = [r["nom"] for r in res]
+    membres = [["S0", "SG"]] if "S0" in noms and a.random() < 0.5 else []
+    liens = [a.sample(tds, 2)] if len(tds) >= 2 and a.random() < 0.5 else []
+    semaines = list(range(1, N + 1))
+
+    def sem():
+        return sorted(a.sample(semaines, a.randint(1, N)))
+
+    cours, relations = [], []
+    for i in range(a.randint(2, 9)):
+        nom = "K%d" % i
+        duree = a.randint(1, min(3, H))
+        etat = a.choice(["Pose", "Pose", "Impose", "TjsPose", "APoser"])
+        c = {"nom": nom, "duree": duree, "etat": etat, "semaines": sem()}
+        if etat != "APoser":
+            c["place"] = a.randrange(5) * H + a.randint(0, H - duree)
+        if a.random() < 0.2:
+            c["protege"], c["horsDroits"] = True, True
+        cours.append(c)
+        for r in a.sample(noms, a.randint(1, 3)):
+            relations.append({"cours": nom, "ressource": r, "semaines": sorted(set(sem()) & set(c["semaines"])) or c["semaines"]})
+    dispo_c = [{"cours": "K0", "genre": a.randint(0, 1), "debut": x, "fin": min(x + a.randint(0, 2), 5 * H - 1)}
+               for x in (a.randrange(5 * H) for _ in range(a.randint(0, 2)))]
+    dispo_r = [{"ressource": a.choice(noms), "genre": a.randint(0, 1), "debut": x, "fin": min(x + a.randint(0, 2), 5 * H - 1),
+                "semaines": sem()} for x in (a.randrange(5 * H) for _ in range(a.randint(0, 3)))]
+    feries = []
+    for _ in range(a.randint(0, 2)):
+        s, j = a.randint(1, N), a.randint(1, 7)
+        x = {"debut": [s, j], "fin": [s, min(7, j + a.randint(0, 2))]}
+        if all(y["debut"] != x["debut"] for y in feries):  # the table holds one period per first day
+            feries.append(x)
+    evaluation = {"cours": "K0", "semaines": sem(), "protegerFilsVerrouilles": a.random() < 0.5}
+    if len(cours) > 1 and a.random() < 0.3:
+        evaluation["deposes"] = [["K1", sem()]]
+    return {"grille": {"placesParJour": H, "semaines": N}, "ressources": res, "partitions": partitions,
+            "membres": membres, "liens": liens, "cours": cours, "relations": relations, "dispoCours": dispo_c,
+            "dispoRessources": dispo_r, "feries": feries, "evaluation": evaluation}
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "--generer":
+        graine, dossier, n = int(sys.argv[2]), sys.argv[3], int(sys.argv[4])
+        for i in range(n):
+            f = generer(graine * 100003 + i)
+            with open("%s/aleatoire_%d.json" % (dossier, i), "w") as s:
+                json.dump(f, s)
+            with open("%s/aleatoire_%d.attendu" % (dossier, i), "w") as s:
+                s.write(evaluer(f))
+    elif sys.argv[1] == "--repondre":
+        import os
+        for nom in sorted(os.listdir(sys.argv[2])):
+            if nom.endswith(".json"):
+                with open(os.path.join(sys.argv[2], nom)) as s:
+                    f = json.load(s)
+                with open(os.path.join(sys.argv[3], nom[:-5] + ".attendu"), "w") as s:
+                    s.write(evaluer(f))
+    else:
+        with open(sys.argv[1]) as s:
+            sys.stdout.write(evaluer(json.load(s)))
