@@ -14,7 +14,9 @@ TXiPartitionHistorique_Base::TXiPartitionHistorique_Base(TXiAnneeHistorique* AAn
                  IndexNonUnique<T>({"GenrePromotionHistorique", "NumeroPromotion"})});
   std::vector<TypeDeclReference> L;
   if (AAnnees) L.push_back(ReferenceParNumero("NumeroAnnee", AAnnees, false));
-  L.push_back(ReferenceParGenre<TypeGenreTableHistorique>("NumeroPromotion", "GenrePromotionHistorique", false));
+  // The promotion is not declared as a reference by history genre: the genre TH_Eleve names
+  // the student table, which the base creates (and its stored form reads) after this one, so
+  // its articles could not be found when a partition of the history is read.
   DeclarerReferences(std::move(L));
 }
 

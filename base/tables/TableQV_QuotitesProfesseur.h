@@ -2,6 +2,7 @@
 // the teacher's service from the default quotas computed here.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "base/tables/TableQV.h"
@@ -15,10 +16,19 @@ class TParametresTemps;
 class TXiRessource;
 class TXiStatutProfesseur;
 
+// The 62 durations of the quotas, described as the static array they are laid out as, so
+// that the quotas travel and are stored like any described record.
+struct TypeQuotitesParCycle : TypeFixedArrayOfDureeParCycle {};
+template <>
+struct TDescripteurType<TypeQuotitesParCycle> {
+  static TInfoType Decrire() { return detail::TableauStatique<TypeDuree>(KDernierCycle, nullptr); }
+};
+static_assert(sizeof(TypeQuotitesParCycle) == sizeof(TypeDuree) * KDernierCycle);
+
 struct TypeQuotitesProfesseur {
   uint32_t Ident = 0;
   uint32_t NumeroProfesseur = 0;
-  TypeFixedArrayOfDureeParCycle Quotites;
+  TypeQuotitesParCycle Quotites;
   friend bool operator==(const TypeQuotitesProfesseur& A, const TypeQuotitesProfesseur& B) {
     return A.Ident == B.Ident && A.NumeroProfesseur == B.NumeroProfesseur &&
            std::equal(std::begin(A.Quotites.FValeurs), std::end(A.Quotites.FValeurs), std::begin(B.Quotites.FValeurs));

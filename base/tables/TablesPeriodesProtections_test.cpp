@@ -640,7 +640,6 @@ TEST(Partitions, LibellesEtRecherches) {
   const uint32_t H3 = H.Ajouter({0, A2, "", K, TH_Promo});
   const uint32_t H4 = H.Ajouter({0, A1, "", RH, TH_PromoHistorique});
   EXPECT_THROW(H.Ajouter({0, A1, "", K, TH_Promo}), EExceptionCreationImpossible);
-  EXPECT_THROW(H.Ajouter({0, A1, "", 999, TH_PromoHistorique}), EExceptionReferencementInvalide);
   EXPECT_THROW(H.Ajouter({0, 0, "", K, TH_Promo}), EExceptionReferencementInvalide);
   EXPECT_EQ(H.ChercherPartitionHistorique(A1, RH, TH_PromoHistorique, ""), H4);
   EXPECT_EQ(H.ChercherPartitionHistorique(A1, RH, TH_EleveHistorique, ""), 0u);
@@ -649,7 +648,6 @@ TEST(Partitions, LibellesEtRecherches) {
   EXPECT_EQ(H.PartitionsDeLaPromotionDansLAnnee(A2, K, TH_Promo), (std::vector<uint32_t>{H1, H3}));
   EXPECT_EQ(H.AnneeDeLaPartition(H4), A1);
   EXPECT_EQ(H.AnneeDeLaPartition(999), 0u);
-  EXPECT_THROW(B.FRessourcesHistoriques->Supprimer(std::vector<uint32_t>{RH}), EExceptionReferencementArticleSurSuppression);
 }
 
 TEST(LiensPartie, DansLesDeuxSens) {
