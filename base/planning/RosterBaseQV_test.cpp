@@ -12,12 +12,15 @@
 #include "base/planning/RosterBaseQV.h"
 #include "base/requetes/RequetesEnAttente.h"
 #include "base/requetes/RequetesVisu_CoutHoraire.h"
+#include "base/requetes/Requetes_Calendrier.h"
 #include "base/requetes/Requetes_JourFerie.h"
 #include "base/requetes/Requetes_TypologieCours.h"
 #include "base/tables/TableQV_CibleNotificationApplicative.h"
 #include "base/tables/TableQV_ContexteNotificationApplicative.h"
 #include "base/tables/TableQV_CopieUtilisateur.h"
+#include "base/tables/TableQV_Calendrier.h"
 #include "base/tables/TableQV_Famille.h"
+#include "base/tables/TableQV_Periode.h"
 #include "base/tables/TableQV_IdSourceIdentifiant.h"
 #include "base/tables/TableQV_JourFerie.h"
 #include "base/tables/TableQV_RelationModeleDocumentCritereTelechargement.h"
@@ -764,6 +767,8 @@ TEST(RosterBaseQV, LesRequetesDansLOrdreAvecLeursEntrees) {
   EXPECT_EQ(B->Requete<TRequetesTypologieCours>()->TableTypologieCours(), B->Table<TXiTypologieCours>());
   EXPECT_EQ(B->Requete<TRequetesTypologieCours>()->ParametresTemps(), B->FParametresTemps);
   EXPECT_EQ(B->Requete<TRequetesVisuLibelleHeure>()->ParametresLibelleHeure(), B->FParametresLibelleHeure);
+  EXPECT_EQ(B->Requete<TRequetesCalendrier>()->TableCalendrier(), B->Table<TXiCalendrier>());
+  EXPECT_EQ(B->Requete<TRequetesCalendrier>()->TablePeriode(), B->Table<TXiPeriode>());
   // The users-base manager reaches both authentication queries.
   const void* LGestion = B->GestionBaseUtilisateurs().Get();
   ASSERT_NE(LGestion, nullptr);

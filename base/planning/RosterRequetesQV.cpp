@@ -6,6 +6,7 @@
 #include "base/requetes/RequetesEnAttente.h"
 #include "base/requetes/RequetesVisuCP_CalculMoyenne.h"
 #include "base/requetes/RequetesVisu_CoutHoraire.h"
+#include "base/requetes/Requetes_Calendrier.h"
 #include "base/requetes/Requetes_CalculMoyenne.h"
 #include "base/requetes/Requetes_JourFerie.h"
 #include "base/requetes/Requetes_TypologieCours.h"

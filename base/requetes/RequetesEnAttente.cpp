@@ -69,7 +69,7 @@ TypeEnsemble<uint32_t> TRequetesClasses::EnsembleTDEtOptionsDeClasse(uint32_t AC
   TypeEnsemble<uint32_t> L;
   if (!LRessources.Existe(AClasse) || LRessources.GenreRessource(AClasse) != qv::Classe) return L;
   const TXiRelationRessourcePartition& LRelations = *Entree<TXiRelationRessourcePartition>();
-  for (uint32_t P : Entree<TXiPartition>()->PartitionsDeLaClasse(AClasse))
+  for (uint32_t P : Entree<TXiPartition>()->ListeParClasse(AClasse))
     for (uint32_t R : LRelations.RessourcesDeLaPartition(P)) {
       const TypeRessource* LRessource = LRessources.ArticleDeNumero(R, mlNil);
       if (LRessource && (LRessource->Genre == TD || LRessource->Genre == Option)) L.Add(R);

@@ -121,6 +121,25 @@
 #include "base/tables/TableQV_MaquetteReleveDeNotes.h"
 #include "base/tables/TableQV_ModeleBanniere.h"
 #include "base/tables/TableQV_Signature.h"
+// links, periods, protections, quotas, availabilities, bookings, history, partitions
+#include "base/requetes/Requetes_Calendrier.h"
+#include "base/tables/TableQV_Decharge.h"
+#include "base/tables/TableQV_DemandeReservation.h"
+#include "base/tables/TableQV_DemandeReservationHistoriqueCours.h"
+#include "base/tables/TableQV_DisponibiliteRessource.h"
+#include "base/tables/TableQV_LiensPartie.h"
+#include "base/tables/TableQV_Partition.h"
+#include "base/tables/TableQV_PartitionHistorique.h"
+#include "base/tables/TableQV_Periode.h"
+#include "base/tables/TableQV_ProtectionCours.h"
+#include "base/tables/TableQV_ProtectionRessource.h"
+#include "base/tables/TableQV_QuotitesProfesseur.h"
+#include "base/tables/TableQV_RelationMaquetteFamille.h"
+#include "base/tables/TableQV_RelationURLProgramme.h"
+#include "base/tables/TableQV_RelationURLProgrammeContenu.h"
+#include "base/tables/TableQV_RessourceHistorique.h"
+#include "base/tables/TableQV_TypologiePeriode.h"
+#include "base/tables/TableQV_URL.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -204,6 +223,24 @@ enum TypeTableEssai : uint8_t {
   teMaquetteRecapECTS,
   teMaquetteReleveDeNotes,
   teMaquetteReleveDeCompetences,
+  // links, periods, protections, quotas, availabilities, bookings, history, partitions
+  teURL,
+  teRelationURLProgramme,
+  teRelationURLProgrammeContenu,
+  teTypologiePeriode,
+  tePeriode,
+  teProtectionCours,
+  teProtectionRessource,
+  teQuotitesProfesseur,
+  teDisponibiliteRessource,
+  teDecharge,
+  teDemandeReservation,
+  teDemandeReservationHistoriqueCours,
+  teRessourceHistorique,
+  teRelationMaquetteFamille,
+  tePartition,
+  tePartitionHistorique,
+  teLiensPartie,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -354,6 +391,25 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiMaquetteRecapECTS* FMaquettesRecapECTS = nullptr;
   TXiMaquetteReleveDeNotes* FMaquettesReleveDeNotes = nullptr;
   TXiMaquetteReleveDeCompetences* FMaquettesReleveDeCompetences = nullptr;
+  // links, periods, protections, quotas, availabilities, bookings, history, partitions
+  TXiURL* FURL = nullptr;
+  TXiRelationURLProgramme* FURLProgrammes = nullptr;
+  TXiRelationURLProgrammeContenu* FURLContenus = nullptr;
+  TXiTypologiePeriode* FTypologiesPeriode = nullptr;
+  TXiPeriode* FPeriodesCalendrier = nullptr;
+  TRequetesCalendrier* FRequetesCalendrier = nullptr;
+  TXiProtectionCours* FProtectionsCours = nullptr;
+  TXiProtectionRessource* FProtectionsRessource = nullptr;
+  TXiQuotitesProfesseur* FQuotites = nullptr;
+  TXiDisponibiliteRessource* FDisponibilitesRessource = nullptr;
+  TXiDecharge* FDecharges = nullptr;
+  TXiDemandeReservation* FDemandes = nullptr;
+  TXiDemandeReservationHistoriqueCours* FHistoriquesDemande = nullptr;
+  TXiRessourceHistorique* FRessourcesHistoriques = nullptr;
+  TXiRelationMaquetteFamille* FMaquettesFamille = nullptr;
+  TXiPartition* FPartitions = nullptr;
+  TXiPartitionHistorique* FPartitionsHistoriques = nullptr;
+  TXiLiensPartie* FLiensPartie = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
@@ -469,10 +525,32 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(teMaquetteRecapECTS, FMaquettesRecapECTS, FModelesBanniere, FSignatures);
     Enregistrer(teMaquetteReleveDeNotes, FMaquettesReleveDeNotes, FModelesBanniere, FSignatures);
     Enregistrer(teMaquetteReleveDeCompetences, FMaquettesReleveDeCompetences, FModelesBanniere, FSignatures);
+    // links, periods, protections, quotas, availabilities, bookings, history, partitions
+    Enregistrer(teURL, FURL);
+    Enregistrer(teRelationURLProgramme, FURLProgrammes, FProgrammes, FURL);
+    Enregistrer(teRelationURLProgrammeContenu, FURLContenus, FProgrammesContenu, FURL);
+    Enregistrer(teTypologiePeriode, FTypologiesPeriode);
+    Enregistrer(tePeriode, FPeriodesCalendrier, FCalendriers, FTypologiesPeriode);
+    Enregistrer(teProtectionCours, FProtectionsCours, FCopiesGroupe, FCopies, FCours);
+    Enregistrer(teProtectionRessource, FProtectionsRessource, FCopiesGroupe, FCopies, FRessources);
+    Enregistrer(teQuotitesProfesseur, FQuotites, FConfiguration, FStatutProfesseur, FTemps, FRessources, FStatutsProfesseur);
+    Enregistrer(teDisponibiliteRessource, FDisponibilitesRessource, FRessources);
+    Enregistrer(teDecharge, FDecharges, FTemps, FCoutsHoraires, FMotifsDecharge, FRessources);
+    Enregistrer(teDemandeReservation, FDemandes, FContacts, FCopies, FCours, FEleves, FPeriodesCalendrier, FResponsables,
+                FRessources, FSites);
+    Enregistrer(teDemandeReservationHistoriqueCours, FHistoriquesDemande, FDemandes, FMatieres, FTypologies);
+    Enregistrer(teRessourceHistorique, FRessourcesHistoriques);
+    Enregistrer(teRelationMaquetteFamille, FMaquettesFamille, FFamilles, FMaquettesBulletin, FMaquettesBulletinMultiAnnee,
+                FMaquettesRecapECTS, FMaquettesReleveDeCompetences, FMaquettesReleveDeNotes);
+    Enregistrer(tePartition, FPartitions, FRessources);
+    Enregistrer(tePartitionHistorique, FPartitionsHistoriques, FAnnees, FRessources, FRessourcesHistoriques);
+    Enregistrer(teLiensPartie, FLiensPartie, FRessources);
   }
   void CreerRequetes() override {
     if (FPonderations) EnregistrerRequetes(FRequetesPonderation = Creer<TRequetesVisuPonderation>(FPonderations));
     if (FTypologies) EnregistrerRequetes(FRequetesTypologie = Creer<TRequetesVisuTypologieCours>(FTypologies));
+    if (FPeriodesCalendrier)
+      EnregistrerRequetes(FRequetesCalendrier = Creer<TRequetesCalendrier>(FCalendriers, FPeriodesCalendrier));
   }
   void AssocierGenresEtTables() override {
     if (FCursus) AssocGenres().Associer(ApportCursus, FCursus);
@@ -481,6 +559,27 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     if (FCommunications) AssocGenres().Associer(GSCD_Devoir, FProgrammes);
     if (FClientsRest) AssocGenres().Associer(GIA_Parent, FProfessions);
     if (FClientsRest) AssocGenres().Associer(GIA_Utilisateur, FCopies);
+    if (FCopiesGroupe) AssocGenres().Associer(TypeGenreAdministre::Grp, FCopiesGroupe);
+    if (FCopies) AssocGenres().Associer(TypeGenreAdministre::User, FCopies);
+    if (FDemandes) {
+      AssocGenres().Associer(dmUtilisateur, FCopies);
+      AssocGenres().Associer(dmRessource, FRessources);
+      AssocGenres().Associer(dmContact, FContacts);
+      AssocGenres().Associer(dmParent, FResponsables);
+      AssocGenres().Associer(dmEtudiant, FEleves);
+    }
+    if (FMaquettesFamille) {
+      AssocGenres().Associer(GM_Bulletin, FMaquettesBulletin);
+      AssocGenres().Associer(GM_RecapECTS, FMaquettesRecapECTS);
+      AssocGenres().Associer(GM_ReleveDeNotes, FMaquettesReleveDeNotes);
+      AssocGenres().Associer(GM_BulletinMultiAnnee, FMaquettesBulletinMultiAnnee);
+      AssocGenres().Associer(GM_ReleveDeCompetences, FMaquettesReleveDeCompetences);
+    }
+    if (FPartitionsHistoriques) {
+      AssocGenres().Associer(TH_Promo, FRessources);
+      AssocGenres().Associer(TH_PromoHistorique, FRessourcesHistoriques);
+      AssocGenres().Associer(TH_EleveHistorique, FElevesHistoriques);
+    }
   }
 
   static TypeTablesEssai Fermeture(TypeTablesEssai ATables) {
@@ -521,16 +620,36 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {teMaquetteRecapECTS, {teModeleBanniere, teSignature}},
         {teMaquetteReleveDeNotes, {teModeleBanniere, teSignature}},
         {teMaquetteReleveDeCompetences, {teModeleBanniere, teSignature}},
+        // links, periods, protections, quotas, availabilities, bookings, history, partitions
+        {teRelationURLProgramme, {teProgramme, teURL}},
+        {teRelationURLProgrammeContenu, {teProgramme, teProgrammeContenu, teURL}},
+        {tePeriode, {teCalendrier, teTypologiePeriode, teCopieUtilisateur}},
+        {teProtectionCours, {teCopieGroupeUtilisateur, teCopieUtilisateur}},
+        {teProtectionRessource, {teCopieGroupeUtilisateur, teCopieUtilisateur, teRessource}},
+        {teQuotitesProfesseur, {teRessource, teStatutProfesseur}},
+        {teDisponibiliteRessource, {teRessource}},
+        {teDecharge, {teCoutHoraire, teMotifDecharge, teRessource}},
+        {teDemandeReservation, {tePeriode, teCalendrier, teTypologiePeriode}},
+        {teDemandeReservationHistoriqueCours, {teDemandeReservation, tePeriode, teCalendrier, teTypologiePeriode}},
+        {teRelationMaquetteFamille, {teFamille, teCopieUtilisateur, teMaquetteBulletin, teMaquetteBulletinMultiAnnee,
+                                     teMaquetteRecapECTS, teMaquetteReleveDeCompetences, teMaquetteReleveDeNotes,
+                                     teModeleBanniere, teSignature}},
+        {tePartition, {teRessource}},
+        {tePartitionHistorique, {teAnneeHistorique, teRessource, teRessourceHistorique, teEleveHistorique}},
+        {teLiensPartie, {teRessource}},
     };
     const TypeTablesEssai KCours = {teCours, teRelationCours, teRelationParenteCours, teAnnulationCours, teAppel,
-                                    teDisponibiliteCours, teRelationRessourceEleve};
+                                    teDisponibiliteCours, teRelationRessourceEleve, teProtectionCours,
+                                    teDemandeReservation, teDemandeReservationHistoriqueCours};
     const TypeTablesEssai KCiblesCours = {teCours,       teEleve, teRessource, teContact,         teMatiere, tePonderation,
                                           teResponsable, teSite,  teTypologieCours, teMotifAnnulation};
     if (std::any_of(KCours.begin(), KCours.end(), [&](TypeTableEssai T) { return ATables.contains(T); }))
       ATables.insert(KCiblesCours.begin(), KCiblesCours.end());
+    // Two passes: a target's own targets come along.
     TypeTablesEssai L = ATables;
-    for (const auto& [T, C] : KCibles)
-      if (ATables.contains(T)) L.insert(C.begin(), C.end());
+    for (int LPasse = 0; LPasse < 2; ++LPasse)
+      for (const auto& [T, C] : KCibles)
+        if (L.contains(T)) L.insert(C.begin(), C.end());
     return L;
   }
 

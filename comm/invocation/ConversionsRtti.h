@@ -20,4 +20,18 @@ int32_t EnumereEnEntier(E AValeur) {
   return EnumereEnEntier(static_cast<int64_t>(AValeur), InfoType<E>());
 }
 
+// The enumeration value of an ordinal, as enumerations are stored and exported; ERangeError
+// "Valeur hors limites" outside the type's range. ConvertirDepuisEnumere is the way back,
+// under the same rule.
+template <class E>
+  requires std::is_enum_v<E>
+E ConvertirEnEnumere(int32_t AValeur) {
+  return static_cast<E>(EnumereEnEntier(AValeur, InfoType<E>()));
+}
+template <class E>
+  requires std::is_enum_v<E>
+int32_t ConvertirDepuisEnumere(E AValeur) {
+  return EnumereEnEntier(AValeur);
+}
+
 }  // namespace qv

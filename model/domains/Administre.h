@@ -8,14 +8,14 @@
 #include <vector>
 
 #include "core/base/EnsembleTrie.h"
+#include "core/base/vocabulary/Administration.h"
 #include "core/serialisation/AttributsType.h"
+#include "core/serialisation/Enregistrement.h"
 
 namespace qv {
 
-enum TypeGenreAdministre : uint8_t { Grp = 0, User = 1 };
-
 struct TypeAdministre {
-  TypeGenreAdministre Genre = Grp;
+  TypeGenreAdministre Genre = TypeGenreAdministre::Grp;
   uint32_t NumeroAdministre = 0;
 
   friend bool operator==(const TypeAdministre& A, const TypeAdministre& B) {
@@ -26,6 +26,7 @@ struct TypeAdministre {
     return A.NumeroAdministre < B.NumeroAdministre;
   }
 };
+QV_ENREGISTREMENT(TypeAdministre, Genre, NumeroAdministre)
 using TypeAdministreDynArray = std::vector<TypeAdministre>;
 using TypeEnsembleAdministre = TypeEnsemble<TypeAdministre>;
 using TypeEnsembleCardinal = TypeEnsemble<uint32_t>;

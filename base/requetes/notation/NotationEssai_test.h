@@ -156,7 +156,7 @@ struct TBaseNotationEssai {
   // A TD group or option of a class, in the class's partition.
   uint32_t PartieDe(uint32_t AClasse, TypeGenreRessource AGenre = TD) {
     uint32_t P = 0;
-    const std::vector<uint32_t> LPartitions = T<TXiPartition>()->PartitionsDeLaClasse(AClasse);
+    const std::vector<uint32_t> LPartitions = T<TXiPartition>()->ListeParClasse(AClasse);
     P = LPartitions.empty() ? Ajouter<TXiPartition>(TypePartition{0, "", AClasse, false}) : LPartitions.front();
     const uint32_t R = Ressource(AGenre);
     Ajouter<TXiRelationRessourcePartition>(TypeRelationRessourcePartition{0, R, P});
