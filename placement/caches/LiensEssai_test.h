@@ -54,7 +54,7 @@ struct TBaseLiens {
     const uint32_t R = Ressource(AGenre);
     if (AClasse == 0) return R;
     TXiPartition& LPartitions = *T.Table<TXiPartition>();
-    std::vector<uint32_t> L = LPartitions.PartitionsDeLaClasse(AClasse);
+    std::vector<uint32_t> L = LPartitions.ListeParClasse(AClasse);
     const uint32_t P = L.empty() ? LPartitions.Ajouter(TypePartition{0, "", AClasse, false}) : L[0];
     T.Table<TXiRelationRessourcePartition>()->Ajouter(TypeRelationRessourcePartition{0, R, P});
     return R;

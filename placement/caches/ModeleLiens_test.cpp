@@ -71,7 +71,7 @@ std::string GenererPlanning(TBaseLiens& X, TGenerateur& G) {
     if (LSpecs[I].Genre != qv::Classe && LSpecs[I].Classe >= 0) {
       LClasse = LClasses[static_cast<size_t>(LSpecs[I].Classe)];
       TXiPartition& LPartitions = *T.Table<TXiPartition>();
-      std::vector<uint32_t> P = LPartitions.PartitionsDeLaClasse(LClasse);
+      std::vector<uint32_t> P = LPartitions.ListeParClasse(LClasse);
       const uint32_t LPartition = P.empty() ? LPartitions.Ajouter(TypePartition{0, "", LClasse, false}) : P[0];
       T.Table<TXiRelationRessourcePartition>()->Ajouter(TypeRelationRessourcePartition{0, LNumeros[I], LPartition});
     }

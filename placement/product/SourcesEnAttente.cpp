@@ -84,7 +84,7 @@ std::vector<uint32_t> EnsembleTDEtOptionsDeClasse(TBaseXiQV& ABaseXi, uint32_t A
   const TXiRessource& T = *ABaseXi.Table<TXiRessource>();
   const TypeRessource* C = T.ArticleDeNumero(AClasse, mlNil);
   if (!C || C->Genre != TypeGenreRessource::Classe) return R;
-  for (uint32_t P : ABaseXi.Table<TXiPartition>()->PartitionsDeLaClasse(AClasse))
+  for (uint32_t P : ABaseXi.Table<TXiPartition>()->ListeParClasse(AClasse))
     for (uint32_t X : ABaseXi.Table<TXiRelationRessourcePartition>()->RessourcesDeLaPartition(P)) {
       const TypeRessource* L = T.ArticleDeNumero(X, mlNil);
       if (L && (L->Genre == TD || L->Genre == Option)) R.push_back(X);

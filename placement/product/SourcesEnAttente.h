@@ -17,6 +17,7 @@
 #include "core/base/Objet.h"
 #include "model/domains/Domaine.h"
 #include "model/domains/IntervalDateTime.h"
+#include "placement/product/RessourcesConcernees.h"
 
 namespace qv {
 
@@ -71,10 +72,6 @@ struct TypeRessourceConcernee {
   uint32_t Numero = 0;
   std::vector<TypeIntervalDateTime> Intervalles;
 };
-
-// Flags of RessourcesConcernees.
-inline constexpr int32_t KLiensDansDiplome = 1, KLiensHorsDiplome = 2, KSallesAssocieesSimple = 4,
-                         KSallesAssocieesMultiple = 8;
 
 struct ILiensPlacement : IInterface {
   QV_INTERFACE("{3C7A9E51-6B2D-4F08-A1E4-92D5C0B7F613}");
