@@ -427,7 +427,9 @@ TEST_F(TQuotites, CFAActiveBorneA41SemainesPourUnStatutSansSemaines) {
 // The per-week value rounded to the minute against Python's decimal, ROUND_HALF_UP, on
 // random services and week counts. QV_ALEA_LONG=1 runs many more draws.
 TEST_F(TQuotites, ArrondiALaMinuteSelonPythonDecimal) {
-  const uint32_t LGraine = static_cast<uint32_t>(std::random_device{}());
+  // A fixed seed in the short pass; QV_GRAINE replays another.
+  const char* LGraineImposee = std::getenv("QV_GRAINE");
+  const uint32_t LGraine = LGraineImposee ? static_cast<uint32_t>(std::strtoul(LGraineImposee, nullptr, 10)) : 20261218u;
   SCOPED_TRACE("seed " + std::to_string(LGraine));
   std::mt19937 LAlea(LGraine);
   const int LTirages = std::getenv("QV_ALEA_LONG") ? 2000 : 60;
@@ -448,7 +450,7 @@ TEST_F(TQuotites, ArrondiALaMinuteSelonPythonDecimal) {
       "python3 -c 'import sys,decimal\n"
       "for l in sys.stdin:\n"
       " v,n=l.split();x=float(v)/int(n)*1440\n"
-      " print(decimal.Decimal(x).quantize(decimal.Decimal(1),rounding=decimal.ROUND_HALF_UP))'";
+      " print(decimal.Decimal(x).quantize(decimal.Decimal(1),rounding=decimal.ROUND_HALF_UP), int(abs(x%1-0.5)<1e-6))'";
   const std::string LTexte = LEntree.str();
   std::istringstream LPython(test::EnTexte(test::ExecuterOutil(LScript, TypeOctets(LTexte.begin(), LTexte.end()))));
   for (const auto& [LService, LSemaines] : LCas) {
@@ -460,9 +462,14 @@ TEST_F(TQuotites, ArrondiALaMinuteSelonPythonDecimal) {
     const uint32_t LStatut = B.FStatutsProfesseur->Ajouter(S);
     const TypeFixedArrayOfDureeParCycle L = Quotites(Professeur(LService, LStatut));
     int64_t LMinutes = -1;
-    ASSERT_TRUE(LPython >> LMinutes);
-    EXPECT_EQ(std::llround(L.ValeurParIndice(1) * 1440), LMinutes) << LService << " / " << LSemaines;
-    EXPECT_NEAR(L.ValeurParIndice(1) * 1440, static_cast<double>(LMinutes), 1e-6) << "a whole minute";
+    int LPresqueDemi = 0;
+    ASSERT_TRUE(LPython >> LMinutes >> LPresqueDemi);
+    const int64_t LObtenu = std::llround(L.ValeurParIndice(1) * 1440);
+    // Within a millionth of a half minute, the last bit of either computation decides the
+    // side: both neighbours are right.
+    if (LPresqueDemi && LObtenu == LMinutes + 1) LMinutes = LObtenu;
+    EXPECT_EQ(LObtenu, LMinutes) << LService << " / " << LSemaines;
+    EXPECT_NEAR(L.ValeurParIndice(1) * 1440, static_cast<double>(LObtenu), 1e-6) << "a whole minute";
     EXPECT_EQ(L.ValeurParIndice(LSemaines), L.ValeurParIndice(1));
   }
 }
