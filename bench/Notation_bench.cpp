@@ -57,7 +57,7 @@ struct TBaseGeneree {
       const TypeRelationRessourceServiceNotation& LPublic = LPublics->ArticleExistant(R);
       if (LPublic.GenreRessourceHistorique != TH_Promo) continue;
       if (LClassesParPeriode->ChercherRelationClasse(LPublic.NumeroRessource, APeriode) == 0) continue;
-      for (uint32_t M : LMembres->ElevesDeLaRessource(Classe, LPublic.NumeroRessource)) {
+      for (uint32_t M : LMembres->ElevesDeLaRessource(LPublic.NumeroRessource)) {
         const TypeRelationRessourceEleve& LMembre = LMembres->ArticleExistant(M);
         const bool LDedans = LMembre.Dates.empty() || std::any_of(LMembre.Dates.begin(), LMembre.Dates.end(), [&](const auto& I) {
                                return I.DateDebut <= LPeriode.DateFin && I.DateFin >= LPeriode.DateDebut;
