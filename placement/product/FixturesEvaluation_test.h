@@ -19,6 +19,7 @@
 #include "base/tables/CoursEssai_test.h"
 #include "base/tables/TableQV_DisponibiliteCours.h"
 #include "base/tables/TableQV_JourFerie.h"
+#include "base/tables/TableQV_LiensPartie.h"
 #include "base/tables/TableQV_Partition.h"
 #include "base/tables/TableQV_RelationCours.h"
 #include "base/tables/TableQV_RelationParenteCours.h"
@@ -92,7 +93,7 @@ struct TBaseFixture {
     }
     TSourcesPlacementEnAttente& S = SourcesEnAttente(*B);
     for (const json& X : F.value("membres", json::array())) S.RelationsRessources.emplace_back(R(X[0]), R(X[1]));
-    for (const json& X : F.value("liens", json::array())) S.LiensPartie.emplace_back(R(X[0]), R(X[1]));
+    for (const json& X : F.value("liens", json::array())) B->Table<TXiLiensPartie>()->Ajouter({0, R(X[0]), R(X[1])});
     TXiCours& LCours = *B->Table<TXiCours>();
     for (const json& X : F.value("cours", json::array())) {
       TypeCours L = LRef.Cours();

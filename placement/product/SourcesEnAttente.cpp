@@ -5,6 +5,7 @@
 
 #include "base/planning/BaseXiQV.h"
 #include "base/tables/TableQV_Cours.h"
+#include "base/tables/TableQV_LiensPartie.h"
 #include "base/tables/TableQV_Partition.h"
 #include "base/tables/TableQV_RelationParenteCours.h"
 #include "base/tables/TableQV_RelationRessourcePartition.h"
@@ -132,11 +133,7 @@ class TLiensPlacementManuels : public TAvecInterfaces<TObjetInterfacable, ILiens
 public:
   explicit TLiensPlacementManuels(TBaseXiQV& ABaseXi) : TAvecInterfaces(true), FBaseXi(ABaseXi) {}
 
-  bool LienManuel(uint32_t A, uint32_t B) override {
-    for (const auto& [X, Y] : SourcesEnAttente(FBaseXi).LiensPartie)
-      if ((X == A && Y == B) || (X == B && Y == A)) return true;
-    return false;
-  }
+  bool LienManuel(uint32_t A, uint32_t B) override { return FBaseXi.Table<TXiLiensPartie>()->SontLiees(A, B); }
   bool ElevesEnCommunAuxDates(uint32_t, int32_t, int32_t, uint32_t, int32_t, int32_t) override { return false; }
 
   std::vector<TypeRessourceConcernee> RessourcesConcernees(uint32_t ARessource, int32_t AFlags) override {
@@ -194,16 +191,7 @@ public:
   }
 
 private:
-  std::vector<uint32_t> LiesA(uint32_t N) {
-    std::vector<uint32_t> R;
-    for (const auto& [X, Y] : SourcesEnAttente(FBaseXi).LiensPartie) {
-      if (X == N) R.push_back(Y);
-      if (Y == N) R.push_back(X);
-    }
-    std::sort(R.begin(), R.end());
-    R.erase(std::unique(R.begin(), R.end()), R.end());
-    return R;
-  }
+  std::vector<uint32_t> LiesA(uint32_t N) { return FBaseXi.Table<TXiLiensPartie>()->RessourcesLiees(N); }
 
   TBaseXiQV& FBaseXi;
 };

@@ -1,6 +1,6 @@
 // What the evaluation of a course reads of the planning base beyond its course, resource and
 // relation tables: availabilities of resources, resource-resource relations (the members of a
-// group, the room associated with a room), part links, course successions and the courses
+// group, the room associated with a room), course successions and the courses
 // outside the connected user's rights. Until the base holds these tables, they are kept in
 // one object registered, owned, in the base's object registry.
 //
@@ -35,7 +35,6 @@ class TSourcesPlacementEnAttente : public TObjet {
   QV_CLASSE(TSourcesPlacementEnAttente, TObjet)
   std::vector<TypeDisponibiliteRessourceEnAttente> DisponibilitesRessources;
   std::vector<std::pair<uint32_t, uint32_t>> RelationsRessources;  // (group, member) or (room, room)
-  std::vector<std::pair<uint32_t, uint32_t>> LiensPartie;
   std::vector<std::pair<uint32_t, uint32_t>> Successions;  // (course before, course after)
   std::set<uint32_t> CoursHorsDroits;
   std::vector<std::pair<uint32_t, uint32_t>> CoursRattaches;  // (course, the course it is attached to)
