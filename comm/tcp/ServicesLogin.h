@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "comm/invocation/Methode.h"
+#include "comm/invocation/SerialisateurParametreCallback.h"
 #include "core/base/ProduitVexorSystemes.h"
 #include "core/serialisation/VersionFormes.h"
 #include "core/base/vocabulary/Administration.h"
@@ -86,9 +87,6 @@ QV_INTERFACE_INVOCABLE(IServiceLoginClientsServeursSecondaires, "{6C243461-FF71-
 // Called by the server, before it disconnects the client, with the reason.
 QV_INTERFACE_INVOCABLE(ICallbackRaisonDeconnexion, "{46F9390B-08DF-4A71-9C63-614D06D18A59}",
                        (void, SurDeconnexionParLeServeur, (TypeModeDeconnexionApplicatif, AMode)));
-// Told that the registration of a callback ended (the transport no longer holds it).
-QV_INTERFACE_INVOCABLE(ICallbackServiceAsynchrone, "{76E94CC4-7B56-4BDF-B658-983786818A35}",
-                       (void, SurFinCallback, (bool, AAbandon), (const std::string&, AMessage)));
 
 QV_INTERFACE_INVOCABLE(IServiceSignalementCallbackRaisonDeconnexion, "{AAAAF087-42EB-4B92-91B0-DF43E91A7EAA}",
                        (void, FournirCallback, (TRef<ICallbackRaisonDeconnexion>, ACallback)));
