@@ -35,6 +35,9 @@
 #include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/reseau/ServeurReseau.h"
 #include "comm/transfert/GestionDeconnexions.h"
+#include "comm/transfert/ServiceGestionTransfertFlux.h"
+#include "comm/invocation/AbonneurInterlocuteur.h"
+#include "users/login/ServiceLoginClientsServeursSecondaires.h"
 #include "comm/tcp/BlackListageServeurTCP.h"
 #include "comm/tcp/SocketTcp.h"
 #include "core/base/Attente.h"
@@ -285,7 +288,9 @@ void TApplicationServeurQV::InitialiserReseau() {
   Etape(26);
   EnAttente("TControleurEtatApplication", {guid::IControleurEtatApplication});
   Etape(28);
-  FAbonneurInterlocuteur = InterfaceDe<IInterface>(Creer<TComposantEnAttente>("TAbonneurInterlocuteur"));
+  // The components that follow the interlocutors serving a function listen to the server's.
+  FAbonneurInterlocuteur = InterfaceDe<IInterface>(
+      Creer<TAbonneurInterlocuteur>(TRef<IInterlocuteur>(static_cast<IInterlocuteur*>(FReseau->Interlocuteur.Get()))));
   Etape(29);
   AjouterExtension(IInfosGenreBaseInterlocuteurDistant::IID,
                    InterfaceDe<IInterface>(Creer<TInfosGenreBaseInterlocuteurDistant>(FReseau->Interlocuteur.Get())));
@@ -394,7 +399,11 @@ void TApplicationServeurQV::InitialiserServiceSysteme() {
 // Steps 41 to 65: the services the server offers.
 void TApplicationServeurQV::InitialiserServicesServeur() {
   Etape(41);
-  EnAttente("TGestionnaireTransfertFluxServeur", {guid::IGestionnaireTransfertFluxServeur});
+  FGestionnaireTransfertFlux = InterfaceDe<IGestionnaireTransfertFluxServeur>(Creer<TGestionnaireTransfertFluxServeur>(
+      TRef<IInterlocuteur>(static_cast<IInterlocuteur*>(FReseau->Interlocuteur.Get())), DictionnaireExtensions().Get<IGestionDeconnexions>(),
+      DictionnaireExtensions().Get<IJournalException>(), FParametres, FFournisseurFichierTemporaireApplicatif,
+      DictionnaireExtensions().Get<IGestionnaireRepertoire>()));
+  AjouterExtension(IGestionnaireTransfertFluxServeur::IID, TRef<IInterface>(FGestionnaireTransfertFlux.Get()));
   Etape(42);
   EnAttente("TAdminServeurPublicationQV", {guid::IAdministrationGestionPublication});
   Etape(43);
@@ -427,9 +436,23 @@ void TApplicationServeurQV::InitialiserServicesServeur() {
   EnAttente("TGestionBEE", {guid::IGestionBEE});
   Etape(51);
   EnAttente("TGestionEnvoiMailServeur", {guid::IGestionEnvoiMailServeur});
+  Etape(52);
+  {
+    TInterlocuteurReseau* LInterlocuteur = FReseau->Interlocuteur.Get();
+    Creer<TServiceLoginClientsServeursSecondaires>(&LInterlocuteur->GetListeProxies(), LInterlocuteur,
+                                                   [LInterlocuteur] { return LInterlocuteur->GetIdSourceCourante(); },
+                                                   DictionnaireExtensions().Get<IGestionJetonsLogin>(),
+                                                   DictionnaireExtensions().Get<IGestionSessionsUtilisateurs>());
+  }
   Etape(53);
   EnAttente("TGestionnaireLoginServeurParToken", {guid::IGestionnaireLoginServeurParToken});
   Etape(54);
+  {
+    TInterlocuteurReseau* LInterlocuteur = FReseau->Interlocuteur.Get();
+    FInfosPointWeb = TInvocateurMultiple::Creer<INotifReceptionInfosPointWeb>(geiPoursuivre);
+    Creer<TServiceInfosPointWeb>(&LInterlocuteur->GetListeProxies(), [LInterlocuteur] { return LInterlocuteur->GetIdSourceCourante(); },
+                                 FInfosPointWeb);
+  }
   EnAttente("TInfosCoordonneesServeursConstatees", {guid::IInfosCoordonneesServeursConstatees});
   Etape(55);
   EnAttente("TParametresServiceWebAdmin", {guid::IGestionParametresServiceWebAdmin});
@@ -482,11 +505,17 @@ void TApplicationServeurQV::InitialiserServicesInvocables() {
   Creer<TServiceGestionModeExclusif>(LProxies, LSessions, LAppelant, InformationApplication(),
                                      DictionnaireExtensions().Get<IManipulationEtatModeExclusif>(),
                                      DictionnaireExtensions().Get<IConsultationEtatModeExclusif>());
+  Creer<TServiceGestionTransfertFlux>(LProxies, FGestionnaireTransfertFlux, LInterlocuteur);
+  Creer<TServiceGestionModeExclusifAsync>(LProxies, LSessions, LAppelant, LInterlocuteur->GetFabriqueInvocateurs(),
+                                          DictionnaireExtensions().Get<IConsultationEtatModeExclusifServeur>(),
+                                          DictionnaireExtensions().Get<IManipulationEtatModeExclusif>());
   Creer<TServiceDiagnosticPerformancesConnexion>(LProxies);
   Creer<TServiceSecuriteServeurTCP>(LProxies, LSessions, LAppelant, DictionnaireExtensions().Get<IBlackListageServeurTCP>(),
                                     DictionnaireExtensions().Get<IAdminJournalEvenement>());
   Creer<TServiceSignalementChargementBase>(LProxies, LSessions, LAppelant,
                                            DictionnaireExtensions().Get<IInfosGenreBaseInterlocuteurDistant>());
+  Creer<TServiceGestionChiffrementRSACertificat>(LProxies, LSessions, LAppelant, FGestionChiffrementRSACertificat);
+  Creer<TServiceSignalementCallbackRaisonDeconnexion>(LProxies, LSessions, LAppelant, LInterlocuteur->GetFabriqueInvocateurs());
 }
 
 void TApplicationServeurQV::Demarrer() {
@@ -518,6 +547,7 @@ void TApplicationServeurQV::Arreter() {
   }
   if (FListeZurUrizs) FListeZurUrizs->Vider();
   if (FMachineAEtats) FMachineAEtats->Arreter();
+  if (FGestionnaireTransfertFlux) FGestionnaireTransfertFlux->ViderGestionsFlux();
   if (TRef<IGestionSessionsUtilisateurs> LSessions; DictionnaireExtensions().TryGet(LSessions)) LSessions->FermerSessionApplicative();
   FGestionInstancesApplication = nullptr;
   if (TRef<IAdminJournalEvenement> LJournal; DictionnaireExtensions().TryGet(LJournal))
@@ -574,6 +604,8 @@ void TApplicationServeurQV::Finaliser() {
     }
   };
   RetirerJusqua(guid::IGestionnaireTransfertFluxServeur);
+  FGestionnaireTransfertFlux = nullptr;
+  FInfosPointWeb = nullptr;
   TSingletonServiceNTVexor::ResetParametresServiceNT();
   RetirerJusqua(IParametresServicesNT::IID);
   if (!TSingletonServiceNTVexor::EstLance()) InstallerGestionSignauxArret(nullptr);

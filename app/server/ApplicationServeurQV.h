@@ -29,6 +29,10 @@ struct IGestionZurUrizUtilisateurs;
 struct IInfosServeurDonneesEnCours;
 struct IMachineAEtatsServeurQV;
 struct IGestionArretApp;
+struct IGestionnaireTransfertFluxServeur;
+struct INotifReceptionInfosPointWeb;
+template <class T>
+struct IInvocateurMultiple;
 
 // The exit status of a second server refused in an execution context that already has one
 // (the stop reason's service code 1002).
@@ -100,6 +104,8 @@ private:
   TRef<IInterface> FAbonneurInterlocuteur;
   TRef<IInterface> FSynchronisationSessionsConsoleHeb;
   TRef<IInterface> FDiffuseurMajProgrammee;
+  TRef<IGestionnaireTransfertFluxServeur> FGestionnaireTransfertFlux;
+  TRef<IInvocateurMultiple<INotifReceptionInfosPointWeb>> FInfosPointWeb;
 };
 
 }  // namespace qv

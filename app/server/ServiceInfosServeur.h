@@ -13,6 +13,7 @@
 
 #include "app/server/GestionEtatModeExclusif.h"
 #include "app/server/ServiceServeurAvecSession.h"
+#include "comm/tcp/ServicesLogin.h"
 
 namespace qv {
 
@@ -59,10 +60,6 @@ using TypeSessionsClients = std::vector<TGUID>;
 
 QV_INTERFACE_INVOCABLE(INotifInfosClients, "{8E5D3B71-0C2A-4F94-B6E8-2A7F1D9C4E06}",
                        (void, DemandeInfosClients, (const TypeSessionsClients&, AClientsSuspects)));
-
-// Held in a client session's own dictionary: told why the server disconnects it.
-QV_INTERFACE_INVOCABLE(ICallbackRaisonDeconnexion, "{46F9390B-08DF-4A71-9C63-614D06D18A59}",
-                       (void, SurDeconnexionParLeServeur, (TypeModeDeconnexionApplicatif, AMode)));
 
 QV_INTERFACE_INVOCABLE(IServiceInfosServeur, "{515466C2-8F10-4456-A893-DC85B95C1558}",
                        (void, GetInfosClientsConnectes, (TypeFiltresAffSession, AFiltres), (TSortie<bool>&, AServeurModeExclusif),

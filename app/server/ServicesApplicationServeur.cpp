@@ -2,6 +2,7 @@
 
 #include <sys/statfs.h>
 
+#include <cstring>
 #include <filesystem>
 
 #include "app/framework/InformationApplication.h"
@@ -10,6 +11,7 @@
 #include "core/base/Fichiers.h"
 #include "core/base/Formater.h"
 #include "core/base/LigneDeCommande.h"
+#include "core/serialisation/DictionnaireExtensions.h"
 #include "model/basefiles/ListeZurUrizs.h"
 #include "model/basefiles/ZurUriz.h"
 
@@ -276,6 +278,123 @@ bool TServiceGestionModeExclusif::LibererModeExclusif(bool AValider, TypeActionE
     FManipulation->ChangerVerrouModeExclusif(true, GAV_Client, LId);
   }
   return true;
+}
+
+// ---- the server's RSA certificate
+
+TServiceGestionChiffrementRSACertificat::TServiceGestionChiffrementRSACertificat(TListeProxiesServicesInvocables* AListeProxies,
+                                                                                 TRef<IGestionSessionsUtilisateurs> ASessions,
+                                                                                 TypeAppelantCourant AAppelant,
+                                                                                 TRef<IGestionChiffrementRSACertificat> AGestion)
+    : TAvecInterfaces(AListeProxies, std::move(ASessions), std::move(AAppelant)), FGestion(std::move(AGestion)) {}
+
+// Made on first use: making it wraps a key under the certificate, which the start of the
+// server must not need.
+IFournisseurChiffreurAESDepuisRSA& TServiceGestionChiffrementRSACertificat::FournisseurAES() {
+  if (!FFournisseurAES)
+    FFournisseurAES = InterfaceDe<IFournisseurChiffreurAESDepuisRSA>(Creer<TFournisseurChiffreurAESDepuisRSAServeur>(FGestion));
+  return *FFournisseurAES;
+}
+
+void TServiceGestionChiffrementRSACertificat::DefinirProxies() {
+  DeclarerProxy(Proxy(TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceGestionChiffrementRSACertificat>(), false));
+}
+
+TypeOctets TServiceGestionChiffrementRSACertificat::Chiffrer(const TypeOctets& AFluxAChiffrer, bool AForcerPfxRessource,
+                                                             TSortie<TypeEmpreinteSha1>& AEmpreinte) {
+  VerifierDroitAdministrationMetier();
+  return FGestion->Chiffrer(AFluxAChiffrer, AForcerPfxRessource, AEmpreinte.Valeur);
+}
+
+TypeOctets TServiceGestionChiffrementRSACertificat::Dechiffrer(const TypeOctets& AFluxChiffre, const TypeEmpreinteSha1& AEmpreinteSha1) {
+  VerifierDroitAdministrationMetier();
+  return FGestion->Dechiffrer(AFluxChiffre, AEmpreinteSha1);
+}
+
+namespace {
+
+// The 16 bytes of a cipher's key or vector as the GUID that carries them.
+TGUID GuidDeOctets(const TypeOctets& AOctets) {
+  if (AOctets.size() != sizeof(TGUID)) throw Exception("Erreur de déchiffrement");
+  TGUID L;
+  std::memcpy(&L, AOctets.data(), sizeof(TGUID));
+  return L;
+}
+
+}  // namespace
+
+void TServiceGestionChiffrementRSACertificat::RecupererInfosDechiffrementAESRSA(const std::string& AEmpreinteCertificatUtilise,
+                                                                                const TypeOctets& AInfosAESChiffreesEnRSA,
+                                                                                TSortie<TGUID>& ACleAES, TSortie<TGUID>& AIV) {
+  VerifierDroitAdministrationMetier();
+  const TRef<IChiffreur> L = FournisseurAES().GetChiffreur(AEmpreinteCertificatUtilise, AInfosAESChiffreesEnRSA);
+  ACleAES.Valeur = GuidDeOctets(L->GetCle());
+  AIV.Valeur = GuidDeOctets(L->GetIV());
+}
+
+void TServiceGestionChiffrementRSACertificat::RecupererInfosChiffrementAESRSA(TSortie<TGUID>& ACleAESAUtiliser, TSortie<TGUID>& AIVAUtiliser,
+                                                                              TSortie<std::string>& AEmpreinteCertificatAUtiliser,
+                                                                              TSortie<TypeOctets>& AInfosAESChiffreesEnRSAAUtiliser) {
+  VerifierDroitAdministrationMetier();
+  TRef<IChiffreur> L;
+  FournisseurAES().GetInfosChiffrement(L, AEmpreinteCertificatAUtiliser.Valeur, AInfosAESChiffreesEnRSAAUtiliser.Valeur);
+  ACleAESAUtiliser.Valeur = GuidDeOctets(L->GetCle());
+  AIVAUtiliser.Valeur = GuidDeOctets(L->GetIV());
+}
+
+// ---- publication of the web fronts
+
+void TServiceInfosPointWeb::DefinirProxies() {
+  DeclarerProxy(Proxy(TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceInfosPointWeb>(), true));
+}
+
+// ---- disconnection reason
+
+void TServiceSignalementCallbackRaisonDeconnexion::DefinirProxies() {
+  TRef<IInfoServiceInvocable> L = TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceSignalementCallbackRaisonDeconnexion>();
+  DefinirParametreCallback<ICallbackRaisonDeconnexion>(*L, "FournirCallback", "ACallback", FFabrique, AUT_ChiffrementFixe);
+  DeclarerProxy(Proxy(L, true));
+}
+
+void TServiceSignalementCallbackRaisonDeconnexion::FournirCallback(TRef<ICallbackRaisonDeconnexion> ACallback) {
+  SessionObligatoire()->AjouterExtension(ICallbackRaisonDeconnexion::IID, TRef<IInterface>(ACallback.Get()));
+}
+
+// ---- exclusive mode, asynchronous side
+
+TServiceGestionModeExclusifAsync::TServiceGestionModeExclusifAsync(TListeProxiesServicesInvocables* AListeProxies,
+                                                                   TRef<IGestionSessionsUtilisateurs> ASessions, TypeAppelantCourant AAppelant,
+                                                                   TRef<IFabriqueInvocateursInterlocuteurs> AFabrique,
+                                                                   TRef<IConsultationEtatModeExclusifServeur> AConsultation,
+                                                                   TRef<IManipulationEtatModeExclusif> AManipulation)
+    : TAvecInterfaces(AListeProxies, std::move(ASessions), std::move(AAppelant)),
+      FFabrique(std::move(AFabrique)),
+      FConsultation(std::move(AConsultation)),
+      FManipulation(std::move(AManipulation)) {}
+
+void TServiceGestionModeExclusifAsync::DefinirProxies() {
+  TRef<IInfoServiceInvocable> L = TInfoServiceInvocableAuto::CreerDepuisInterface<IServiceGestionModeExclusifAsync>();
+  DefinirParametreCallback<ICallbackGestionModeExclusif>(*L, "SignalerNouveauClientPourModeExclusif", "ACallback", FFabrique,
+                                                         AUT_ChiffrementFixe);
+  DeclarerProxy(Proxy(L, true));
+}
+
+void TServiceGestionModeExclusifAsync::SignalerNouveauClientPourModeExclusif(TRef<ICallbackGestionModeExclusif> ACallback) {
+  // A client is known by its session: one without is not recorded.
+  const TRef<ISessionUtilisateur> LSession = SessionObligatoire();
+  if (FConsultation) FConsultation->EnregistrerClient(LSession->IdSession(), IdAppelant(), std::move(ACallback));
+}
+
+void TServiceGestionModeExclusifAsync::SignalerBonneReceptionBasePubliee() {
+  if (FManipulation) FManipulation->ChangerVerrouModeExclusif(false, GAV_Client, IdAppelant());
+}
+
+// ---- lookups
+
+TRef<IAttente> GetAttenteProcessus() { return TSingletonDictionnaireExtensions::GetDictionnaireExtensions().Get<IAttente>(); }
+
+TRef<IDossierSpecial> GetDossierSpecialProcessus() {
+  return TSingletonDictionnaireExtensions::GetDictionnaireExtensions().Get<IDossierSpecial>();
 }
 
 }  // namespace qv

@@ -12,8 +12,13 @@
 #include <vector>
 
 #include "app/server/GestionEtatModeExclusif.h"
+#include "comm/invocation/SerialisateurParametreCallback.h"
 #include "comm/tcp/BlackListageServeurTCP.h"
+#include "comm/tcp/ServicesLogin.h"
+#include "core/base/Attente.h"
+#include "core/base/DossierSpecial.h"
 #include "core/base/InformationApplication.h"
+#include "core/crypto/FournisseurChiffreurAESDepuisRSA.h"
 #include "core/base/vocabulary/Sauvegarde.h"
 #include "model/basefiles/ListeZurUrizs.h"
 #include "app/server/ServiceServeurAvecSession.h"
@@ -55,6 +60,38 @@ QV_INTERFACE_INVOCABLE(IServiceGestionModeExclusif, "{D540D64E-2204-483A-8AF6-6A
                        (bool, DemanderModeExclusif, (TypeActionExclusive, AAction), (TSortie<std::string>&, AMessage)),
                        (bool, LibererModeExclusif, (bool, AValider), (TypeActionExclusive, AAction)),
                        (bool, ServeurEnModeExclusif));
+
+// A certificate's SHA-1 fingerprint travels as its 20 bytes.
+QV_ENREGISTREMENT(TypeEmpreinteSha1, Valeur)
+
+QV_INTERFACE_INVOCABLE(IServiceGestionChiffrementRSACertificat, "{7E4ACDAC-E6E0-4C65-9162-913D3EEB589D}",
+                       (TypeOctets, Chiffrer, (const TypeOctets&, AFluxAChiffrer), (bool, AForcerPfxRessource),
+                        (TSortie<TypeEmpreinteSha1>&, AEmpreinteSha1CertificatUtilise)),
+                       (TypeOctets, Dechiffrer, (const TypeOctets&, AFluxChiffre), (const TypeEmpreinteSha1&, AEmpreinteSha1)),
+                       (void, RecupererInfosDechiffrementAESRSA, (const std::string&, AEmpreinteCertificatUtilise),
+                        (const TypeOctets&, AInfosAESChiffreesEnRSA), (TSortie<TGUID>&, ACleAES), (TSortie<TGUID>&, AIV)),
+                       (void, RecupererInfosChiffrementAESRSA, (TSortie<TGUID>&, ACleAESAUtiliser), (TSortie<TGUID>&, AIVAUtiliser),
+                        (TSortie<std::string>&, AEmpreinteCertificatAUtiliser), (TSortie<TypeOctets>&, AInfosAESChiffreesEnRSAAUtiliser)));
+
+QV_ENUMERATION(TypeModeAuthentificationPointWeb, MAPN_Vexor, MAPN_Cas, MAPN_WsFed, MAPN_Saml)
+using TypeModesAuthentificationPointWeb = TEnsembleDe<TypeModeAuthentificationPointWeb>;
+
+QV_INTERFACE_INVOCABLE(IServiceInfosPointWeb, "{288BCFCB-C5F4-4AEC-849A-F0323E640869}",
+                       (void, NotifierPublicationPointWeb, (const std::string&, AUrlPublique),
+                        (TypeModesAuthentificationPointWeb, AModesAuthentification)),
+                       (void, NotifierDePublication), (void, NotifierUrlPubliqueConstatee, (const std::string&, AUrlPublique)));
+
+// What the server hears of the web fronts that publish it; AIdentifiant is the front's
+// interlocutor.
+QV_INTERFACE_INVOCABLE(INotifReceptionInfosPointWeb, "{A527FB75-FCB7-4033-9344-30F1A684BD1A}",
+                       (void, NotifierPublicationPointWeb, (const TGUID&, AIdentifiant), (const std::string&, AUrlPublique),
+                        (TypeModesAuthentificationPointWeb, AModesAuthentification)),
+                       (void, NotifierDePublication, (const TGUID&, AIdentifiant)),
+                       (void, NotifierUrlPubliqueConstatee, (const TGUID&, AIdentifiant), (const std::string&, AUrlPublique)));
+
+QV_INTERFACE_INVOCABLE(IServiceGestionModeExclusifAsync, "{B540D64E-2204-AA3A-8AF6-6A680F8322AA}",
+                       (void, SignalerNouveauClientPourModeExclusif, (TRef<ICallbackGestionModeExclusif>, ACallback)),
+                       (void, SignalerBonneReceptionBasePubliee));
 
 // The largest packet a client may send or ask for in one call.
 inline constexpr int64_t KTaillePaquetMax = 64 * 1024 * 1024;
@@ -159,5 +196,92 @@ private:
   TRef<IConsultationEtatModeExclusif> FConsultation;
 };
 
+// The server's RSA certificate to clients: enciphering and deciphering through it, and AES
+// keys wrapped by it. Every operation hands out clear material: each needs the
+// business-administration right.
+class TServiceGestionChiffrementRSACertificat
+    : public TAvecInterfaces<TServiceServeurAvecSession, IServiceGestionChiffrementRSACertificat> {
+public:
+  TServiceGestionChiffrementRSACertificat(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
+                                          TypeAppelantCourant AAppelant, TRef<IGestionChiffrementRSACertificat> AGestion);
+  TypeOctets Chiffrer(const TypeOctets& AFluxAChiffrer, bool AForcerPfxRessource, TSortie<TypeEmpreinteSha1>& AEmpreinte) override;
+  TypeOctets Dechiffrer(const TypeOctets& AFluxChiffre, const TypeEmpreinteSha1& AEmpreinteSha1) override;
+  void RecupererInfosDechiffrementAESRSA(const std::string& AEmpreinteCertificatUtilise, const TypeOctets& AInfosAESChiffreesEnRSA,
+                                         TSortie<TGUID>& ACleAES, TSortie<TGUID>& AIV) override;
+  void RecupererInfosChiffrementAESRSA(TSortie<TGUID>& ACleAESAUtiliser, TSortie<TGUID>& AIVAUtiliser,
+                                       TSortie<std::string>& AEmpreinteCertificatAUtiliser,
+                                       TSortie<TypeOctets>& AInfosAESChiffreesEnRSAAUtiliser) override;
+
+protected:
+  void DefinirProxies() override;
+
+private:
+  IFournisseurChiffreurAESDepuisRSA& FournisseurAES();
+
+  TRef<IGestionChiffrementRSACertificat> FGestion;
+  TRef<IFournisseurChiffreurAESDepuisRSA> FFournisseurAES;
+};
+
+// Relays what the web fronts say of their publication to the server's subscribers.
+class TServiceInfosPointWeb : public TAvecInterfaces<TServiceInvocable, IServiceInfosPointWeb> {
+public:
+  TServiceInfosPointWeb(TListeProxiesServicesInvocables* AListeProxies, TypeAppelantCourant AAppelant,
+                        TRef<IInvocateurMultiple<INotifReceptionInfosPointWeb>> AInvocateur)
+      : TAvecInterfaces(AListeProxies), FAppelant(std::move(AAppelant)), FInvocateur(std::move(AInvocateur)) {}
+  void NotifierPublicationPointWeb(const std::string& AUrlPublique, TypeModesAuthentificationPointWeb AModes) override {
+    FInvocateur->Invocateur()->NotifierPublicationPointWeb(FAppelant(), AUrlPublique, AModes);
+  }
+  void NotifierDePublication() override { FInvocateur->Invocateur()->NotifierDePublication(FAppelant()); }
+  void NotifierUrlPubliqueConstatee(const std::string& AUrlPublique) override {
+    FInvocateur->Invocateur()->NotifierUrlPubliqueConstatee(FAppelant(), AUrlPublique);
+  }
+
+protected:
+  void DefinirProxies() override;
+
+private:
+  TypeAppelantCourant FAppelant;
+  TRef<IInvocateurMultiple<INotifReceptionInfosPointWeb>> FInvocateur;
+};
+
+// A logged-in client gives the callback through which it is told why the server cuts it.
+class TServiceSignalementCallbackRaisonDeconnexion
+    : public TAvecInterfaces<TServiceServeurAvecSession, IServiceSignalementCallbackRaisonDeconnexion> {
+public:
+  // AFabrique makes the invokers back to the callers.
+  TServiceSignalementCallbackRaisonDeconnexion(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
+                                               TypeAppelantCourant AAppelant, TRef<IFabriqueInvocateursInterlocuteurs> AFabrique)
+      : TAvecInterfaces(AListeProxies, std::move(ASessions), std::move(AAppelant)), FFabrique(std::move(AFabrique)) {}
+  void FournirCallback(TRef<ICallbackRaisonDeconnexion> ACallback) override;
+
+protected:
+  void DefinirProxies() override;
+
+private:
+  TRef<IFabriqueInvocateursInterlocuteurs> FFabrique;
+};
+
+class TServiceGestionModeExclusifAsync : public TAvecInterfaces<TServiceServeurAvecSession, IServiceGestionModeExclusifAsync> {
+public:
+  // AConsultation and AManipulation may be nil (nothing is then recorded).
+  TServiceGestionModeExclusifAsync(TListeProxiesServicesInvocables* AListeProxies, TRef<IGestionSessionsUtilisateurs> ASessions,
+                                   TypeAppelantCourant AAppelant, TRef<IFabriqueInvocateursInterlocuteurs> AFabrique,
+                                   TRef<IConsultationEtatModeExclusifServeur> AConsultation,
+                                   TRef<IManipulationEtatModeExclusif> AManipulation);
+  void SignalerNouveauClientPourModeExclusif(TRef<ICallbackGestionModeExclusif> ACallback) override;
+  void SignalerBonneReceptionBasePubliee() override;
+
+protected:
+  void DefinirProxies() override;
+
+private:
+  TRef<IFabriqueInvocateursInterlocuteurs> FFabrique;
+  TRef<IConsultationEtatModeExclusifServeur> FConsultation;
+  TRef<IManipulationEtatModeExclusif> FManipulation;
+};
+
+// The process's wait object and special folders ("Extension non recensée %s" when absent).
+TRef<IAttente> GetAttenteProcessus();
+TRef<IDossierSpecial> GetDossierSpecialProcessus();
 
 }  // namespace qv

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "core/base/AdminJournalEvenement.h"
+#include "core/crypto/GestionChiffrementRSACertificat.h"
 #include "core/base/InformationApplicationEssai_test.h"
 #include "users/login/SessionsEssai_test.h"
 
@@ -76,6 +77,10 @@ public:
     Fichiers = Creer<TServiceInfosFichiersServeurCP>(&Proxies, LSessions, LAppelant, nullptr);
     Securite = Creer<TServiceSecuriteServeurTCP>(&Proxies, LSessions, LAppelant, TRef<IBlackListageServeurTCP>(BlackListage.Get()),
                                                  TRef<IAdminJournalEvenement>(Journal.Get()));
+    // Certificates off: the manager's stand-in key wraps and unwraps.
+    Rsa = Creer<TServiceGestionChiffrementRSACertificat>(
+        &Proxies, LSessions, LAppelant,
+        InterfaceDe<IGestionChiffrementRSACertificat>(Creer<TGestionChiffrementRSACertificatServeur>(nullptr, false, false)));
   }
   ~ServicesApplication() override {
     std::error_code E;
@@ -101,6 +106,7 @@ public:
   TRef<TJournalAdminEssai> Journal{Creer<TJournalAdminEssai>()};
   TServiceInfosFichiersServeurCP* Fichiers = nullptr;
   TServiceSecuriteServeurTCP* Securite = nullptr;
+  TServiceGestionChiffrementRSACertificat* Rsa = nullptr;
   TGUID Appelant;
 };
 
@@ -131,6 +137,15 @@ TEST_F(ServicesApplication, LesOperationsSensiblesDemandentUneSessionOuLeDroitDA
       {"SetListeIPBlackListage", TypeAppelant::AvecDroit, [](ServicesApplication& T) { T.Securite->SetListeIPBlackListage({}); }},
       {"EffacerBlackList", TypeAppelant::AvecDroit, [](ServicesApplication& T) { T.Securite->EffacerBlackList(); }},
       {"GetNiveauSecurite", TypeAppelant::SansSession, [](ServicesApplication& T) { T.Securite->GetNiveauSecurite(); }},
+      {"Chiffrer", TypeAppelant::AvecDroit,
+       [](ServicesApplication& T) { TSortie<TypeEmpreinteSha1> E; T.Rsa->Chiffrer({1, 2, 3}, false, E); }},
+      {"RecupererInfosChiffrementAESRSA", TypeAppelant::AvecDroit,
+       [](ServicesApplication& T) {
+         TSortie<TGUID> C, V;
+         TSortie<std::string> E;
+         TSortie<TypeOctets> B;
+         T.Rsa->RecupererInfosChiffrementAESRSA(C, V, E, B);
+       }},
   };
   for (const TypeCas& C : LCas)
     for (TypeAppelant LAppelant : {TypeAppelant::SansSession, TypeAppelant::SansDroit, TypeAppelant::AvecDroit}) {
@@ -153,6 +168,31 @@ TEST_F(ServicesApplication, LesOperationsSensiblesDemandentUneSessionOuLeDroitDA
   Fichiers->SupprimerFichier(LFichier);
   EXPECT_FALSE(fs::exists(LFichier));
   EXPECT_TRUE(fs::is_directory(Dossier / "neuf"));
+}
+
+TEST_F(ServicesApplication, LeCertificatDuServeurChiffreEtRendLesClesAESQuIlEmballe) {
+  Connecter(TypeAppelant::AvecDroit);
+  TSortie<TypeEmpreinteSha1> LEmpreinte;
+  // A key block, as clients send them; it comes back in the certificate's whole block.
+  const TypeOctets LClair = NouveauBlocCle();
+  const TypeOctets LChiffre = Rsa->Chiffrer(LClair, false, LEmpreinte);
+  EXPECT_NE(LChiffre, LClair);
+  const TypeOctets LDechiffre = Rsa->Dechiffrer(LChiffre, LEmpreinte.Valeur);
+  ASSERT_GE(LDechiffre.size(), LClair.size());
+  EXPECT_EQ(TypeOctets(LDechiffre.begin(), LDechiffre.begin() + static_cast<std::ptrdiff_t>(LClair.size())), LClair);
+  // A key made for the client comes back the same from its wrapped block.
+  TSortie<TGUID> LCle, LVecteur, LCleLue, LVecteurLu;
+  TSortie<std::string> LCertificat;
+  TSortie<TypeOctets> LBloc;
+  Rsa->RecupererInfosChiffrementAESRSA(LCle, LVecteur, LCertificat, LBloc);
+  EXPECT_FALSE(LCle.Valeur.EstNul());
+  Rsa->RecupererInfosDechiffrementAESRSA(LCertificat.Valeur, LBloc.Valeur, LCleLue, LVecteurLu);
+  EXPECT_EQ(LCleLue.Valeur, LCle.Valeur);
+  EXPECT_EQ(LVecteurLu.Valeur, LVecteur.Valeur);
+  // The clear key is the administrator's only.
+  Connecter(TypeAppelant::SansDroit);
+  EXPECT_THROW(Rsa->RecupererInfosDechiffrementAESRSA(LCertificat.Valeur, LBloc.Valeur, LCleLue, LVecteurLu), EExceptionDroitsInsuffisants);
+  EXPECT_THROW(Rsa->Dechiffrer(LChiffre, LEmpreinte.Valeur), EExceptionDroitsInsuffisants);
 }
 
 TEST_F(ServicesApplication, EffacerLaBlackListLeJournaliseOuDitPourquoiElleAEchoue) {
@@ -401,6 +441,98 @@ TEST_F(InfosServeur, DemanderInfosClientsSansNotifieurEstIgnore) {
   Service->SetNotifInfosClients(TRef<INotifInfosClients>(L.Get()));
   Service->DemanderInfosClients({SessionA, TGUID::Nouveau()});
   EXPECT_EQ(L->Recus, 2u);
+}
+
+// What the exclusive-mode state was told.
+struct TEtatModeExclusifEssai : TAvecInterfaces<TObjetInterfacable, IConsultationEtatModeExclusifServeur, IManipulationEtatModeExclusif> {
+  TEtatModeExclusifEssai() : TAvecInterfaces(true) {}
+  void EnregistrerClient(const TGUID& AIdSession, const TGUID& AIdInterlocuteur, TRef<ICallbackGestionModeExclusif> ACallback) override {
+    Clients.push_back({AIdSession, AIdInterlocuteur});
+    Callbacks.push_back(std::move(ACallback));
+  }
+  bool ChangerModeExclusif(bool, TypeGenreApplicationVexor, const TGUID&, const TGUID&) override { return false; }
+  bool ChangerVerrouModeExclusif(bool AVerrou, TypeGenreApplicationVexor AGenre, const TGUID& ACible) override {
+    Verrous.push_back({AVerrou, AGenre == GAV_Client ? ACible : TGUID{}});
+    return true;
+  }
+  void OperationSansEffet() override {}
+  void SetActionModeExclusif(TypeActionExclusive) override {}
+  void SetModificationsValidees(bool) override {}
+  void SetIdInterlocuteurDemandeur(const TGUID&) override {}
+  void SetIdentUtilisateurDemandeur(uint32_t) override {}
+  void AjouterDetenteurVerrou(const void*) override {}
+  void RetirerDetenteurVerrou(const void*) override {}
+  std::vector<std::pair<TGUID, TGUID>> Clients;
+  TypeCallbacksModeExclusif Callbacks;
+  std::vector<std::pair<bool, TGUID>> Verrous;
+};
+
+struct TCallbackModeExclusifEssai : TAvecInterfaces<TObjetInterfacable, ICallbackGestionModeExclusif> {
+  TCallbackModeExclusifEssai() : TAvecInterfaces(true) {}
+  void SignalerChangementModeExclusif(TypeGenreApplicationVexor, const TGUID&, bool, bool, TypeActionExclusive, const TGUID&, uint32_t) override {}
+  void SignalerChangementVerrouModeExclusif(TypeGenreApplicationVexor, const TGUID&, bool) override {}
+  void SignalerDesinteretChangementModeExclusif() override {}
+};
+
+struct TInfosPointWebEssai : TAvecInterfaces<TObjetInterfacable, INotifReceptionInfosPointWeb> {
+  TInfosPointWebEssai() : TAvecInterfaces(true) {}
+  void NotifierPublicationPointWeb(const TGUID& AId, const std::string& AUrl, TypeModesAuthentificationPointWeb AModes) override {
+    Recus.push_back({AId, AUrl + (AModes.Contient(MAPN_Cas) ? "+cas" : "")});
+  }
+  void NotifierDePublication(const TGUID& AId) override { Recus.push_back({AId, "depublie"}); }
+  void NotifierUrlPubliqueConstatee(const TGUID& AId, const std::string& AUrl) override { Recus.push_back({AId, "constatee " + AUrl}); }
+  std::vector<std::pair<TGUID, std::string>> Recus;
+};
+
+TEST_F(ServicesApplication, LeCallbackDeRaisonVaDansLaSessionDuClientQuiEnADonneUn) {
+  auto* LService = Creer<TServiceSignalementCallbackRaisonDeconnexion>(&Proxies, Sessions.Interface(), [this] { return Appelant; }, nullptr);
+  std::string LJournal;
+  const TRef<ICallbackRaisonDeconnexion> LCallback(Creer<TCallbackRaisonEssai>(&LJournal));
+  Connecter(TypeAppelant::SansSession);
+  EXPECT_THROW(LService->FournirCallback(LCallback), EExceptionDroitsInsuffisants);
+  Connecter(TypeAppelant::SansDroit);
+  LService->FournirCallback(LCallback);
+  const TGUID LSession = Sessions.Accesseur()->SessionCourante()->IdSession();
+  DeconnecterSessionClient([&](const TGUID& AId, TypeModeDeconnexionApplicatif) { LJournal += AId == Appelant ? "coupe;" : "?;"; },
+                           *Sessions.Gestion, LSession, MDA_ArretFonctionServeur);
+  EXPECT_EQ(LJournal, "raison" + std::to_string(MDA_ArretFonctionServeur) + ";coupe;");
+}
+
+TEST_F(ServicesApplication, LeModeExclusifAsynchroneEnregistreLeClientDeSaSessionEtLibereSonVerrou) {
+  TRef<TEtatModeExclusifEssai> LEtat(Creer<TEtatModeExclusifEssai>());
+  auto* LService = Creer<TServiceGestionModeExclusifAsync>(&Proxies, Sessions.Interface(), [this] { return Appelant; }, nullptr,
+                                                           TRef<IConsultationEtatModeExclusifServeur>(LEtat.Get()),
+                                                           TRef<IManipulationEtatModeExclusif>(LEtat.Get()));
+  const TRef<ICallbackGestionModeExclusif> LCallback(Creer<TCallbackModeExclusifEssai>());
+  Connecter(TypeAppelant::SansSession);
+  EXPECT_THROW(LService->SignalerNouveauClientPourModeExclusif(LCallback), EExceptionDroitsInsuffisants);
+  EXPECT_TRUE(LEtat->Clients.empty());
+  Connecter(TypeAppelant::SansDroit);
+  LService->SignalerNouveauClientPourModeExclusif(LCallback);
+  ASSERT_EQ(LEtat->Clients.size(), 1u);
+  EXPECT_EQ(LEtat->Clients[0], std::make_pair(Sessions.Accesseur()->SessionCourante()->IdSession(), Appelant));
+  EXPECT_EQ(LEtat->Callbacks[0], LCallback);
+  LService->SignalerBonneReceptionBasePubliee();
+  ASSERT_EQ(LEtat->Verrous.size(), 1u);
+  EXPECT_EQ(LEtat->Verrous[0], std::make_pair(false, Appelant));
+  // Without a state nothing is recorded and nothing fails.
+  auto* LSansEtat = Creer<TServiceGestionModeExclusifAsync>(&Proxies, Sessions.Interface(), [this] { return Appelant; }, nullptr, nullptr, nullptr);
+  EXPECT_NO_THROW(LSansEtat->SignalerBonneReceptionBasePubliee());
+}
+
+TEST_F(ServicesApplication, LesInfosDuPointWebSontRelayeesAvecLInterlocuteurQuiLesDonne) {
+  const TRef<IInvocateurMultiple<INotifReceptionInfosPointWeb>> LInvocateur =
+      TInvocateurMultiple::Creer<INotifReceptionInfosPointWeb>(geiPoursuivre);
+  TRef<TInfosPointWebEssai> LAbonne(Creer<TInfosPointWebEssai>());
+  LInvocateur->Abonner(TRef<INotifReceptionInfosPointWeb>(LAbonne.Get()));
+  auto* LService = Creer<TServiceInfosPointWeb>(&Proxies, [this] { return Appelant; }, LInvocateur);
+  Appelant = TGUID::Nouveau();
+  LService->NotifierPublicationPointWeb("https://ecole.example/qv", {MAPN_Vexor, MAPN_Cas});
+  LService->NotifierUrlPubliqueConstatee("https://ecole.example/qv");
+  LService->NotifierDePublication();
+  const std::vector<std::pair<TGUID, std::string>> LAttendus = {
+      {Appelant, "https://ecole.example/qv+cas"}, {Appelant, "constatee https://ecole.example/qv"}, {Appelant, "depublie"}};
+  EXPECT_EQ(LAbonne->Recus, LAttendus);
 }
 
 }  // namespace

@@ -205,7 +205,9 @@ void TInterlocuteur::SetConnecte(bool AValeur) {
 }
 
 void TInterlocuteur::ActiverConnecteur(bool AValeur) {
-  if (FConnecteur) FConnecteur->Activer(AValeur);
+  // An image shares the connector of the interlocutor that made it: the image of one peer
+  // going must not stop the endpoint that carries every other one.
+  if (FConnecteur && !FEstImage) FConnecteur->Activer(AValeur);
   if (AValeur) SetConnecte(true);
 }
 

@@ -51,6 +51,19 @@ private:
   TRef<IFabriqueInvocateursInterlocuteurs> FFabriqueInvocateurs;
 };
 
+// Gives the callback parameter AParametre of AMethode a serialiser that reaches the caller's
+// object back through its connection; AAutorisationsCallback: the special authorisations of
+// the callback's own description.
+template <Interface ICallback>
+void DefinirParametreCallback(IInfoServiceInvocable& AInfo, const char* AMethode, const char* AParametre,
+                              TRef<IFabriqueInvocateursInterlocuteurs> AFabrique, uint32_t AAutorisationsCallback = 0) {
+  TRef<IInfoServiceInvocable> LCallback = TInfoServiceInvocableAuto::CreerDepuisInterface<ICallback>();
+  LCallback->SetAutorisationsSpeciales(AAutorisationsCallback);
+  TInfoMethodeServiceInvocable* M = AInfo.ChercherMethode(AMethode);
+  M->DefinirSerialisateurParametre(M->Parametres.GetCheminParametre(AParametre),
+                                   TRef<ISerialisateurParametre>(Creer<TSerialisateurParametreCallback>(LCallback, std::move(AFabrique))));
+}
+
 // The caller's side of a registration: the calls of the callback run on the caller's object
 // through a server-side proxy, whose end tells the object and lets it go.
 class TAbonneReponseCallback : public TAvecInterfaces<TObjetInterfacable, IAbonneReponseServiceInvocable> {

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "comm/invocation/SerialisateurParametreCallback.h"
+
 namespace qv {
 
 void TServiceGestionTransfertFlux::DefinirProxies() {
@@ -15,6 +17,8 @@ void TServiceGestionTransfertFlux::DefinirProxies() {
   };
   Garder("DemanderInfosFlux", {"AInfosProductionFlux", "AInfosFluxProduit"});
   Garder("EnvoyerInfosFlux", {"AInfosFluxProduit"});
+  // The end of production is told back to the caller's own object.
+  DefinirParametreCallback<ICallbackFinFabricationFlux>(*LInfo, "DemanderInfosFlux", "ACallback", FInterlocuteur->GetFabriqueInvocateurs());
   DeclarerProxy(TRef<IProxyServiceInvocable>(Creer<TProxyGeneriqueServiceInvocable>(LInfo, -1, false)));
 }
 

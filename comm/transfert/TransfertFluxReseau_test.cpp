@@ -37,6 +37,13 @@ std::vector<uint8_t> Aleatoires(size_t ATaille, uint32_t AGraine) {
   return L;
 }
 
+// The client's object told that the flow it asked for is built.
+struct TFinFabricationEssai : TAvecInterfaces<TObjetInterfacable, ICallbackFinFabricationFlux> {
+  TFinFabricationEssai() : TAvecInterfaces(true) {}
+  void SurFinTraitementServeur() override { ++Fins; }
+  int Fins = 0;
+};
+
 class TransfertFluxReseau : public ::testing::Test {
 protected:
   TransfertFluxReseau() { fs::create_directories(Dossier); }
@@ -60,9 +67,11 @@ TEST_F(TransfertFluxReseau, DownloadsAndUploadsBetweenTwoProcesses) {
   TSortie<uint32_t> LNumero;
   TSortie<int64_t> LTaille;
   TSortie<TInfosFlux*> LProduit;
-  LService->DemanderInfosFlux(LDemande.get(), nullptr, LNumero, LTaille, LProduit);
+  TRef<TFinFabricationEssai> LFin(Creer<TFinFabricationEssai>());
+  LService->DemanderInfosFlux(LDemande.get(), TRef<ICallbackFinFabricationFlux>(LFin.Get()), LNumero, LTaille, LProduit);
   std::unique_ptr<TInfosFlux, TLibererObjet> LGardeProduit(LProduit.Valeur);
   EXPECT_EQ(LNumero.Valeur, 1u);
+  EXPECT_TRUE(test::Tourner(Boucle, [&] { return LFin->Fins == 1; })) << "the server calls the client's object back";
   ASSERT_GT(LTaille.Valeur, 0);
   {
     std::ofstream LFichier(LTelecharge, std::ios::binary);
@@ -81,14 +90,18 @@ TEST_F(TransfertFluxReseau, DownloadsAndUploadsBetweenTwoProcesses) {
   EXPECT_TRUE(LService->DemanderFlux(LNumero.Valeur, LTaille.Valeur + 10, 100).empty());
   EXPECT_EQ(LService->DemanderFlux(LNumero.Valeur, LTaille.Valeur - 7, 100).size(), 7u);
 
-  // Another client naming the first one's transfer reaches nothing of it.
-  TClientReseauEssai LIntrus(Boucle, LPair.Port);
-  ASSERT_TRUE(LIntrus.AttendreImage());
-  LIntrus.Service();
-  TRef<IServiceGestionTransfertFlux> LServiceIntrus = ServiceTransfert(LIntrus);
-  EXPECT_TRUE(LServiceIntrus->DemanderFlux(LNumero.Valeur, 0, 100).empty());
-  EXPECT_EQ(LServiceIntrus->SignalerTransfertFluxTermine(LNumero.Valeur, true), nullptr);
-  EXPECT_THROW(LServiceIntrus->EnvoyerFlux(LNumero.Valeur, 0, 3, TypeOctets{1, 2, 3}), EArgumentInvalide);
+  // Another client naming the first one's transfer reaches nothing of it; its departure
+  // leaves the first one connected.
+  {
+    TClientReseauEssai LIntrus(Boucle, LPair.Port);
+    ASSERT_TRUE(LIntrus.AttendreImage());
+    LIntrus.Service();
+    TRef<IServiceGestionTransfertFlux> LServiceIntrus = ServiceTransfert(LIntrus);
+    EXPECT_TRUE(LServiceIntrus->DemanderFlux(LNumero.Valeur, 0, 100).empty());
+    EXPECT_EQ(LServiceIntrus->SignalerTransfertFluxTermine(LNumero.Valeur, true), nullptr);
+    EXPECT_THROW(LServiceIntrus->EnvoyerFlux(LNumero.Valeur, 0, 3, TypeOctets{1, 2, 3}), EArgumentInvalide);
+  }
+  test::Tourner(Boucle, [] { return false; }, std::chrono::milliseconds(200));
   EXPECT_EQ(LService->DemanderFlux(LNumero.Valeur, 0, 2).size(), 2u) << "still the first client's";
   EXPECT_EQ(LService->SignalerTransfertFluxTermine(LNumero.Valeur, false), nullptr);
   EXPECT_TRUE(LService->DemanderFlux(LNumero.Valeur, 0, 2).empty()) << "ended";
