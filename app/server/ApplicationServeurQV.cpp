@@ -195,7 +195,7 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
     LEnregistrement.ParametresPublication.PortTcpEcoute = FPortEcoute;
     LUtilisateurs->Ajouter(std::move(LEnregistrement));
   }
-  FUtilisateurs = TRef<IGestionZurUrizUtilisateurs>(LUtilisateurs.Get());
+  FUtilisateurs = TRef<IServeursDonneesUtilisateurs>(LUtilisateurs.Get());
   FInfosServeurDonnees = InterfaceDe<IInfosServeurDonneesEnCours>(Creer<TInfosServeurDonneesEnCoursContexte>(
       FUtilisateurs, ContexteExecution() ? ContexteExecution()->Identifiant() : std::string()));
   TypeApplicationZurUriz LApplication;
@@ -243,7 +243,7 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   AjouterExtension(IGestionBaseDemarrageServeur::IID, TRef<IInterface>(LBaseDemarrage.Get()));
   LBaseDemarrage->Lire();
   Etape(22);
-  AjouterExtensions({IGestionBaseUtilisateurs::IID, IGestionZurUrizUtilisateurs::IID}, TRef<IInterface>(FUtilisateurs.Get()));
+  AjouterExtensions({IGestionBaseUtilisateurs::IID, IServeursDonneesUtilisateurs::IID}, TRef<IInterface>(FUtilisateurs.Get()));
   Etape(23);
   const TRef<IGestionDeconnexions> LDeconnexions =
       InterfaceDe<IGestionDeconnexions>(Creer<TGestionDeconnexions>(DossierSpecial()->DossierDonnees()));
@@ -577,7 +577,7 @@ const std::vector<TGUID>& TApplicationServeurQV::ExtensionsRetireesParFinaliser(
       guid::IControleurEtatApplication, IServeur::IID,
       ISessionCourante::IID, IGestionSessionsUtilisateurs::IID, INotifieurEventImpactantSession::IID, INotifieurChangementSession::IID,
       guid::IGestionDroitsFonctionnelsAdmin, IInfosServeurDonneesEnCours::IID,
-      guid::IGestionJetonsLogin, IGestionDeconnexions::IID, IGestionBaseUtilisateurs::IID, IGestionZurUrizUtilisateurs::IID,
+      guid::IGestionJetonsLogin, IGestionDeconnexions::IID, IGestionBaseUtilisateurs::IID, IServeursDonneesUtilisateurs::IID,
       IGestionBaseDemarrageServeur::IID, IListeFournisseurLogStatistiques::IID, IGestionnaireRepertoire::IID,
       guid::IPersistanceParamEnvoiSMSServeur, guid::IStockageParametresInternet, guid::IPersistanceEnvoiMailServeur,
       IJournalException::IID, guid::IInstanciateurGestionZurUrizAffichee, guid::IInstanciateurProgression,

@@ -25,7 +25,7 @@ struct IFournisseurFichierTemporaireApplicatif;
 struct IPersistanceParametresApplicatif;
 struct IListeZurUrizs;
 struct IGestionnaireZurUrizAffichee;
-struct IGestionZurUrizUtilisateurs;
+struct IServeursDonneesUtilisateurs;
 struct IInfosServeurDonneesEnCours;
 struct IMachineAEtatsServeurQV;
 struct IGestionArretApp;
@@ -89,7 +89,7 @@ private:
   TRef<IPersistanceParametresApplicatif> FParametres;
   TRef<IListeZurUrizs> FListeZurUrizs;
   TRef<IGestionnaireZurUrizAffichee> FBaseAffichee;
-  TRef<IGestionZurUrizUtilisateurs> FUtilisateurs;
+  TRef<IServeursDonneesUtilisateurs> FUtilisateurs;
   TRef<IInfosServeurDonneesEnCours> FInfosServeurDonnees;
   TRef<TJournalHttpPeriodiqueSimple> FJournalClientsMorts;
   TRef<TVxServeurDonnees> FServeur;

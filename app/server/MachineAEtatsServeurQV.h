@@ -62,7 +62,7 @@ struct IMachineAEtatsServeurQV : IInterface {
 // application's and outlives it).
 struct TypeCollaborateursMachineAEtats {
   TVxServeurDonnees* ServeurDonnees = nullptr;
-  TRef<IGestionZurUrizUtilisateurs> Utilisateurs;
+  TRef<IServeursDonneesUtilisateurs> Utilisateurs;
   TRef<IInfosServeurDonneesEnCours> InfosServeurDonneesEnCours;
   TRef<IListeZurUrizs> ListeZurUrizs;
   TRef<IContexteExecution> Contexte;

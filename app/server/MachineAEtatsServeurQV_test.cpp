@@ -50,7 +50,7 @@ protected:
   void Creer_() {
     TypeCollaborateursMachineAEtats C;
     C.ServeurDonnees = E.Serveur.Get();
-    C.Utilisateurs = TRef<IGestionZurUrizUtilisateurs>(E.Utilisateurs.Get());
+    C.Utilisateurs = TRef<IServeursDonneesUtilisateurs>(E.Utilisateurs.Get());
     C.InfosServeurDonneesEnCours = E.Infos;
     C.ListeZurUrizs = E.Liste;
     C.Contexte = InterfaceDe<IContexteExecution>(Creer<test::TContexteEssai>(test::KContexteEssai.EnChaine()));

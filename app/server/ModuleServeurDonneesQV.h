@@ -37,7 +37,7 @@ struct TypeCollaborateursModuleServeurDonnees {
   TRef<IPersistanceParametresApplicatif> Parametres;
   TRef<IInfosServeurDonneesEnCours> InfosServeurDonneesEnCours;
   TRef<IListeZurUrizs> ListeZurUrizs;
-  TRef<IGestionZurUrizUtilisateurs> Utilisateurs;
+  TRef<IServeursDonneesUtilisateurs> Utilisateurs;
   TRef<IContexteExecution> Contexte;
   TVxServeurDonnees* ServeurDonnees = nullptr;
   TRef<IGestionnaireZurUrizAffichee> BaseAffichee;

@@ -46,7 +46,7 @@ protected:
     TypeCollaborateursModuleServeurDonnees C;
     C.InfosServeurDonneesEnCours = E.Infos;
     C.ListeZurUrizs = E.Liste;
-    C.Utilisateurs = TRef<IGestionZurUrizUtilisateurs>(E.Utilisateurs.Get());
+    C.Utilisateurs = TRef<IServeursDonneesUtilisateurs>(E.Utilisateurs.Get());
     C.ServeurDonnees = E.Serveur.Get();
     C.BaseAffichee = E.BaseAffichee;
     C.Poste = TRef<IPosteLocal>(E.Poste.Get());

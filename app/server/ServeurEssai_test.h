@@ -48,11 +48,11 @@ struct TContexteEssai : TAvecInterfaces<TObjetInterfacable, IContexteExecution> 
 
 // The record's number is the one the users base gives the context's GUID.
 struct TInfosServeurEssai : TAvecInterfaces<TObjetInterfacable, IInfosServeurDonneesEnCours> {
-  TInfosServeurEssai(TRef<IGestionZurUrizUtilisateurs> AUtilisateurs, TGUID AGuid)
+  TInfosServeurEssai(TRef<IServeursDonneesUtilisateurs> AUtilisateurs, TGUID AGuid)
       : TAvecInterfaces(true), FUtilisateurs(std::move(AUtilisateurs)), FGuid(AGuid) {}
   uint32_t NumeroServeurDonnees() override { return FUtilisateurs->NumeroServeurDonneesDeGUID(FGuid); }
   uint32_t IdentServeurDonnees() override { return 77; }
-  TRef<IGestionZurUrizUtilisateurs> FUtilisateurs;
+  TRef<IServeursDonneesUtilisateurs> FUtilisateurs;
   TGUID FGuid;
 };
 
@@ -83,7 +83,7 @@ struct TEnvironnementServeurEssai {
   TRef<IGestionnaireZurUrizAffichee> BaseAffichee{
       InterfaceDe<IGestionnaireZurUrizAffichee>(Creer<TGestionnaireZurUrizAfficheeServeur>(Liste))};
   TRef<IInfosServeurDonneesEnCours> Infos{InterfaceDe<IInfosServeurDonneesEnCours>(
-      Creer<TInfosServeurEssai>(TRef<IGestionZurUrizUtilisateurs>(Utilisateurs.Get()), KContexteEssai))};
+      Creer<TInfosServeurEssai>(TRef<IServeursDonneesUtilisateurs>(Utilisateurs.Get()), KContexteEssai))};
 
   TypeServeurDonnees& Enregistrement() { return *Utilisateurs->Enregistrement(Numero); }
   // The planning's base, loaded.

@@ -2,7 +2,7 @@
 
 namespace qv {
 
-TInfosServeurDonneesEnCoursContexte::TInfosServeurDonneesEnCoursContexte(TRef<IGestionZurUrizUtilisateurs> AUtilisateurs,
+TInfosServeurDonneesEnCoursContexte::TInfosServeurDonneesEnCoursContexte(TRef<IServeursDonneesUtilisateurs> AUtilisateurs,
                                                                          const std::string& AContexte)
     : TAvecInterfaces(true), FUtilisateurs(std::move(AUtilisateurs)), FGuid(TGUID::Lire(AContexte)) {}
 

@@ -15,18 +15,21 @@ namespace qv {
 class TGestionBaseUtilisateursServeur : public TAvecInterfaces<TServeursDonneesContexte, IGestionBaseUtilisateurs> {
 public:
   TGestionBaseUtilisateursServeur() = default;
-  TBaseXi* BaseUtilisateurs() override { return nullptr; }
+  TRef<IInformationApplication> GetInformationApplication() override { return nullptr; }
+  TBaseXiUTI* GetBase() override { return nullptr; }
+  bool GetBaseSecondaireCreee() override { return false; }
+  bool GetOptionCreation() override { return false; }
 };
 
 // The record is the one whose GUID the context names.
 class TInfosServeurDonneesEnCoursContexte : public TAvecInterfaces<TObjetInterfacable, IInfosServeurDonneesEnCours> {
 public:
-  TInfosServeurDonneesEnCoursContexte(TRef<IGestionZurUrizUtilisateurs> AUtilisateurs, const std::string& AContexte);
+  TInfosServeurDonneesEnCoursContexte(TRef<IServeursDonneesUtilisateurs> AUtilisateurs, const std::string& AContexte);
   uint32_t NumeroServeurDonnees() override;
   uint32_t IdentServeurDonnees() override;
 
 private:
-  TRef<IGestionZurUrizUtilisateurs> FUtilisateurs;
+  TRef<IServeursDonneesUtilisateurs> FUtilisateurs;
   std::optional<TGUID> FGuid;
 };
 

@@ -31,7 +31,7 @@ struct TypeServeurDonnees {
   int32_t Etat = 0;
 };
 
-struct IGestionZurUrizUtilisateurs : IInterface {
+struct IServeursDonneesUtilisateurs : IInterface {
   QV_INTERFACE("{0E4C7B5A-2F91-4D38-A6C3-91B8E5D27F40}");
   // 0 when no record has that GUID.
   virtual uint32_t NumeroServeurDonneesDeGUID(const TGUID& AGuid) = 0;
@@ -43,7 +43,7 @@ struct IGestionZurUrizUtilisateurs : IInterface {
   virtual void ModifierNomBaseAssociee(uint32_t ANumero, const std::string& ANomBase) = 0;
 };
 
-class TServeursDonneesContexte : public TAvecInterfaces<TObjetInterfacable, IGestionZurUrizUtilisateurs> {
+class TServeursDonneesContexte : public TAvecInterfaces<TObjetInterfacable, IServeursDonneesUtilisateurs> {
 public:
   TServeursDonneesContexte() : TAvecInterfaces(true) {}
   // The record of a running context: "QvServer" as system and published name, the base

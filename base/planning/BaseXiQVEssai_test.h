@@ -16,7 +16,10 @@ struct TDroitsEssai : TAvecInterfaces<TObjetInterfacable, IGestionDroitsFonction
 };
 struct TBaseUtilisateursEssai : TAvecInterfaces<TObjetInterfacable, IGestionBaseUtilisateurs> {
   TBaseUtilisateursEssai() : TAvecInterfaces(true) {}
-  TBaseXi* BaseUtilisateurs() override { return nullptr; }
+  TRef<IInformationApplication> GetInformationApplication() override { return nullptr; }
+  TBaseXiUTI* GetBase() override { return nullptr; }
+  bool GetBaseSecondaireCreee() override { return false; }
+  bool GetOptionCreation() override { return false; }
 };
 struct TServeurEssai : TAvecInterfaces<TObjetInterfacable, IInfosServeurDonneesEnCours> {
   TServeurEssai() : TAvecInterfaces(true) {}

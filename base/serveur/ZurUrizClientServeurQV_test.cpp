@@ -3,6 +3,7 @@
 // translation changes.
 #include <gtest/gtest.h>
 
+#include "users/login/QuiUTIEssai_test.h"
 #include "base/serveur/BaseQVEssai_test.h"
 #include "base/serveur/UtilitaireModificationTraduction.h"
 #include "base/tables/TableQV_InformationBase.h"
@@ -128,11 +129,11 @@ TEST(ZurUrizClientServeurQV, VerifieLaVersionLueEtQuiConvertit) {
       {{2020, 5, 0, 0}, nullptr, false, false, -1, KTrop},
       {{2021, 0, 0, 0}, nullptr, false, false, 1, ""},
       {{2023, 0, 0, 0}, Creer<TQuiApplication>(nullptr), false, false, 1, ""},
-      {{2023, 0, 0, 0}, Creer<TQuiUTI>(7), true, false, 1, ""},
-      {{2023, 0, 0, 0}, Creer<TQuiUTI>(7), true, true, -1, KDroits},
-      {{2023, 0, 0, 0}, Creer<TQuiUTI>(7), false, false, -1, KDroits},
+      {{2023, 0, 0, 0}, Creer<TQuiUTIEssai>(7), true, false, 1, ""},
+      {{2023, 0, 0, 0}, Creer<TQuiUTIEssai>(7), true, true, -1, KDroits},
+      {{2023, 0, 0, 0}, Creer<TQuiUTIEssai>(7), false, false, -1, KDroits},
       // The same version needs no conversion: anyone opens it.
-      {{2024, 1, 0, 0}, Creer<TQuiUTI>(7), false, true, 1, ""},
+      {{2024, 1, 0, 0}, Creer<TQuiUTIEssai>(7), false, true, 1, ""},
       {{2025, 0, 0, 0}, nullptr, false, false, -1, "La base que vous souhaitez ouvrir a été enregistrée avec une version supérieure"},
   };
   for (const TypeCas& C : KCas) {

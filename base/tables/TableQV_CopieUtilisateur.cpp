@@ -4,6 +4,7 @@
 #include "core/base/Chaines.h"
 #include "core/base/Formater.h"
 #include "core/serialisation/DictionnaireExtensions.h"
+#include "users/base/BaseXiUTI.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 #include "users/base/TableUTI_Utilisateur.h"
 #include "users/login/QuiUTI.h"
@@ -31,7 +32,7 @@ TXiUtilisateur& TXiCopieUtilisateur::TableUtilisateurs() const {
   TRef<IGestionBaseUtilisateurs> LGestion;
   auto* LExtensions = dynamic_cast<TDictionnaireExtensions*>(ObjetAssocie());
   if (LExtensions) LExtensions->TryGet(LGestion);
-  TBaseXi* LBase = LGestion ? LGestion->BaseUtilisateurs() : nullptr;
+  TBaseXi* LBase = LGestion ? LGestion->GetBase() : nullptr;
   TXiUtilisateur* LUtilisateurs = LBase ? LBase->Table<TXiUtilisateur>() : nullptr;
   if (!LUtilisateurs) throw Exception("Base utilisateurs non assignée");
   return *LUtilisateurs;

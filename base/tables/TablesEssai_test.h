@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "users/login/QuiUTIEssai_test.h"
 #include "base/parametres/ParametresConfiguration.h"
 #include "base/parametres/ParametresNotation.h"
 #include "base/parametres/ParametresTemps.h"
@@ -277,7 +278,10 @@ public:
   TGestionBaseUtilisateursEssai() : TAvecInterfaces(true) {}
   std::unique_ptr<TBaseXiUTI, TLibererObjet> FBase{Creer<TBaseXiUTI>()};
   bool FAssignee = true;
-  TBaseXi* BaseUtilisateurs() override { return FAssignee ? FBase.get() : nullptr; }
+  TRef<IInformationApplication> GetInformationApplication() override { return nullptr; }
+  TBaseXiUTI* GetBase() override { return FAssignee ? FBase.get() : nullptr; }
+  bool GetBaseSecondaireCreee() override { return false; }
+  bool GetOptionCreation() override { return false; }
 };
 
 // The tables asked for and those they point to, created in the planning base's order.
@@ -703,7 +707,7 @@ struct TEnvironnementEssai {
   // A users-base user who calls from the session, and the copy of that user.
   uint32_t ConnecterUtilisateur() {
     const uint32_t LUtilisateur = Utilisateur("Martin", "Anne", "Mme");
-    FSession->Appelant(Creer<TQuiUTI>(LUtilisateur));
+    FSession->Appelant(Creer<TQuiUTIEssai>(LUtilisateur));
     return Copie(LUtilisateur, "Martin", "Anne");
   }
 };

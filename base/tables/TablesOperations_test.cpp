@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "users/login/QuiUTIEssai_test.h"
 #include "base/requetes/RequetesVisu_CoutHoraire.h"
 #include "base/tables/TablesEssai_test.h"
 #include "core/base/Horodatage.h"
@@ -29,11 +30,11 @@ TEST(CopiesUtilisateur, CopieUtilisateurConnecteSelonLAppelant) {
   E.Utilisateurs().SetUtilisateurCourant(LPaul);
 
   EXPECT_EQ(T.CopieUtilisateurConnecte(), LCopiePaul) << "the application acts as the users table's current user";
-  E.FSession->Appelant(Creer<TQuiUTI>(LAnne));
+  E.FSession->Appelant(Creer<TQuiUTIEssai>(LAnne));
   EXPECT_EQ(T.CopieUtilisateurConnecte(), LCopieAnne);
   EXPECT_EQ(T.ModifiantConnecte().Genre, dmUtilisateur);
   EXPECT_EQ(T.ModifiantConnecte().Numero, LCopieAnne);
-  E.FSession->Appelant(Creer<TQuiUTI>(LSansCopie));
+  E.FSession->Appelant(Creer<TQuiUTIEssai>(LSansCopie));
   EXPECT_EQ(T.CopieUtilisateurConnecte(), 0u);
   EXPECT_EQ(T.ModifiantConnecte().Numero, 0u);
   E.FSession->Appelant(Creer<TQuiAutreEssai>());
@@ -61,7 +62,7 @@ TEST(CopiesUtilisateur, SansBaseUtilisateurs) {
       EXPECT_EQ(X.Message(), "Base utilisateurs non assignée");
     }
   }
-  E.FSession->Appelant(Creer<TQuiUTI>(4));
+  E.FSession->Appelant(Creer<TQuiUTIEssai>(4));
   EXPECT_EQ(T.CopieUtilisateurConnecte(), 0u) << "a users-base caller needs no users table";
 }
 

@@ -1,6 +1,8 @@
 #include "model/basefiles/ZudDatabaseFormatter.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include "core/base/Encodages.h"
 #include "core/base/Formater.h"
@@ -268,9 +270,58 @@ void TZudDatabaseFormatter::EcrireDepuisSquelette(const TSqueletteZudFichier& AS
 
 const TEncodage& TZudDataBaseFormatterQV7::Encodage() { return EncodageFormateurAnsi(); }
 
+namespace {
+
+// The four version words of a multi-file head, read at the start of AFlux whose position is
+// kept; nullopt when the stream is too short or cannot be read.
+std::optional<std::array<uint16_t, 4>> LireEnteteMultiFichier(TFlux& AFlux) {
+  const int64_t LPosition = AFlux.Position();
+  struct TRestaurer {
+    TFlux& Flux;
+    int64_t Position;
+    ~TRestaurer() { Flux.SetPosition(Position); }
+  } LRestaurer{AFlux, LPosition};
+  if (AFlux.Taille() < TSupFormatterSMPMultiFichier::KTailleEntete) return std::nullopt;
+  uint8_t L[TSupFormatterSMPMultiFichier::KTailleEntete];
+  AFlux.SetPosition(0);
+  if (AFlux.Lire(L, sizeof(L)) != static_cast<int64_t>(sizeof(L))) return std::nullopt;
+  const auto Mot = [&](size_t I) { return static_cast<uint16_t>(L[I] | (L[I + 1] << 8)); };
+  return std::array<uint16_t, 4>{Mot(0), Mot(2), Mot(4), Mot(22)};
+}
+
+}  // namespace
+
+const TEncodage& TSupFormatterSMPMultiFichier::Encodage() { return EncodageFormateurAnsi(); }
+
+bool TSupFormatterSMPMultiFichier::AccepteSignature(uint16_t, const std::string&, IFormatter& AFormateur) {
+  try {
+    const auto L = LireEnteteMultiFichier(AFormateur.GetStream());
+    return L && (*L)[0] <= 7 && (*L)[1] <= 1 && (*L)[2] < 100 && (*L)[3] < 100;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+int32_t TSupFormatterSMPMultiFichier::LireVersionEtInfosChiffrement(TypeVersion& AVersion, uint8_t& AProduit,
+                                                                    TypeInfosChiffrementBase& AInfos) {
+  AProduit = 4;
+  AInfos = TypeInfosChiffrementBase{};
+  try {
+    const auto L = LireEnteteMultiFichier(GetStream());
+    if (!L) throw EReadError("Entête multi-fichier incomplète");
+    AVersion = TypeVersion::Create({(*L)[0], (*L)[1], (*L)[2], 0});
+    if (AVersion >= TypeVersion::Create({3, 1, 1})) AVersion = TypeVersion::Create({(*L)[0], (*L)[1], (*L)[2], (*L)[3]});
+    return 1;
+  } catch (const std::exception&) {
+    AVersion = TypeVersion{};
+    return -1;
+  }
+}
+
 void TListeZudFormatterClassQV::DeclarerClasses() {
   ClasseEcriture = ClasseZudDatabaseFormatter<TSupFormatterQvbMonoFichier>();
-  Classes = {ClasseEcriture, ClasseZudDatabaseFormatter<TZudDataBaseFormatterQV7>()};
+  // The multi-file head is tested first: its small words could not start the other formats.
+  Classes = {ClasseZudFormatter<TSupFormatterSMPMultiFichier>(), ClasseEcriture, ClasseZudDatabaseFormatter<TZudDataBaseFormatterQV7>()};
 }
 
 void TListeZudFormatterClassBaseUtilisateurs::DeclarerClasses() {

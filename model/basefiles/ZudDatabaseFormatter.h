@@ -130,6 +130,24 @@ class TZudDataBaseFormatterQV7 : public TZudDatabaseFormatter {
   static const TEncodage& Encodage();
 };
 
+// The oldest planning bases, kept in several files: recognised by the 24-byte head of their
+// main file (little-endian words: the first three version numbers at 0, 2 and 4, the fourth
+// at 22), whose version it reads. Their content needs the reader of that format, which this
+// program does not carry: the head the formatter reports is then empty.
+class TSupFormatterSMPMultiFichier : public TZudFormatter {
+  QV_CLASSE(TSupFormatterSMPMultiFichier, TZudFormatter)
+  explicit TSupFormatterSMPMultiFichier(IFormatter& AFormateur) : TZudFormatter(AFormateur) {}
+
+  // Product 4, no cipher; 1, or -1 with an empty version when the head cannot be read.
+  int32_t LireVersionEtInfosChiffrement(TypeVersion& AVersion, uint8_t& AProduit, TypeInfosChiffrementBase& AInfos) override;
+
+  static const TEncodage& Encodage();
+  static uint8_t ProduitFormat() { return 4; }
+  // At least 24 bytes whose head passes the version bounds; the stream's position is kept.
+  static bool AccepteSignature(uint16_t ASignature, const std::string& AExtension, IFormatter& AFormateur);
+  static constexpr int64_t KTailleEntete = 24;
+};
+
 // The users base; the base being read must accept the product of the head.
 class TZudFormatterBaseUtilisateurs : public TZudDatabaseFormatter {
   QV_FORMAT_FICHIER_BASE(TZudFormatterBaseUtilisateurs, KFormatBaseUtilisateurs)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -51,6 +52,17 @@ std::string TeteBrute(uint16_t ASignature, int32_t AProduit, std::vector<uint32_
   return L;
 }
 
+// The 24-byte head of a multi-file base: three version words, 16 bytes, the fourth word.
+std::string TeteMultiFichier(uint16_t A, uint16_t B, uint16_t C, uint16_t D) {
+  std::string L(24, '\x5A');
+  const auto Mot = [&](size_t APosition, uint16_t AValeur) { std::memcpy(L.data() + APosition, &AValeur, 2); };
+  Mot(0, A);
+  Mot(2, B);
+  Mot(4, C);
+  Mot(22, D);
+  return L + "suite";
+}
+
 class FormatsFichierBase : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -88,6 +100,13 @@ TEST_F(FormatsFichierBase, ChaqueListeReconnaitSesFormatsParLeurTete) {
       {"version commençant par 0", LQv.Get(), TeteBrute(0x0848, 4, {0, 1, 0, 0}), -1, "TSupFormatterQvbMonoFichier", 4},
       {"tête coupée", LQv.Get(), TeteBrute(0x0848, 4, {2024, 1, 3, 7}).substr(0, 20), -1, "TSupFormatterQvbMonoFichier", 4},
       {"un seul octet", LQv.Get(), "\x48", -1, nullptr, 0},
+      {"multi-fichier 3.1.1", LQv.Get(), TeteMultiFichier(3, 1, 1, 42), 1, "TSupFormatterSMPMultiFichier", 4},
+      {"multi-fichier de 23 octets", LQv.Get(), TeteMultiFichier(3, 1, 1, 42).substr(0, 23), -1, nullptr, 0},
+      {"multi-fichier 8.0.0", LQv.Get(), TeteMultiFichier(8, 0, 0, 0), -1, nullptr, 0},
+      {"multi-fichier 3.2.0", LQv.Get(), TeteMultiFichier(3, 2, 0, 0), -1, nullptr, 0},
+      {"multi-fichier 3.1.100", LQv.Get(), TeteMultiFichier(3, 1, 100, 0), -1, nullptr, 0},
+      {"multi-fichier quatrième 100", LQv.Get(), TeteMultiFichier(3, 1, 1, 100), -1, nullptr, 0},
+      {"multi-fichier pour les utilisateurs", LUtilisateurs.Get(), TeteMultiFichier(3, 1, 1, 42), -1, nullptr, 0},
   };
   for (const Cas& C : LCas) {
     SCOPED_TRACE(C.Nom);
@@ -108,6 +127,20 @@ TEST_F(FormatsFichierBase, ChaqueListeReconnaitSesFormatsParLeurTete) {
   EXPECT_EQ(LQv->TesterFichier((FDossier / "absent.qvb").string(), LClasse, LVersion, LProduit, LInfos), -3);
   ASSERT_EQ(LQv->TesterFichier(Fichier("g.qvb", TeteBrute(0x0D0E, 4, {7, 5, 2, 9})), LClasse, LVersion, LProduit, LInfos), 1);
   EXPECT_EQ(LVersion, (TypeVersion{{7, 5, 2, 9}}));
+  // The fourth number of a multi-file version counts from 3.1.1 on; no cipher information.
+  struct CasMulti {
+    std::string Octets;
+    TypeVersion Version;
+  };
+  for (const CasMulti& C : {CasMulti{TeteMultiFichier(3, 1, 0, 42), TypeVersion{{3, 1, 0, 0}}},
+                            CasMulti{TeteMultiFichier(3, 1, 1, 42), TypeVersion{{3, 1, 1, 42}}},
+                            CasMulti{TeteMultiFichier(7, 0, 5, 3), TypeVersion{{7, 0, 5, 3}}}}) {
+    LInfos = TypeInfosChiffrementBase::Create({1, 2}, {3}, false);
+    ASSERT_EQ(LQv->TesterFichier(Fichier("m.qvb", C.Octets), LClasse, LVersion, LProduit, LInfos), 1);
+    EXPECT_EQ(LVersion, C.Version);
+    EXPECT_EQ(LProduit, 4);
+    EXPECT_TRUE(LInfos.GetCleAESChiffreeAEcrire().empty());
+  }
   // The planning base writes its current format and reads the older one after it.
   EXPECT_EQ(LQv->ClasseCourante()->Nom(), "TSupFormatterQvbMonoFichier");
   EXPECT_EQ(FormatsDeListe(*LQv).size(), 2U);

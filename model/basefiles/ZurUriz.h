@@ -459,6 +459,9 @@ protected:
   virtual void Vider();
 
   void Signaler(TypeEvenementZurUriz AEvenement);
+  // The version this program writes into new files and compares the files read with; set
+  // by a concrete base before any file is read or written.
+  void DefinirVersionProduit(const TypeVersion& AVersion) { FApplication.VersionProduit = AVersion; }
   // The blocks hold the base as IInfosZurUriz: they go first, then the base.
   void LibererInstance() override;
 

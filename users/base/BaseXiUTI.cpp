@@ -15,6 +15,28 @@ namespace qv {
 TBaseXiUTI::TBaseXiUTI(uint32_t AOptionsContexte)
     : TBaseXiAvecSession(0, nullptr, nullptr), FOptionsContexte(AOptionsContexte) {}
 
+TBaseXiUTI::TBaseXiUTI(int32_t AMode, TRef<IAccesseurLectureSessionCourante> AAccesseurSession,
+                       TRef<INotifieurEventImpactantSession> ANotifieurSession, uint8_t AOctetCreation,
+                       uint32_t AOptionsContexte)
+    : TBaseXiAvecSession(AMode, std::move(AAccesseurSession), std::move(ANotifieurSession)),
+      FOptionsContexte(AOptionsContexte),
+      FOctetCreation(AOctetCreation) {}
+
+void TBaseXiUTI::AvantCreationTables() {
+  TBaseXiAvecSession::AvantCreationTables();
+  if (FPolitique) FPolitique->ValeursParDefaut();
+}
+
+TypeMotDePasseChiffre TBaseXiUTI::GenererMotDePasseSelonPolitique(const TBaseXiUTI* ABaseUTI) {
+  // Without a base, the policy's own defaults: a password is never shorter than they allow.
+  TypeParametresSaisieMotsDePasse L{KTailleMinMotDePasseMinimale, TParametresSaisieMotsDePasse::OptionsParDefaut()};
+  if (ABaseUTI && ABaseUTI->FPolitique) {
+    L.TailleMin = ABaseUTI->FPolitique->GetTailleMinMotDePasse();
+    L.CaracteresObligatoires = ABaseUTI->FPolitique->GetOptionsGenerationMotDePasse();
+  }
+  return TUtilitaireMotDePasse::GenererMotDePasseAleatoire(L);
+}
+
 void TBaseXiUTI::CreerParametres() { EnregistrerParametres(FPolitique = Creer<TParametresSaisieMotsDePasse>()); }
 
 // The order every users base creates its tables in (the stored tables follow their own).

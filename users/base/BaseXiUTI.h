@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "core/crypto/PolitiqueMotDePasse.h"
 #include "users/login/BaseXiAvecSession.h"
 
 namespace qv {
@@ -42,7 +43,17 @@ class TBaseXiUTI : public TBaseXiAvecSession {
   // AOptionsContexte: KOptionGroupeAdministrationFixe when the base keeps one fixed
   // administration group.
   explicit TBaseXiUTI(uint32_t AOptionsContexte = 0);
+  // AMode: 0 the base in service, 1 a working copy; AOctetCreation is only kept (2 on the server).
+  TBaseXiUTI(int32_t AMode, TRef<IAccesseurLectureSessionCourante> AAccesseurSession,
+             TRef<INotifieurEventImpactantSession> ANotifieurSession, uint8_t AOctetCreation, uint32_t AOptionsContexte);
   void CreerParametres() override;
+  // Each time the base is prepared to be filled the policy starts again from its defaults.
+  void AvantCreationTables() override;
+
+  // A random password drawn under the policy of ABaseUTI (length and composition), or under
+  // the policy's defaults without a base.
+  static TypeMotDePasseChiffre GenererMotDePasseSelonPolitique(const TBaseXiUTI* ABaseUTI);
+  uint8_t OctetCreation() const { return FOctetCreation; }
   void CreerTables() override;
   void AssocierGenresEtTables() override;
   void CreerRequetes() override;
@@ -78,6 +89,7 @@ class TBaseXiUTI : public TBaseXiAvecSession {
 
 private:
   uint32_t FOptionsContexte;
+  uint8_t FOctetCreation = 0;
   TXiPaysBU* FPays = nullptr;
   TXiRegionBU* FRegions = nullptr;
   TXiVilleBU* FVilles = nullptr;

@@ -371,9 +371,12 @@ private:
 
 class TGestionEssai : public TAvecInterfaces<TObjetInterfacable, IGestionBaseUtilisateurs> {
 public:
-  explicit TGestionEssai(TBaseXi* ABase) : TAvecInterfaces(true), FBase(ABase) {}
-  TBaseXi* BaseUtilisateurs() override { return FBase; }
-  TBaseXi* FBase;
+  explicit TGestionEssai(TBaseXiUTI* ABase) : TAvecInterfaces(true), FBase(ABase) {}
+  TRef<IInformationApplication> GetInformationApplication() override { return nullptr; }
+  TBaseXiUTI* GetBase() override { return FBase; }
+  bool GetBaseSecondaireCreee() override { return false; }
+  bool GetOptionCreation() override { return false; }
+  TBaseXiUTI* FBase;
 };
 
 TEST(AppelsServiceServeurDonnees, FauxQuandLeServiceManqueOuRefuse) {

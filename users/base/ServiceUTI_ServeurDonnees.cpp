@@ -1,6 +1,7 @@
 #include "users/base/ServiceUTI_ServeurDonnees.h"
 
 #include "model/records/BaseXi.h"
+#include "users/base/BaseXiUTI.h"
 #include "users/base/GestionBaseUtilisateurs.h"
 
 namespace qv {
@@ -12,7 +13,7 @@ namespace {
 template <class F>
 bool Appeler(IGestionBaseUtilisateurs* AGestion, F AAppel) {
   try {
-    TBaseXi* LBase = AGestion ? AGestion->BaseUtilisateurs() : nullptr;
+    TBaseXi* LBase = AGestion ? AGestion->GetBase() : nullptr;
     if (!LBase) return false;
     TRef<IInterface> LService;
     if (!LBase->TryGetService(IServiceServeurDonnees::IID, LService)) return false;

@@ -1,3 +1,4 @@
+#include "users/login/QuiUTIEssai_test.h"
 #include "users/login/SessionUtilisateur.h"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ struct TExtensionEssai : TAvecInterfaces<TObjetInterfacable, IInformationsSessio
 
 TRef<ISessionUtilisateur> NouvelleSession(const TypeRemplisseurs& ARemplisseurs = {}) {
   return TRef<ISessionUtilisateur>(Creer<TSessionUtilisateur>(gsClientExecutable, TGUID::Nouveau(), TypeObjetsAssocies{}, TGUID::Nouveau(),
-                                                              Creer<TQuiUTI>(4), TypeInfosConnexionSession{}, ARemplisseurs));
+                                                              Creer<TQuiUTIEssai>(4), TypeInfosConnexionSession{}, ARemplisseurs));
 }
 
 TEST(SessionUtilisateur, TheTemporaryExtensionComesFirstAndBothDictionariesAreSearched) {

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "users/login/QuiUTIEssai_test.h"
 #include "users/login/BaseXiAvecSession.h"
 
 namespace qv::test {
@@ -17,7 +18,7 @@ public:
   TQui* CreerQui(TypeGenreSession AGenre, const TGUID&, IInterface*, uint8_t, uint32_t AIdent) override {
     if (AGenre == gsApplicative) return Creer<TQuiApplication>(nullptr);
     const auto It = Noms.find(AIdent);
-    return Creer<TQuiUTI>(AIdent, It == Noms.end() ? std::string() : It->second);
+    return Creer<TQuiUTIEssai>(AIdent, It == Noms.end() ? std::string() : It->second);
   }
   // The display names of the users, by ident.
   std::map<uint32_t, std::string> Noms;
