@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/clientmaj/GestionMemorisationServeurPourMaj.h"
 #include "app/configuration/AdminServeurJournalEvenement.h"
 #include "app/configuration/PersistanceParametresApplicatif.h"
 #include "app/files/DossierSpecial.h"
@@ -377,8 +378,14 @@ void TApplicationServeurQV::InitialiserModeExclusifMessagesEtLogins() {
   FMachineAEtats = InterfaceDe<IMachineAEtatsServeurQV>(Creer<TMachineAEtatsServeurQV>(std::move(LMachine)));
   AjouterExtension(IMachineAEtatsServeurQV::IID, TRef<IInterface>(FMachineAEtats.Get()));
   Etape(38);
-  EnAttente("TStockageConnexionServeurPourMaj", {guid::IStockageConnexionServeurPourMaj});
-  EnAttente("TGestionMemorisationServeurPourMaj", {guid::IGestionMemorisationServeurPourMaj});
+  // The update client of this version reads the same version-level settings. The server
+  // has no client object of its own yet: the memorisation watches none.
+  const TRef<IStockageConnexionServeurPourMaj> LStockageMaj =
+      InterfaceDe<IStockageConnexionServeurPourMaj>(Creer<TStockageConnexionServeurPourMaj>(
+          DictionnaireExtensions().Get<IListePersistanceParametresApplicatif>()->ObtenirPourNiveau(NDS_AppliVersionnee)));
+  AjouterExtension(guid::IStockageConnexionServeurPourMaj, TRef<IInterface>(LStockageMaj.Get()));
+  AjouterExtension(guid::IGestionMemorisationServeurPourMaj,
+                   InterfaceDe<IInterface>(Creer<TGestionMemorisationServeurPourMaj>(nullptr, LStockageMaj)));
 }
 
 // Steps 39 and 40: the exception handler and the service part (or the console stop).

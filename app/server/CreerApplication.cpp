@@ -64,8 +64,10 @@ TApplicationVexor* CreerApplicationDuMode() {
     return Creer<TApplicationInstallationHebergee>(EcrireParamInstallationHebergee(LParam), LInformation, LContexte,
                                                    "ADMINSERVEUR", LActions);
   }
+  // The self-update client asks for this product's servers of the controller kind.
   if (TLigneDeCommande::ParametrePresent("maj"))
-    return Creer<TApplicationClientPourMaJ>(LInformation, CreerContexteExecution("Serveur", 1, "", false, true));
+    return Creer<TApplicationClientPourMaJ>(LInformation, CreerContexteExecution("Serveur", 1, "", false, true), PVX_QV, "QUORVANTELLIS",
+                                            1u << PVX_QV, 1u << DIZ_Controleur, DIZ_ServeurDonnees);
   if (LPremier == "FERMETUREAPPSOEURS") return Creer<TApplicationFermetureApplicationSoeurs>(LInformation);
   ChargerOptionsCommunProduits(RepertoireInterneApplication("") + NomFichierOptions<TypeOptionsCommunProduits>());
   VerifierLancementEnService();

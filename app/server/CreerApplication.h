@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 
+#include "app/clientmaj/ApplicationClientPourMaJ.h"
 #include "app/framework/ApplicationVexor.h"
 #include "app/server/ParamInstallationHebergee.h"
 
@@ -17,8 +18,8 @@ namespace qv {
 QV_ENUMERATION(TypeActionInstallationHebergee, AIH_DemarrerServiceWindowsSiCreation, AIH_SignalerPresenceAppAdmin)
 using TypeActionsInstallationHebergee = std::set<TypeActionInstallationHebergee>;
 
-// The modes other than the data server are not run on this system yet: each reports so and
-// exits 2 (as a failed run of a console program).
+// The modes other than the data server and the self-update client are not run on this system
+// yet: each reports so and exits 2 (as a failed run of a console program).
 class TApplicationModeAuxiliaire : public TApplicationVexorConsole {
 public:
   TApplicationModeAuxiliaire(std::string AMode, TRef<IInformationApplication> AInformation,
@@ -42,12 +43,6 @@ private:
   std::string FParametre;
   std::string FIdentifiantComposant;
   TypeActionsInstallationHebergee FActions;
-};
-
-class TApplicationClientPourMaJ : public TApplicationModeAuxiliaire {
-public:
-  TApplicationClientPourMaJ(TRef<IInformationApplication> AInformation, TRef<IContexteExecution> AContexte)
-      : TApplicationModeAuxiliaire("maj", std::move(AInformation), std::move(AContexte)) {}
 };
 
 class TApplicationFermetureApplicationSoeurs : public TApplicationModeAuxiliaire {

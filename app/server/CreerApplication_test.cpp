@@ -64,6 +64,21 @@ TEST(CreerApplication, LePremierArgumentChoisitLeModeAuMotPres) {
   TLigneDeCommande::Definir({});
 }
 
+TEST(CreerApplication, LeClientDeMiseAJourDemandeLesControleursDeCeProduit) {
+  TLigneDeCommande::Definir({"-maj", "-Serveur", "ctx-maj"});
+  TApplicationVexor* A = CreerApplication();
+  const auto* L = dynamic_cast<TApplicationClientPourMaJ*>(A);
+  ASSERT_TRUE(L);
+  EXPECT_EQ(L->GenreProduit(), PVX_QV);
+  EXPECT_EQ(L->NomProduit(), "QUORVANTELLIS");
+  EXPECT_EQ(L->ProduitsCompatibles(), 16u);
+  EXPECT_EQ(L->ApplicationsCompatibles(), 32u);
+  EXPECT_EQ(L->GenreApplication(), DIZ_ServeurDonnees);
+  EXPECT_EQ(A->ContexteExecution()->Identifiant(), "ctx-maj");
+  TObjet::Liberer(A);
+  TLigneDeCommande::Definir({});
+}
+
 TEST(CreerApplication, LeGuidDuParametreEstLeContexteSinonLeCommutateurServeur) {
   TLigneDeCommande::Definir({"INSTALLATION_HB", KPaquet, "-Serveur", "contexte-essai"});
   TApplicationVexor* A = CreerApplication();

@@ -15,6 +15,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "comm/invocation/InvocateursInterlocuteur.h"
@@ -243,10 +244,14 @@ public:
   TPairProgramme(const TPairProgramme&) = delete;
   TPairProgramme& operator=(const TPairProgramme&) = delete;
   ~TPairProgramme() {
-    ::close(FEntree);
+    FermerEntree();
     int LEtat = 0;
     ::waitpid(FPid, &LEtat, 0);
     std::fclose(FSortie);
+  }
+  // Closes its input: the peer stops.
+  void FermerEntree() {
+    if (FEntree >= 0) ::close(std::exchange(FEntree, -1));
   }
   // The next line the peer printed.
   std::string Ligne() {

@@ -64,22 +64,6 @@ bool CommenceParSectionCommande(const TypeOctets& AOctets) {
 
 }  // namespace
 
-int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille) {
-  std::vector<uint8_t> LTampon(static_cast<size_t>(std::min(KTailleTranche, std::max<int64_t>(ATaille, 1))));
-  // A memory destination takes the whole size at once rather than growing slice by slice
-  // (each growth copies what is there and touches fresh pages).
-  if (ATaille > 0) ADestination.AjusterCapacite(ADestination.Position() + std::min(ATaille, ASource.Restant()));
-  int64_t LCopie = 0;
-  while (LCopie < ATaille) {
-    const int64_t LLu = ASource.Lire(LTampon.data(), std::min<int64_t>(ATaille - LCopie, KTailleTranche));
-    if (LLu <= 0) break;
-    const int64_t LEcrit = ADestination.Ecrire(LTampon.data(), LLu);
-    LCopie += LEcrit;
-    if (LEcrit != LLu) break;
-  }
-  return LCopie;
-}
-
 TFichierZurUriz::TFichierZurUriz(IBaseFichierZud* AZurUriz, std::string AExtension,
                                  std::vector<TypeFormatFichierBase> AFormats)
     : TAvecInterfaces(true), FZurUriz(AZurUriz), FExtension(std::move(AExtension)), FFormats(std::move(AFormats)) {}
@@ -125,15 +109,12 @@ TRef<IResultat> TFichierZurUriz::ReinitialiserFichier(const std::string& ANom) {
   std::error_code LErreur;
   if (!std::filesystem::exists(ANom, LErreur)) return nullptr;
   const std::string LMessage = Formater("Impossible de copier le fichier %s en %s", {FNomComplet, ANom});
-  const std::string LAncien = ANom + ".ancien~";
-  if (::rename(ANom.c_str(), LAncien.c_str()) != 0) return Erreur(LMessage);
+  // Emptied in one step: a failure leaves the old content whole under its name.
   try {
     std::unique_ptr<TFichierReseau, TLibererObjet> LNouveau(TFichierReseau::CreerFichier(ANom, GOF_LectureEcriture));
   } catch (const std::exception&) {
-    ::rename(LAncien.c_str(), ANom.c_str());
     return Erreur(LMessage);
   }
-  ::unlink(LAncien.c_str());
   return nullptr;
 }
 

@@ -41,9 +41,6 @@ struct IBaseFichierZud {
   virtual TObjet* ObjetBaseXi() = 0;
 };
 
-// Copies ATaille bytes from the position of ASource in slices of 1 MiB; answers how many.
-int64_t CopierParTranches(TFlux& ASource, TFlux& ADestination, int64_t ATaille);
-
 // A base that reads only the files of some products (the users base).
 struct IProduitsAcceptesZurUriz : IInterface {
   QV_INTERFACE("{8B2F6C14-3D9A-4E57-B0C6-71E4A9D25F38}");
