@@ -152,10 +152,12 @@ bool EstEmplacementDeTest(std::string_view ANom) {
   return std::find(KEmplacementsDeTest.begin(), KEmplacementsDeTest.end(), ANom) != KEmplacementsDeTest.end();
 }
 
+TRef<IEmplacementsBaseQV> CreerEmplacementsBaseQV() { return InterfaceDe<IEmplacementsBaseQV>(Creer<TEmplacementsBaseQV>()); }
+
 TRef<IEmplacementsBaseQV> EmplacementsBaseQV() {
   TRef<IEmplacementsBaseQV> L;
   if (TSingletonDictionnaireExtensions::TryGet(L)) return L;
-  L = InterfaceDe<IEmplacementsBaseQV>(Creer<TEmplacementsBaseQV>());
+  L = CreerEmplacementsBaseQV();
   TSingletonDictionnaireExtensions::AjouterExtensions({IEmplacementsBaseQV::IID}, TRef<IInterface>(L.Get()));
   return L;
 }

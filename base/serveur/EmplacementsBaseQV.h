@@ -50,7 +50,9 @@ struct IEmplacementsBaseQV : IInterface {
 std::span<const std::string_view> EmplacementsBaseQV(TypeListeEmplacementsBaseQV AListe);
 // The test services and utility, which create and delete data on any client's request.
 bool EstEmplacementDeTest(std::string_view ANom);
-// The registry, created in the process-wide extensions on first use.
+// An empty registry, for the program to register under IEmplacementsBaseQV.
+TRef<IEmplacementsBaseQV> CreerEmplacementsBaseQV();
+// The registry of the process-wide extensions, created and registered there on first use.
 TRef<IEmplacementsBaseQV> EmplacementsBaseQV();
 // Runs, in the list's order, the maker of each filled slot (the test slots only with
 // ServicesDeTest). AIci is asked first for each slot: True when the caller has just made that
