@@ -2,6 +2,7 @@
 
 #include "base/serveur/EmplacementsBaseQV.h"
 #include "base/serveur/GestionDerniereOperationCours.h"
+#include "base/serveur/NotificationsBaseQV.h"
 #include "base/serveur/TachesClotureAutomatique.h"
 #include "comm/invocation/Interlocuteur.h"
 #include "comm/invocation/JournalInvocationsServices.h"
@@ -131,6 +132,7 @@ void TInstanciateurBaseServeurQV::ReactiverInterlocuteur(TZurUriz* AZurUriz) {
   DeclarerServicesBaseServeurQV(LListe, *LBase, *AZurUriz, LDonnees, FComposants.ServicesDeTest);
   const TypeContexteEmplacementBaseQV LContexte{*LBase, *AZurUriz, &LListe, true, FComposants.ServicesDeTest};
   RemplirEmplacementsBaseQV(lebServicesPublication, LContexte);
+  DeclarerProxiesNotifications(*LBase, static_cast<TZurUrizTrans&>(*AZurUriz), KOptionsProxiesNotificationsBaseQV);
   PublierZurUriz(AZurUriz, true);
 }
 

@@ -6,6 +6,7 @@
 #include "base/serveur/EmplacementsBaseQV.h"
 #include "base/serveur/GestionDerniereOperationCours.h"
 #include "base/serveur/InstanciateurBaseAuxiliaire.h"
+#include "base/serveur/NotificationsBaseQV.h"
 #include "base/serveur/ServicesEssai_test.h"
 #include "base/serveur/TachesClotureAutomatique.h"
 #include "base/tables/TableQV_ClientsRestOauth2.h"
@@ -172,7 +173,13 @@ TEST_F(InstanciateurServeur, ReadingPublishesOneBaseAtATime) {
   EXPECT_EQ(Faits(lebServicesCommuns).size(), 198u);
   EXPECT_EQ(Faits(lebServicesServeur).size(), 11u);
   EXPECT_EQ(Faits(lebServicesPublication).size(), 11u);
-  EXPECT_NE(LPremiere.second->Interlocuteur()->GetListeProxies().JournalInvocations(), nullptr);
+  const TListeProxiesServicesInvocables& LProxies = LPremiere.second->Interlocuteur()->GetListeProxies();
+  EXPECT_NE(LProxies.JournalInvocations(), nullptr);
+  // The proxies of its notifications, on the base's client/server manager.
+  const TListeProxiesServicesInvocables& LNotifications = LPremiere.first->GestInvocateursCS()->ListeProxies();
+  for (const TGUID& G : {INotifieurModificationParametreBaseLibelle::IID, INotifCompactageFractionnementCS::IID,
+                         INotifParametreTemps::IID, INotifIndispoRessourceCS::IID, INotifNotificationApplicative::IID})
+    EXPECT_TRUE(LNotifications.ProxyRecense(G)) << G.EnChaine();
   try {
     Ouvrir(*L, 1, FDossier.Nom("Seconde"));
     ADD_FAILURE() << "a second base published";
@@ -200,6 +207,7 @@ TEST_F(InstanciateurServeur, AuxiliaryBases) {
   EXPECT_FALSE(Fait("TServiceSignalementZurUrizDistante"));
   EXPECT_FALSE(Fait("TServiceGestionDoubleAuthentification"));
   EXPECT_EQ(LAuxiliaire.second->Interlocuteur()->GetListeProxies().JournalInvocations(), nullptr);
+  EXPECT_FALSE(LAuxiliaire.first->GestInvocateursCS()->ListeProxies().ProxyRecense(INotifParametreTemps::IID));
   EXPECT_NE(LAuxiliaire.first->ObjetsParClasse().Get<TGestionDerniereOperationCours>(true), nullptr);
   EXPECT_NE(LAuxiliaire.first->ObjetsParClasse().Get<TCacheLiens>(true), nullptr);
   EXPECT_EQ(LAuxiliaire.first->ObjetsParClasse().Get<TTacheClotureAutomatique>(true), nullptr);
