@@ -2,7 +2,8 @@
 // course-resource links, 300 resources, 3,000 students with their memberships, 400
 // subjects, 500 companies with their contacts) written to its file and read back, in MB of
 // base file per second, against SQLite inserting and reading the same rows in one
-// transaction in the same run. Peak memory is reported, and the memory the loaded base holds
+// transaction in the same run; and the base copied in memory, against writing and reading
+// its file. Peak memory is reported, and the memory the loaded base holds
 // against the size of its file.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "base/serveur/BaseQVEssai_test.h"
+#include "base/serveur/InstanciateurBaseAuxiliaire.h"
 #include "base/tables/TableQV_Contact.h"
 #include "base/tables/TableQV_Cours.h"
 #include "base/tables/TableQV_Eleve.h"
@@ -25,6 +27,8 @@
 #include "base/tables/TableQV_RelationRessourceEleve.h"
 #include "base/tables/TableQV_Ressource.h"
 #include "base/tables/TableQV_TypologieCours.h"
+#include "core/base/InformationApplicationEssai_test.h"
+#include "core/serialisation/DictionnaireExtensions.h"
 
 namespace {
 
@@ -186,6 +190,30 @@ void BM_LireBaseQV(benchmark::State& AEtat) {
   AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(fs::file_size(LNom)));
 }
 BENCHMARK(BM_LireBaseQV)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// The loaded base copied into an auxiliary base in memory, as the time-grid services try a
+// change on a copy: to weigh against writing its file and reading it back (the two above).
+void BM_CopierBaseQV(benchmark::State& AEtat) {
+  const std::string LNom = FichierBase();
+  auto* LInformation = Creer<test::TInformationApplicationEssai<>>("QvServer", PVX_QV, FRANCE);
+  LInformation->Version = essai_serveur::ApplicationQV().VersionProduit;
+  TSingletonDictionnaireExtensions::AjouterExtensions({IInformationApplication::IID}, LInformation->EnInterface());
+  TBaseQVEssai B;
+  B.Lire(LNom);
+  RazPicMemoire();
+  for (auto _ : AEtat) {
+    TZurUrizClientServeurQV* LCopie = nullptr;
+    TBaseXiQV* LBase = nullptr;
+    CopierBase(B.B(), LCopie, LBase);
+    AEtat.PauseTiming();
+    FermerBaseCopie(LCopie);
+    AEtat.ResumeTiming();
+  }
+  AEtat.counters["PicMo"] = MemoireMo("VmHWM");
+  AEtat.SetBytesProcessed(AEtat.iterations() * static_cast<int64_t>(fs::file_size(LNom)));
+  TSingletonDictionnaireExtensions::SupprimerExtension(IInformationApplication::IID);
+}
+BENCHMARK(BM_CopierBaseQV)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
 // ---- SQLite: the same rows, one table per kind of article, default durable mode.
 

@@ -21,7 +21,9 @@
 #include "app/server/GestionEtatModeExclusif.h"
 #include "app/server/GestionnaireRepertoireServeur.h"
 #include "app/server/InformationsMachineAEtats.h"
-#include "app/server/InstanciateurPlanningServeur.h"
+#include "app/server/InstanciateurBaseServeur.h"
+#include "base/serveur/EmplacementsBaseQV.h"
+#include "base/serveur/InstanciateurBaseAuxiliaire.h"
 #include "app/server/JournauxServeur.h"
 #include "app/server/MachineAEtatsServeurQV.h"
 #include "app/server/ModuleServeurDonneesQV.h"
@@ -33,6 +35,7 @@
 #include "app/server/SystemeServeur.h"
 #include "app/system/MessageSimple.h"
 #include "users/login/GestionDonneesAnnexesJetonsLogin.h"
+#include "comm/invocation/Interlocuteur.h"
 #include "comm/invocation/InvocateursInterlocuteur.h"
 #include "comm/reseau/ServeurReseau.h"
 #include "comm/transfert/GestionDeconnexions.h"
@@ -212,11 +215,25 @@ void TApplicationServeurQV::InitialiserSessionsEtBases() {
   const TRef<IAccesseurLectureEcritureSessionCourante> LSessionCourante = CreerGestionSessionCourante();
   const TRef<INotifieurEventImpactantSession> LNotifieurImpact =
       InterfaceDe<INotifieurEventImpactantSession>(Creer<TNotifieurEventImpactantSession>());
-  const TRef<IInstanciateurBase> LInstanciateur(
-      Creer<TInstanciateurPlanningServeur>(LApplication, LComposants, LSessionCourante, LNotifieurImpact,
-                                           &GestionnaireInvocateursMultiples()));
+  // The slots of the other parts in every base, filled as those parts are made.
+  AjouterExtension(IEmplacementsBaseQV::IID, TRef<IInterface>(CreerEmplacementsBaseQV().Get()));
+  TypeComposantsInstanciateurServeurQV LInstanciation;
+  LInstanciation.MemorisationJetonLogin = DictionnaireExtensions().Get<IMemorisationJetonLogin>();
+  LInstanciation.Application = LApplication;
+  LInstanciation.ComposantsBase = LComposants;
+  LInstanciation.AccesseurSession = LSessionCourante;
+  LInstanciation.NotifieurSession = LNotifieurImpact;
+  // The interlocutor the published base is reached through, for the program's network functions.
+  LInstanciation.InterlocuteurPublic = InterfaceDe<IInterlocuteur>(Creer<TInterlocuteur>(0x800002, nullptr, nullptr, false));
+  // Off unless the settings say otherwise: those services let any client create and delete data.
+  LInstanciation.ServicesDeTest =
+      platform::TMagasinParametres(FichierReglagesServeur()).LireValeur(KCleReglagesEcoute, "ServicesDeTest").value_or("") == "1";
+  const TRef<IInstanciateurBase> LInstanciateur = CreerInstanciateurBaseServeur(LInstanciation, &GestionnaireInvocateursMultiples());
   FListeZurUrizs = InterfaceDe<IListeZurUrizs>(Creer<TListeZurUrizs>(LInstanciateur));
   AjouterExtension(IListeZurUrizs::IID, TRef<IInterface>(FListeZurUrizs.Get()));
+  FListeZurUrizs->AjouterExtension(
+      IFournisseurInstanciateurBaseAuxiliaire::IID,
+      Creer<TFournisseurInstanciateurBaseAuxiliaireQV>(nullptr, LInformation, nullptr, LSessionCourante, LNotifieurImpact));
   TUtilZurUriz::AffecterListeZurUrizs(FListeZurUrizs);
   Etape(15);
   EnAttente("TInstanciateurPatienceNotificationsCS", {guid::IInstanciateurProgression});
@@ -589,8 +606,8 @@ const std::vector<TGUID>& TApplicationServeurQV::ExtensionsRetireesParFinaliser(
       guid::IPersistanceParamEnvoiSMSServeur, guid::IStockageParametresInternet, guid::IPersistanceEnvoiMailServeur,
       IJournalException::IID, guid::IInstanciateurGestionZurUrizAffichee, guid::IInstanciateurProgression,
       // after the list of bases is freed
-      IListeZurUrizs::IID, guid::IJournalChangementsMdP, guid::ISessionsClientsHttp, guid::IMemorisationJetonLogin,
-      IPersistanceEmpreinteCertificats::IID, IGestionnaireRepertoire::IID, IPersistanceParametresApplicatif::IID,
+      IListeZurUrizs::IID, IEmplacementsBaseQV::IID, guid::IJournalChangementsMdP, guid::ISessionsClientsHttp,
+      guid::IMemorisationJetonLogin, IPersistanceEmpreinteCertificats::IID, IGestionnaireRepertoire::IID, IPersistanceParametresApplicatif::IID,
   };
   return L;
 }

@@ -158,17 +158,18 @@ std::string Octets(F&& AEcriture) {
 }
 
 // Table by stored name and set by stored name: the stored bytes, references as idents.
-inline std::map<std::string, std::string> Empreinte(TBaseQVEssai& ABase) {
+inline std::map<std::string, std::string> Empreinte(TZurUrizQV& ABase) {
   std::map<std::string, std::string> L;
-  for (TZudXi* Z : ABase.B().ZudTables()) {
+  for (TZudXi* Z : ABase.ZudTables()) {
     if (!Z) continue;
     L["T " + Z->Nom()] = Octets([&](IFormatter& F) { Z->Serialiser(F, nullptr); });
   }
   for (const char* N : {"CFG", "Competences", "INDISPO", "ModifTraduction", "Notation", "PROPRIETES", "PRMARCHV", "PRMSAUV",
                         "PRMSAUVMONO", "STPR", "TPS", "LIBH", "DP", "LIBS", "SIT"})
-    if (TZudParametresBaseQV* P = ABase.B().ZudParametres(N)) L[std::string("P ") + N] = Octets([&](IFormatter& F) { P->Ecrire(F); });
+    if (TZudParametresBaseQV* P = ABase.ZudParametres(N)) L[std::string("P ") + N] = Octets([&](IFormatter& F) { P->Ecrire(F); });
   return L;
 }
+inline std::map<std::string, std::string> Empreinte(TBaseQVEssai& ABase) { return Empreinte(ABase.B()); }
 
 // Written as "<length> <key>\n<length> <bytes>\n" pairs, for another process to compare.
 inline void EcrireEmpreinte(const std::map<std::string, std::string>& AEmpreinte, const std::string& AFichier) {

@@ -1,8 +1,14 @@
 #include "core/base/TachePlanifiee.h"
 
 #include <cmath>
+#include <utility>
 
 namespace qv {
+
+namespace {
+// A fraction of a period.
+constexpr double KToleranceDate = 1e-9;
+}  // namespace
 
 void TTachePlanifiee::SetDateReference(TDateTime ADate) {
   FDateReference = ADate;
@@ -22,8 +28,21 @@ void TTachePlanifiee::CalculerProchaineExecution(TDateTime AApres) {
     FProchaineExecution = FDateReference;
     return;
   }
-  const double LPeriodes = std::floor((AApres - FDateReference) / FPeriode) + 1;
+  // A run due at AApres that the rounding of dates puts a hair before it counts as done.
+  const double LPeriodes = std::floor((AApres - FDateReference) / FPeriode + KToleranceDate) + 1;
   FProchaineExecution = FDateReference + LPeriodes * FPeriode;
+}
+
+void TTachePlanifiee::Inscrire() {
+  if (FInscrite) return;
+  TSingletonTachesPlanifiees::Ajouter(this, dsiIdle);
+  FInscrite = true;
+}
+
+void TTachePlanifiee::LibererInstance() {
+  // The scheduler's reference goes first, so that the owner's Liberer finds none left.
+  if (std::exchange(FInscrite, false)) TSingletonTachesPlanifiees::Enlever(this, dsiIdle);
+  TAvecInterfaces::LibererInstance();
 }
 
 bool TTachePlanifiee::Declencher() {

@@ -10,7 +10,12 @@ namespace qv {
 
 class TTachePlanifiee : public TAvecInterfaces<TObjetInterfacable, ITachePlanifieeMin> {
 public:
-  TTachePlanifiee() : TAvecInterfaces(true) {}
+  // AAutoLiberation False: an owner frees the task (TObjet::Liberer), which then leaves the
+  // main loop's passes by itself.
+  explicit TTachePlanifiee(bool AAutoLiberation = true) : TAvecInterfaces(AAutoLiberation) {}
+
+  // Polled from now on by the main loop's idle pass, until freed.
+  void Inscrire();
 
   // The runs fall on the reference date plus whole periods; a reference already past runs
   // first at the next of those times.
@@ -26,6 +31,7 @@ public:
 
 protected:
   virtual void Executer() = 0;
+  void LibererInstance() override;
 
 private:
   void CalculerProchaineExecution(TDateTime AApres);
@@ -35,6 +41,7 @@ private:
   TDateTime FProchaineExecution = 0;
   bool FActive = false;
   bool FTerminee = false;
+  bool FInscrite = false;
 };
 
 }  // namespace qv
