@@ -91,7 +91,7 @@ struct TBaseFixture {
     }
     for (const json& X : F.value("incompatibles", json::array()))
       RelationsMatieresEnAttente(*B).Relations.emplace_back(X[0].get<uint32_t>(), X[1].get<uint32_t>());
-    if (F.contains("demiPension")) {
+    if (F.contains("demiPension") && F["demiPension"].is_object()) {
       const json& D = F["demiPension"];
       TParametresDemiPension& P = *B->FParametresDemiPension;
       TypeGenresRessourcesEx LGenres;
