@@ -174,8 +174,9 @@ struct TBaseFixture {
 inline std::string NomSymptome(TypeSymptome S) { return boost::describe::enum_to_string(S, "?"); }
 
 // For every place of the master grid and every evaluated week: the symptoms in ascending
-// order, the automatic and the manual category; then the direct blockings of the overlap
-// evaluator at that place, ascending, each with its weeks.
+// order, the automatic and the manual category; then, when the fixture asks for place values,
+// per week the count of sister TD groups' courses and the subject's repulsion; then the direct
+// blockings of the overlap evaluator at that place, ascending, each with its weeks.
 inline std::string Reponse(const TBaseFixture& AF) {
   std::ostringstream S;
   std::unique_ptr<TEvaluationCours, TLibererObjet> E(AF.Evaluer(true));
@@ -194,6 +195,13 @@ inline std::string Reponse(const TBaseFixture& AF) {
       S << ' ' << int(CategorieSymptomesQV(X, false)) << ' ' << int(CategorieSymptomesQV(X, true)) << '\n';
     }
     if (!M.GrilleMaster().Contient(M.PlaceEnCoord(P)) || !E->Contexte().GrilleEval().Contient(M.PlaceEnCoord(P))) continue;
+    // With place values: the sister TD groups' courses and the subject's repulsion, per week.
+    if (AF.Evaluation().value("valeursPlaces", false)) {
+      std::unique_ptr<TValeurPlaceCours, TLibererObjet> V(Creer<TValeurPlaceCours>());
+      E->GetValeurPlace(M.PlaceEnCoord(P), *V, false);
+      for (int W : LSemaines.ToDynArray())
+        S << P << " V " << W << ' ' << V->Valeur(GVP_NbTDMemeDuree, W) << ' ' << V->Valeur(GVP_RepulsionMatiere, W) << '\n';
+    }
     S << P << " G";
     // By name here: the order by number has its own test.
     std::map<std::string, TypeDomaine> LGenants;

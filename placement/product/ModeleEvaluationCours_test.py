@@ -260,6 +260,7 @@ def evaluer(f):
             d += datetime.timedelta(days=1)
 
     regles = regles_de_charge(f, b, ress, E, P, dur, deposes)
+    valeurs = valeurs_de_place(f, b, ress, E, dur, deposes) if e.get("valeursPlaces", False) else None
     out = []
     for p in range(J * H):
         jour, h = divmod(p, H)
@@ -307,6 +308,9 @@ def evaluer(f):
             s = sym[w]
             noms = [n for n in SYMPTOMES if n in s]
             out.append("%d %d %s %d %d" % (p, w, ",".join(noms) or "-", categorie(s, False), categorie(s, True)))
+        if dedans and e.get("valeursPlaces", False):
+            for w in sorted(E):
+                out.append("%d V %d %d %d" % (p, w, valeurs["td"].get((jour, h, w), 0), valeurs["repulsion"].get((jour, h, w), 0)))
         if dedans:
             ligne = "%d G" % p
             for k in sorted(genants):
@@ -478,6 +482,63 @@ def regles_de_charge(f, b, ress, E, P, dur, deposes):
     return symptomes
 
 
+def valeurs_de_place(f, b, ress, E, dur, deposes):
+    """Per start place (day, slot) and evaluated week: the courses of the same duration of the
+    sister TD groups placed there, and the repulsion of the courses of a subject with a daily
+    maximum (its duration times the days of the week on the same day, its duration on a
+    neighbour day)."""
+    H, J = b.H, b.J
+    k0 = f["evaluation"]["cours"]
+    td, repulsion = {}, {}
+    for er in ress:
+        r = er["r"]
+        if b.genre(r) != TD:
+            continue
+        partition = next((p for p in f.get("partitions", []) if r in p["parties"]), None)
+        for n in (partition["parties"] if partition else []):
+            if n == r:
+                continue
+            for rel in b.rels:
+                ck = b.cours[rel["cours"]]
+                if rel["ressource"] != n or not set(rel["semaines"]) & E or rel["cours"] == k0:
+                    continue
+                if ck.get("parente", "Simple") == "Pere" or ck.get("duree", 1) != dur or ck.get("etat", "APoser") not in PLACES:
+                    continue
+                X = (set(ck["semaines"]) - deposes.get(rel["cours"], set())) & set(rel["semaines"]) & er["pres"] & E
+                jour, h = divmod(ck["place"], H)
+                if h + dur <= H:
+                    for w in X:
+                        td[jour, h, w] = td.get((jour, h, w), 0) + 1
+    m0 = b.cours[k0].get("matiere", 1)
+    maxi = {m["numero"]: m.get("maxJour", 0) for m in f.get("matieres", [])}
+    if maxi.get(m0, 0) > 0:
+        for er in ress:
+            r = er["r"]
+            if b.groupe_salles(r) or b.genre(r) not in (CLASSE, TD, OPTION):
+                continue
+            directs = {}
+            for x in ress:
+                if not b.groupe_salles(x["r"]):
+                    for k, jk, hk, dk, W, _ in x["fixes"]:
+                        for h in range(max(0, hk - dur + 1), min(H - dur, hk + dk - 1) + 1):
+                            directs.setdefault((k, jk, h), set()).update(W)
+            comptes = [(k, jk, dk, W) for k, jk, hk, dk, W, c in er["fixes"]
+                       if b.genre(c) in (CLASSE, TD, OPTION) and b.cours[k].get("matiere", 1) == m0
+                       and (b.genre(r) != CLASSE or b.genre(c) == CLASSE)]
+            # The daily rule is dropped when every cousin only blocks by overlap: no repulsion.
+            if not any(W - directs.get((k, jk, h), set()) for k, jk, dk, W in comptes for h in range(0, H - dur + 1)):
+                continue
+            for k, jk, dk, W in comptes:
+                for h in range(0, H - dur + 1):
+                    for w in W - directs.get((k, jk, h), set()):
+                        repulsion[jk, h, w] = repulsion.get((jk, h, w), 0) + dk * J
+                    for j in (jk - 1, jk + 1):
+                        if 0 <= j < J:
+                            for w in W:
+                                repulsion[j, h, w] = repulsion.get((j, h, w), 0) + dk
+    return {"td": td, "repulsion": repulsion}
+
+
 def generer(graine):
     """A small random base: a few teachers, classes with TD groups, rooms and a room group,
     placed courses on a few weeks, availabilities, holidays and part links."""
@@ -540,7 +601,8 @@ def generer(graine):
             r["maxHebdo"] = a.randint(1, 8)
         if r["genre"] == PROF and a.random() < 0.4:
             r["joursAn"] = a.randint(1, 12)
-    evaluation = {"cours": "K0", "semaines": sem(), "protegerFilsVerrouilles": a.random() < 0.5}
+    evaluation = {"cours": "K0", "semaines": sem(), "protegerFilsVerrouilles": a.random() < 0.5,
+                  "valeursPlaces": a.random() < 0.5}
     if len(cours) > 1 and a.random() < 0.3:
         evaluation["deposes"] = [["K1", sem()]]
     demi_pension = None
