@@ -2,10 +2,17 @@
 
 #include <algorithm>
 
+#include "placement/constraints/SupDefContrainteDemiPension_.h"
 #include "placement/constraints/SupDefContrainteIndispo_.h"
+#include "placement/constraints/SupDefContrainteMatiere_.h"
+#include "placement/constraints/SupDefContrainteMaxHoraireJourRessource_.h"
+#include "placement/constraints/SupDefContrainteMaxHoraireSemaineRessource_.h"
+#include "placement/constraints/SupDefContrainteMaxPresenceAnnuelle_.h"
 #include "placement/constraints/SupDefContrainteJourFerie_.h"
 #include "placement/constraints/SupDefContraintePicOccupation_.h"
+#include "placement/constraints/SupDefContrainteSuperposerTD_.h"
 #include "placement/constraints/SupDefContrainteSuperposition_.h"
+#include "placement/constraints/SupDefContrainteValeurPlace_.h"
 
 namespace qv {
 
@@ -15,19 +22,19 @@ const std::array<TypeEntreeCatalogue, KNbGenresContraintes>& CatalogueContrainte
       {"TMetaContraintePicOccupation", MetaContrainte<TMetaContraintePicOccupation>()},
       {"TMetaContrainteIndispo", MetaContrainte<TMetaContrainteIndispo>()},
       {"TMetaContrainteJourFerie", MetaContrainte<TMetaContrainteJourFerie>()},
-      {"TMetaContrainteDemiPension", nullptr},
-      {"TMetaContrainteMaxHoraireSemaineMatiere", nullptr},
-      {"TMetaContrainteMaxHoraireJourMatiere", nullptr},
-      {"TMetaContrainteIncompatibiliteMatiere", nullptr},
-      {"TMetaContrainteMaxHoraireSemaineRessource", nullptr},
-      {"TMetaContrainteMaxHoraireJourRessource", nullptr},
+      {"TMetaContrainteDemiPension", MetaContrainte<TMetaContrainteDemiPension>()},
+      {"TMetaContrainteMaxHoraireSemaineMatiere", MetaContrainte<TMetaContrainteMaxHoraireSemaineMatiere>()},
+      {"TMetaContrainteMaxHoraireJourMatiere", MetaContrainte<TMetaContrainteMaxHoraireJourMatiere>()},
+      {"TMetaContrainteIncompatibiliteMatiere", MetaContrainte<TMetaContrainteIncompatibiliteMatiere>()},
+      {"TMetaContrainteMaxHoraireSemaineRessource", MetaContrainte<TMetaContrainteMaxHoraireSemaineRessource>()},
+      {"TMetaContrainteMaxHoraireJourRessource", MetaContrainte<TMetaContrainteMaxHoraireJourRessource>()},
       {"TMetaContrainteSiteTrajet", nullptr},
       {"TMetaContrainteSiteTrajetLong", nullptr},
       {"TMetaContrainteSitePauses", nullptr},
       {"TMetaContrainteSiteNbChangements", nullptr},
-      {"TMetaContrainteValeurPlace", nullptr},
-      {"TMetaContrainteSuperposerTD", nullptr},
-      {"TMetaContrainteMaxPresenceAnnuelle", nullptr},
+      {"TMetaContrainteValeurPlace", MetaContrainte<TMetaContrainteValeurPlace>()},
+      {"TMetaContrainteSuperposerTD", MetaContrainte<TMetaContrainteSuperposerTD>()},
+      {"TMetaContrainteMaxPresenceAnnuelle", MetaContrainte<TMetaContrainteMaxPresenceAnnuelle>()},
       {"TMetaContrainteDJT", nullptr},
       {"TMetaContrainteEspacementCours", nullptr},
       {"TMetaContrainteRecreation", nullptr},

@@ -57,9 +57,18 @@ TEST(CatalogueContraintes, OrdreIgnoresEtSuperposition) {
     for (TMetaContrainteClass M : L) R.push_back(M->Nom());
     return R;
   };
-  const std::vector<std::string> KConstruits = {"TMetaContrainteSuperposition", "TMetaContraintePicOccupation",
-                                                "TMetaContrainteIndispo", "TMetaContrainteJourFerie"};
+  const std::vector<std::string> KConstruits = {
+      "TMetaContrainteSuperposition", "TMetaContraintePicOccupation", "TMetaContrainteIndispo", "TMetaContrainteJourFerie",
+      "TMetaContrainteDemiPension", "TMetaContrainteMaxHoraireSemaineMatiere", "TMetaContrainteMaxHoraireJourMatiere",
+      "TMetaContrainteIncompatibiliteMatiere", "TMetaContrainteMaxHoraireSemaineRessource",
+      "TMetaContrainteMaxHoraireJourRessource", "TMetaContrainteValeurPlace", "TMetaContrainteSuperposerTD",
+      "TMetaContrainteMaxPresenceAnnuelle"};
   EXPECT_EQ(NomsDe(MetaContraintesCompletes({})), KConstruits);
+  auto Sauf = [&](std::initializer_list<const char*> AIgnores) {
+    std::vector<std::string> R = KConstruits;
+    for (const char* N : AIgnores) std::erase(R, N);
+    return R;
+  };
   // Ignored kinds leave the rest in order; a kind outside the catalogue is ignored.
   struct TInconnue : TObjet {
     QV_CLASSE(TInconnue, TObjet)
@@ -67,13 +76,13 @@ TEST(CatalogueContraintes, OrdreIgnoresEtSuperposition) {
   };
   EXPECT_EQ(NomsDe(MetaContraintesCompletes({MetaContrainte<TMetaContrainteJourFerie>(), MetaContrainte<TInconnue>(),
                                              MetaContrainte<TMetaContraintePicOccupation>()})),
-            (std::vector<std::string>{"TMetaContrainteSuperposition", "TMetaContrainteIndispo"}));
+            Sauf({"TMetaContrainteJourFerie", "TMetaContraintePicOccupation"}));
   EXPECT_EQ(NomsDe(MetaContraintesSuperposition()),
             (std::vector<std::string>{"TMetaContrainteSuperposition", "TMetaContraintePicOccupation"}));
 
   std::unique_ptr<TBaseFixture> F(TBaseFixture::Lire(Fixture("superposition_professeur")));
   TEvaluateurPropre LComplet(TEvaluateurCours::CreateComplet(*F->B, {MetaContrainte<TMetaContrainteJourFerie>()}, {}));
-  EXPECT_EQ(NomsDe(LComplet->MetaContraintes()), (std::vector<std::string>{KConstruits[0], KConstruits[1], KConstruits[2]}));
+  EXPECT_EQ(NomsDe(LComplet->MetaContraintes()), Sauf({"TMetaContrainteJourFerie"}));
   TEvaluateurPropre LSuperposition(TEvaluateurCours::CreateSuperposition(*F->B, {}));
   EXPECT_EQ(LSuperposition->MetaContraintes().size(), 2u);
   EXPECT_EQ(LComplet->ContexteMasterQV().PonderationsCalculateur, KPonderationsCalculateurParDefaut);

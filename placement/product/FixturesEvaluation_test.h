@@ -25,6 +25,7 @@
 #include "base/tables/TableQV_RelationParenteCours.h"
 #include "base/tables/TableQV_RelationRessourcePartition.h"
 #include "model/domains/Calendrier.h"
+#include "placement/constraints/RelationsMatieresEnAttente.h"
 #include "placement/product/EvaluateurCours.h"
 
 namespace qv::essai_evaluation {
@@ -79,12 +80,36 @@ struct TBaseFixture {
     LGrille.Init(PremierLundi, LJours, 1, G["placesParJour"].get<uint32_t>(), G["semaines"].get<uint32_t>(), 1.0 / 24);
     B->FParametresTemps->Reinitialiser(LGrille);
     const essai_tables::TReferencesCoursEssai LRef = essai_tables::TReferencesCoursEssai::Creer(*B, 3);
+    // Subjects 1 to 3 exist; a fixture sets their maxima and incompatibilities.
+    TXiMatiere& LMatieres = *B->Table<TXiMatiere>();
+    for (const json& X : F.value("matieres", json::array())) {
+      const uint32_t N = X["numero"].get<uint32_t>();
+      TypeMatiere M = LMatieres.GetArticle(N);
+      M.MaxHeuresJour = X.value("maxJour", 0);
+      M.MaxHeuresHebdo = X.value("maxHebdo", 0);
+      LMatieres.Modifier(N, M);
+    }
+    for (const json& X : F.value("incompatibles", json::array()))
+      RelationsMatieresEnAttente(*B).Relations.emplace_back(X[0].get<uint32_t>(), X[1].get<uint32_t>());
+    if (F.contains("demiPension") && F["demiPension"].is_object()) {
+      const json& D = F["demiPension"];
+      TParametresDemiPension& P = *B->FParametresDemiPension;
+      TypeGenresRessourcesEx LGenres;
+      for (const json& G : D["genres"]) LGenres.Inclure(GenreRessourceEnGenreRessourceEx(static_cast<TypeGenreRessource>(G.get<int>())));
+      P.SetDebut(D["debut"].get<int32_t>());
+      P.SetFin(D["fin"].get<int32_t>());
+      P.SetDuree(D["duree"].get<int32_t>());
+      P.SetGenresRessources(LGenres);
+    }
     TXiRessource& LRessources = *B->Table<TXiRessource>();
     for (const json& X : F.value("ressources", json::array())) {
       TypeRessource L;
       LRessources.InitialiserArticleDeGenre(L, static_cast<TypeGenreRessource>(X["genre"].get<int>()));
       L.Nom = X["nom"].get<std::string>();
       L.NombreSalles = X.value("salles", L.NombreSalles);
+      L.MaxHeuresJour = X.value("maxJour", 0);
+      L.MaxHeuresHebdo = X.value("maxHebdo", 0);
+      L.JoursParAnMaximum = X.value("joursAn", 0);
       Ressources[L.Nom] = LRessources.Ajouter(L);
     }
     for (const json& X : F.value("partitions", json::array())) {
@@ -100,6 +125,7 @@ struct TBaseFixture {
       L.Etat = EtatDeNom(X.value("etat", "APoser"));
       L.Place = X.contains("place") ? X["place"].get<int32_t>() : B->FParametresTemps->NombrePlacesGrille();
       L.Duree = X.value("duree", 1);
+      L.NumeroMatiere = X.value("matiere", L.NumeroMatiere);
       L.DomaineCours = Semaines(X["semaines"]);
       L.DomainePotentiel = X.contains("potentiel") ? Semaines(X["potentiel"]) : L.DomaineCours;
       L.NombreSemaines = L.DomainePotentiel.NombreCycles();
@@ -132,7 +158,8 @@ struct TBaseFixture {
 
   const json& Evaluation() const { return F["evaluation"]; }
   TypeOptionsContrainteQV Options(bool AManuel) const {
-    return OptionsContrainte(false, AManuel, Evaluation().value("protegerFilsVerrouilles", false));
+    return OptionsContrainte(Evaluation().value("valeursPlaces", false), AManuel,
+                             Evaluation().value("protegerFilsVerrouilles", false));
   }
   // The complete evaluation of the fixture's course, with its deposits.
   TEvaluationCours* Evaluer(bool AManuel) const {
@@ -147,8 +174,9 @@ struct TBaseFixture {
 inline std::string NomSymptome(TypeSymptome S) { return boost::describe::enum_to_string(S, "?"); }
 
 // For every place of the master grid and every evaluated week: the symptoms in ascending
-// order, the automatic and the manual category; then the direct blockings of the overlap
-// evaluator at that place, ascending, each with its weeks.
+// order, the automatic and the manual category; then, when the fixture asks for place values,
+// per week the count of sister TD groups' courses and the subject's repulsion; then the direct
+// blockings of the overlap evaluator at that place, ascending, each with its weeks.
 inline std::string Reponse(const TBaseFixture& AF) {
   std::ostringstream S;
   std::unique_ptr<TEvaluationCours, TLibererObjet> E(AF.Evaluer(true));
@@ -167,6 +195,13 @@ inline std::string Reponse(const TBaseFixture& AF) {
       S << ' ' << int(CategorieSymptomesQV(X, false)) << ' ' << int(CategorieSymptomesQV(X, true)) << '\n';
     }
     if (!M.GrilleMaster().Contient(M.PlaceEnCoord(P)) || !E->Contexte().GrilleEval().Contient(M.PlaceEnCoord(P))) continue;
+    // With place values: the sister TD groups' courses and the subject's repulsion, per week.
+    if (AF.Evaluation().value("valeursPlaces", false)) {
+      std::unique_ptr<TValeurPlaceCours, TLibererObjet> V(Creer<TValeurPlaceCours>());
+      E->GetValeurPlace(M.PlaceEnCoord(P), *V, false);
+      for (int W : LSemaines.ToDynArray())
+        S << P << " V " << W << ' ' << V->Valeur(GVP_NbTDMemeDuree, W) << ' ' << V->Valeur(GVP_RepulsionMatiere, W) << '\n';
+    }
     S << P << " G";
     // By name here: the order by number has its own test.
     std::map<std::string, TypeDomaine> LGenants;

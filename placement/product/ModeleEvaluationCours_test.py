@@ -2,8 +2,8 @@
 """Independent model of the diagnostic of a course at every start place of the grid.
 
 Reads one fixture (JSON) and writes, for each place of the week grid and each evaluated week,
-the symptoms of the overlap, room-group peak, unavailability and public-holiday rules with
-the automatic and manual categories; then, for each start place the course fits, the courses
+the symptoms of the overlap, room-group peak, unavailability, public-holiday, half-board,
+subject-limit, resource-hour and yearly-presence rules with the automatic and manual categories; then, for each start place the course fits, the courses
 that block it directly with their weeks. Written from the rules of the placement engine,
 with plain sets and loops.
 
@@ -205,7 +205,7 @@ def evaluer(f):
                     W = X & E
                     if W:
                         place = ck["place"]
-                        f_.append((k, place // H, place % H, ck.get("duree", 1), W))
+                        f_.append((k, place // H, place % H, ck.get("duree", 1), W, c))
         return fixes, syncs
 
     fixes, syncs = chercher_cousins(deposes)
@@ -259,6 +259,8 @@ def evaluer(f):
                 feries[b.jours.index(jour)].add(semaine)
             d += datetime.timedelta(days=1)
 
+    regles = regles_de_charge(f, b, ress, E, P, dur, deposes)
+    valeurs = valeurs_de_place(f, b, ress, E, dur, deposes) if e.get("valeursPlaces", False) else None
     out = []
     for p in range(J * H):
         jour, h = divmod(p, H)
@@ -272,12 +274,12 @@ def evaluer(f):
             for er in ress:
                 if b.groupe_salles(er["r"]):
                     continue
-                for k, jk, hk, dk, W in er["fixes"]:
+                for k, jk, hk, dk, W, _ in er["fixes"]:
                     if jk == jour and hk < h + dur and h < hk + dk:
                         for w in W:
                             sym[w] |= symptomes_occupation(k)
                 # The blocking courses of the base as it stands, without deposits.
-                for k, jk, hk, dk, W in er["fixes_base"]:
+                for k, jk, hk, dk, W, _ in er["fixes_base"]:
                     if jk == jour and hk < h + dur and h < hk + dk:
                         genants.setdefault(k, set()).update(W)
             for er in ress:
@@ -290,7 +292,7 @@ def evaluer(f):
                 for i in range(dur):
                     for w in E:
                         n = sum(1 for s in er["sync"] if w in s)
-                        n += sum(1 for k, jk, hk, dk, W in er["fixes"] if jk == jour and hk <= h + i < hk + dk and w in W)
+                        n += sum(1 for k, jk, hk, dk, W, _ in er["fixes"] if jk == jour and hk <= h + i < hk + dk and w in W)
                         if n > salles and w in semaines_salles:
                             sym[w].add("_DGroupeSature")
             debut, fin = (jour, h), (jour, h + dur - 1)
@@ -300,16 +302,241 @@ def evaluer(f):
                         sym[w].add(s)
             for w in feries[jour]:
                 sym[w].add("_DJourFerie")
+            for w, x in regles(jour, h).items():
+                sym[w] |= x
         for w in sorted(E):
             s = sym[w]
             noms = [n for n in SYMPTOMES if n in s]
             out.append("%d %d %s %d %d" % (p, w, ",".join(noms) or "-", categorie(s, False), categorie(s, True)))
+        if dedans and e.get("valeursPlaces", False):
+            for w in sorted(E):
+                out.append("%d V %d %d %d" % (p, w, valeurs["td"].get((jour, h, w), 0), valeurs["repulsion"].get((jour, h, w), 0)))
         if dedans:
             ligne = "%d G" % p
             for k in sorted(genants):
                 ligne += " %s:%s" % (k, ",".join(str(w) for w in sorted(genants[k])))
             out.append(ligne)
     return "\n".join(out) + "\n"
+
+
+GENRE_EX = {PROF: 0, GROUPE: 1, CLASSE: 2, TD: 3, OPTION: 3, SALLE: 4}
+
+
+def regles_de_charge(f, b, ress, E, P, dur, deposes):
+    """The half-board, subject, resource-hour and yearly-presence rules: a function of a start
+    place (day, slot) giving, per evaluated week, the symptoms they add."""
+    H, J = b.H, b.J
+    matieres = {m["numero"]: m for m in f.get("matieres", [])}
+    incompatibles = [tuple(x) for x in f.get("incompatibles", [])]
+    c0 = b.cours[f["evaluation"]["cours"]]
+    m0 = c0.get("matiere", 1)
+
+    def matiere(k):
+        return b.cours[k].get("matiere", 1)
+
+    def maxi(m, champ):
+        return matieres.get(m, {}).get(champ, 0)
+
+    def est_partie_ou_classe(r):
+        return b.genre(r) in (CLASSE, TD, OPTION)
+
+    # The weeks on which a fixed cousin blocks a start place directly, by overlap.
+    def directs(jour, h):
+        d = {}
+        for er in ress:
+            if b.groupe_salles(er["r"]):
+                continue
+            for k, jk, hk, dk, W, _ in er["fixes"]:
+                if jk == jour and hk < h + dur and h < hk + dk:
+                    d.setdefault(k, set()).update(W)
+        return d
+
+    # Threshold rules: (resource, threshold, symptom, same day, contribution, cousin filter).
+    seuils = []
+    for er in ress:
+        r = er["r"]
+        if b.groupe_salles(r):
+            continue
+        g = b.genre(r)
+        classe_seule = (lambda c, r=r: b.genre(r) != CLASSE or b.genre(c) == CLASSE)
+        if g in (CLASSE, TD, OPTION):
+            for champ, sym, meme_jour in (("maxHebdo", "_DMaxHeureHebdoMatiere", False),
+                                          ("maxJour", "_DMaxHeureJourMatiere", True)):
+                if maxi(m0, champ) > 0:
+                    seuils.append((er, maxi(m0, champ) - dur, sym, meme_jour, None,
+                                   lambda k, c, cs=classe_seule: est_partie_ou_classe(c) and matiere(k) == m0 and cs(c)))
+            liees = {y for x, y in incompatibles if x == m0} | {x for x, y in incompatibles if y == m0}
+            if maxi(m0, "maxJour") > 0:
+                liees.discard(m0)
+            if liees:
+                seuils.append((er, 0, "_DMatieresIncompatibles", True, 1,
+                               lambda k, c, l=liees: est_partie_ou_classe(c) and matiere(k) in l))
+        if g in (PROF, CLASSE, TD, OPTION):
+            for champ, sym, meme_jour in (("maxHebdo", "_DMaxHeureHebdoRessource", False),
+                                          ("maxJour", "_DMaxHeureJourRessource", True)):
+                if b.res[r].get(champ, 0) > 0:
+                    seuils.append((er, b.res[r][champ] - dur, sym, meme_jour, None, lambda k, c, cs=classe_seule: cs(c)))
+
+    # Half-board: per resource of a named kind, the free runs before and after each start
+    # place, lowered by the cousins of the day in the period, earliest first for the runs
+    # before, latest first for the runs after.
+    dp = f.get("demiPension")
+    demi_pension = []
+    if dp and dp["genres"] and dp["debut"] < dp["fin"]:
+        genres = {GENRE_EX[g] for g in dp["genres"]}
+        debut, fin, service = dp["debut"], dp["fin"], dp["duree"]
+        premier, dernier = max(debut - dur + 1, 0), min(fin, H - 1)
+        trop_long = dur + service > fin and dur + service > H - 1 - debut
+        for er in ress:
+            if GENRE_EX[b.genre(er["r"])] not in genres or dernier < premier or trop_long:
+                continue
+            D0 = er["pres"] & P & E
+            avant, apres = {}, {}
+            for j in range(J):
+                for h in range(premier, dernier + 1):
+                    for w in D0:
+                        avant[j, h, w] = max(0, h - debut + 1)
+                        apres[j, h, w] = max(0, fin - h - dur + 1)
+            cousins = sorted(((jk, hk, dk, W) for k, jk, hk, dk, W, _ in er["fixes"] if hk < fin and debut < hk + dk),
+                             key=lambda x: x[1])
+            for jk, hk, dk, W in cousins:
+                e = hk + dk
+                for w in W:
+                    b_ = avant.get((jk, hk, w), 0)
+                    for c in range(e, min(fin, dernier + 1)):
+                        if (jk, c, w) in avant:
+                            avant[jk, c, w] = min(avant[jk, c, w], max(c - e + 1, b_))
+            for jk, hk, dk, W in reversed(cousins):
+                e = hk + dk
+                for w in W:
+                    a_ = apres.get((jk, e - dur, w), 0)
+                    for c in range(premier, hk - dur + 1):
+                        if (jk, c, w) in apres:
+                            apres[jk, c, w] = min(apres[jk, c, w], max(hk - c - dur + 1, a_))
+            demi_pension.append((er, avant, apres, D0, premier, dernier, debut, fin, service))
+
+    # Yearly presence of teachers: per week of the year, the days worked through the fixed
+    # cousins and the courses on the weeks outside the evaluated ones.
+    annuels = []
+    hors = b.annee - E
+    for er in ress:
+        r = er["r"]
+        if b.genre(r) != PROF or b.res[r].get("joursAn", 0) <= 0:
+            continue
+        presence = {}
+        vu = bool(er["fixes"])
+        for k, jk, hk, dk, W, _ in er["fixes"]:
+            for w in W:
+                presence.setdefault(w, set()).add(jk)
+        D = (er["pres"] & E) | (E - P if E - P and er["pres"] & E else set()) | hors
+        for c in b.concernees(r):
+            for rel in b.rels:
+                if rel["ressource"] != c:
+                    continue
+                k = rel["cours"]
+                ck = b.cours[k]
+                if ck.get("parente", "Simple") == "Pere" or ck.get("etat", "APoser") not in PLACES:
+                    continue
+                Dc = set(rel["semaines"]) & D
+                if k == f["evaluation"]["cours"]:
+                    X = Dc & set(ck["semaines"]) & hors
+                else:
+                    X = (set(ck["semaines"]) - deposes.get(k, set())) & Dc & hors
+                if X:
+                    vu = True
+                    for w in X:
+                        presence.setdefault(w, set()).add(ck["place"] // H)
+        if vu:
+            annuels.append((er, b.res[r]["joursAn"], presence))
+
+    def symptomes(jour, h):
+        out = {}
+        d = directs(jour, h)
+        for er, seuil, sym, meme_jour, contribution, accepte in seuils:
+            cumul = {}
+            for k, jk, hk, dk, W, c in er["fixes"]:
+                if (meme_jour and jk != jour) or not accepte(k, c):
+                    continue
+                for w in W - d.get(k, set()):
+                    cumul[w] = cumul.get(w, 0) + (dk if contribution is None else contribution)
+            for w, n in cumul.items():
+                if n > seuil and w in E:
+                    out.setdefault(w, set()).add(sym)
+        for er, avant, apres, D0, premier, dernier, debut, fin, service in demi_pension:
+            if not premier <= h <= dernier:
+                continue
+            for w in E:
+                bloque_avant = debut >= h or (w in D0 and service >= avant[jour, h, w])
+                bloque_apres = h >= fin - 1 or (w in D0 and service >= apres[jour, h, w])
+                if bloque_avant and bloque_apres and w in D0:
+                    out.setdefault(w, set()).add("_DDemiPension")
+        for er, seuil, presence in annuels:
+            n = sum(len(x) for x in presence.values())
+            if n < seuil:
+                continue
+            for w in (er["pres"] | (E - P)) & E:
+                if jour not in presence.get(w, set()):
+                    out.setdefault(w, set()).add("_DMaxJoursAnnuelsRessource")
+        return out
+
+    return symptomes
+
+
+def valeurs_de_place(f, b, ress, E, dur, deposes):
+    """Per start place (day, slot) and evaluated week: the courses of the same duration of the
+    sister TD groups placed there, and the repulsion of the courses of a subject with a daily
+    maximum (its duration times the days of the week on the same day, its duration on a
+    neighbour day)."""
+    H, J = b.H, b.J
+    k0 = f["evaluation"]["cours"]
+    td, repulsion = {}, {}
+    for er in ress:
+        r = er["r"]
+        if b.genre(r) != TD:
+            continue
+        partition = next((p for p in f.get("partitions", []) if r in p["parties"]), None)
+        for n in (partition["parties"] if partition else []):
+            if n == r:
+                continue
+            for rel in b.rels:
+                ck = b.cours[rel["cours"]]
+                if rel["ressource"] != n or not set(rel["semaines"]) & E or rel["cours"] == k0:
+                    continue
+                if ck.get("parente", "Simple") == "Pere" or ck.get("duree", 1) != dur or ck.get("etat", "APoser") not in PLACES:
+                    continue
+                X = (set(ck["semaines"]) - deposes.get(rel["cours"], set())) & set(rel["semaines"]) & er["pres"] & E
+                jour, h = divmod(ck["place"], H)
+                if h + dur <= H:
+                    for w in X:
+                        td[jour, h, w] = td.get((jour, h, w), 0) + 1
+    m0 = b.cours[k0].get("matiere", 1)
+    maxi = {m["numero"]: m.get("maxJour", 0) for m in f.get("matieres", [])}
+    if maxi.get(m0, 0) > 0:
+        for er in ress:
+            r = er["r"]
+            if b.groupe_salles(r) or b.genre(r) not in (CLASSE, TD, OPTION):
+                continue
+            directs = {}
+            for x in ress:
+                if not b.groupe_salles(x["r"]):
+                    for k, jk, hk, dk, W, _ in x["fixes"]:
+                        for h in range(max(0, hk - dur + 1), min(H - dur, hk + dk - 1) + 1):
+                            directs.setdefault((k, jk, h), set()).update(W)
+            comptes = [(k, jk, dk, W) for k, jk, hk, dk, W, c in er["fixes"]
+                       if b.genre(c) in (CLASSE, TD, OPTION) and b.cours[k].get("matiere", 1) == m0
+                       and (b.genre(r) != CLASSE or b.genre(c) == CLASSE)]
+            # The daily rule is dropped when every cousin only blocks by overlap: no repulsion.
+            if not any(W - directs.get((k, jk, h), set()) for k, jk, dk, W in comptes for h in range(0, H - dur + 1)):
+                continue
+            for k, jk, dk, W in comptes:
+                for h in range(0, H - dur + 1):
+                    for w in W - directs.get((k, jk, h), set()):
+                        repulsion[jk, h, w] = repulsion.get((jk, h, w), 0) + dk * J
+                    for j in (jk - 1, jk + 1):
+                        if 0 <= j < J:
+                            for w in W:
+                                repulsion[j, h, w] = repulsion.get((j, h, w), 0) + dk
+    return {"td": td, "repulsion": repulsion}
 
 
 def generer(graine):
@@ -361,12 +588,32 @@ def generer(graine):
         x = {"debut": [s, j], "fin": [s, min(7, j + a.randint(0, 2))]}
         if all(y["debut"] != x["debut"] for y in feries):  # the table holds one period per first day
             feries.append(x)
-    evaluation = {"cours": "K0", "semaines": sem(), "protegerFilsVerrouilles": a.random() < 0.5}
+    # Workload rules: subject and resource maxima, incompatible subjects, half-board.
+    for c in cours:
+        c["matiere"] = a.randint(1, 3)
+    matieres = [{"numero": m, "maxJour": a.choice([0, 0, 1, 2, 3, 4]), "maxHebdo": a.choice([0, 0, 2, 4, 6, 9])}
+                for m in (1, 2, 3) if a.random() < 0.5]
+    incompatibles = [[a.randint(1, 3), a.randint(1, 3)] for _ in range(a.randint(0, 2))]
+    for r in res:
+        if r["genre"] != SALLE and a.random() < 0.3:
+            r["maxJour"] = a.randint(1, 4)
+        if r["genre"] != SALLE and a.random() < 0.3:
+            r["maxHebdo"] = a.randint(1, 8)
+        if r["genre"] == PROF and a.random() < 0.4:
+            r["joursAn"] = a.randint(1, 12)
+    evaluation = {"cours": "K0", "semaines": sem(), "protegerFilsVerrouilles": a.random() < 0.5,
+                  "valeursPlaces": a.random() < 0.5}
     if len(cours) > 1 and a.random() < 0.3:
         evaluation["deposes"] = [["K1", sem()]]
+    demi_pension = None
+    if a.random() < 0.5:
+        debut = a.randint(0, H - 1)
+        demi_pension = {"debut": debut, "fin": a.randint(debut, H), "duree": a.randint(0, 2),
+                        "genres": sorted(set(a.choice([PROF, CLASSE, TD, OPTION, SALLE]) for _ in range(a.randint(0, 2))))}
     return {"grille": {"placesParJour": H, "semaines": N}, "ressources": res, "partitions": partitions,
             "membres": membres, "liens": liens, "cours": cours, "relations": relations, "dispoCours": dispo_c,
-            "dispoRessources": dispo_r, "feries": feries, "evaluation": evaluation}
+            "dispoRessources": dispo_r, "feries": feries, "evaluation": evaluation, "matieres": matieres,
+            "incompatibles": incompatibles, "demiPension": demi_pension}
 
 
 if __name__ == "__main__":
