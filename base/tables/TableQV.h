@@ -5,7 +5,6 @@
 // units that only use a table do not compile the generic table again.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -159,21 +158,6 @@ public:
   M ChampDe(uint32_t ANumero, M T::*AChamp) const {
     const T* L = this->ArticleDeNumero(ANumero, mlNil);
     return L ? L->*AChamp : M{};
-  }
-  // The field of each existing article, in the order of the numbers given.
-  template <class M>
-  std::vector<M> ChampsDe(const std::vector<uint32_t>& ANumeros, M T::*AChamp) const {
-    std::vector<M> L;
-    L.reserve(ANumeros.size());
-    for (uint32_t N : ANumeros)
-      if (const T* A = this->ArticleDeNumero(N, mlNil)) L.push_back(A->*AChamp);
-    return L;
-  }
-  // The same numbers, ascending and without repeats.
-  static std::vector<uint32_t> Ensemble(std::vector<uint32_t> ANumeros) {
-    std::sort(ANumeros.begin(), ANumeros.end());
-    ANumeros.erase(std::unique(ANumeros.begin(), ANumeros.end()), ANumeros.end());
-    return ANumeros;
   }
 
 protected:

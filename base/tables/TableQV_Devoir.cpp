@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_GenreNotation.h"
 #include "base/tables/TableQV_ServiceNotation.h"
 #include "core/base/EnsembleTrie.h"
@@ -28,7 +29,7 @@ std::vector<uint32_t> TXiDevoir_Base::ListeParServiceEtGenreNotation(uint32_t AS
   std::vector<uint32_t> L;
   for (uint32_t N : ListeParGenreNotation(AGenre))
     if (LService.Contains(N)) L.push_back(N);
-  return Ensemble(std::move(L));
+  return EnsembleNumeros(std::move(L));
 }
 
 void TXiDevoir::InitialiserArticle(T& ARecord) const {

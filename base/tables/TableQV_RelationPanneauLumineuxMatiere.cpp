@@ -1,5 +1,6 @@
 #include "base/tables/TableQV_RelationPanneauLumineuxMatiere.h"
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_Matiere.h"
 #include "base/tables/TableQV_PanneauLumineux.h"
 
@@ -18,7 +19,7 @@ TXiRelationPanneauLumineuxMatiere_Base::TXiRelationPanneauLumineuxMatiere_Base(T
 }
 
 std::vector<uint32_t> TXiRelationPanneauLumineuxMatiere_Base::PanneauxDeLaMatiere(uint32_t ANumeroMatiere) const {
-  return ChampsDe(ListePar(2, 1, &T::NumeroMatiere, ANumeroMatiere), &T::NumeroPanneauLumineux);
+  return ChampsDe(*this, ListePar(2, 1, &T::NumeroMatiere, ANumeroMatiere), &T::NumeroPanneauLumineux);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "base/tables/TableQV_RelationPanneauLumineuxRessource.h"
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_PanneauLumineux.h"
 #include "base/tables/TableQV_Ressource.h"
 
@@ -27,7 +28,7 @@ std::vector<uint32_t> TXiRelationPanneauLumineuxRessource_Base::RelationsDuPanne
 }
 
 std::vector<uint32_t> TXiRelationPanneauLumineuxRessource_Base::PanneauxDeLaRessource(uint32_t ANumeroRessource) const {
-  return ChampsDe(ListePar(2, 1, &T::NumeroRessource, ANumeroRessource), &T::NumeroPanneauLumineux);
+  return ChampsDe(*this, ListePar(2, 1, &T::NumeroRessource, ANumeroRessource), &T::NumeroPanneauLumineux);
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "base/tables/TableQV_RelationPanneauLumineuxTypologie.h"
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_TypologieCours.h"
 #include "base/tables/TableQV_PanneauLumineux.h"
 
@@ -18,7 +19,7 @@ TXiRelationPanneauLumineuxTypologie_Base::TXiRelationPanneauLumineuxTypologie_Ba
 }
 
 std::vector<uint32_t> TXiRelationPanneauLumineuxTypologie_Base::PanneauxDeLaTypologie(uint32_t ANumeroTypologie) const {
-  return ChampsDe(ListePar(2, 1, &T::NumeroTypologie, ANumeroTypologie), &T::NumeroPanneauLumineux);
+  return ChampsDe(*this, ListePar(2, 1, &T::NumeroTypologie, ANumeroTypologie), &T::NumeroPanneauLumineux);
 }
 
 }  // namespace qv

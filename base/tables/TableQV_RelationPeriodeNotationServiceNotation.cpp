@@ -1,5 +1,6 @@
 #include "base/tables/TableQV_RelationPeriodeNotationServiceNotation.h"
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_PeriodeNotation.h"
 #include "base/tables/TableQV_ServiceNotation.h"
 
@@ -64,7 +65,7 @@ std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation_Base::RelationsD
 }
 
 std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation_Base::CalendriersDuService(uint32_t AService) const {
-  return ChampsDe(RelationsDuService(AService), &T::NumeroCalendrierNotation);
+  return ChampsDe(*this, RelationsDuService(AService), &T::NumeroCalendrierNotation);
 }
 
 std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation_Base::PeriodesDuServiceParGenre(uint32_t AService,
@@ -140,11 +141,11 @@ TypeArrondi TXiRelationPeriodeNotationServiceNotation::ArrondiMoyClasseGroupePar
 }
 
 std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation::ServicesDuCalendrier(uint32_t ACalendrier) const {
-  return ChampsDe(RelationsDuCalendrier(ACalendrier), &T::NumeroServiceNotation);
+  return ChampsDe(*this, RelationsDuCalendrier(ACalendrier), &T::NumeroServiceNotation);
 }
 
 std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation::ServicesDeLaPeriode(uint32_t APeriode) const {
-  return Ensemble(ChampsDe(RelationsDeLaPeriode(APeriode), &T::NumeroServiceNotation));
+  return EnsembleNumeros(ChampsDe(*this, RelationsDeLaPeriode(APeriode), &T::NumeroServiceNotation));
 }
 
 std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation::ServicesActifsDeLaPeriode(uint32_t APeriode) const {
@@ -158,7 +159,7 @@ std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation::ServicesParGenr
     if (A && A->NumeroPeriodeNotation != 0 && AGenres.Contient(GenrePeriode(A->NumeroPeriodeNotation)))
       L.push_back(A->NumeroServiceNotation);
   }
-  return Ensemble(std::move(L));
+  return EnsembleNumeros(std::move(L));
 }
 
 std::vector<uint32_t> TXiRelationPeriodeNotationServiceNotation::PeriodesDuService(uint32_t AService) const {

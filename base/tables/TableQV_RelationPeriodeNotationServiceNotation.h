@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/DescriptionsNotation.h"
 #include "base/tables/TableQV.h"
 #include "base/tables/TableQV_CalendrierNotation.h"
@@ -69,7 +70,7 @@ protected:
     std::vector<uint32_t> L;
     for (uint32_t R : RelationsDuService(AService))
       if (const auto* A = ArticleDeNumero(R, mlNil); A && ATest(*A)) L.push_back(A->NumeroPeriodeNotation);
-    return Ensemble(std::move(L));
+    return EnsembleNumeros(std::move(L));
   }
 
   TXiCalendrierNotation* FCalendriers;  // not owned

@@ -1,5 +1,7 @@
 #include "base/tables/TableQV_RelationProfesseurDiplome.h"
 
+#include "base/tables/ChampsTableQV.h"
+
 QV_TABLE_QV_INSTANCE(qv::TypeRelationProfesseurDiplome)
 
 namespace qv {
@@ -18,11 +20,11 @@ uint32_t TXiRelationProfesseurDiplome_Base::ChercherRelation(uint32_t ANumeroPro
 }
 
 std::vector<uint32_t> TXiRelationProfesseurDiplome_Base::DiplomesDuProfesseur(uint32_t ANumeroProfesseur) const {
-  return ChampsDe(ListePar(1, 1, &T::NumeroProfesseur, ANumeroProfesseur), &T::NumeroDiplome);
+  return ChampsDe(*this, ListePar(1, 1, &T::NumeroProfesseur, ANumeroProfesseur), &T::NumeroDiplome);
 }
 
 std::vector<uint32_t> TXiRelationProfesseurDiplome_Base::ProfesseursDuDiplome(uint32_t ANumeroDiplome) const {
-  return ChampsDe(ListePar(2, 1, &T::NumeroDiplome, ANumeroDiplome), &T::NumeroProfesseur);
+  return ChampsDe(*this, ListePar(2, 1, &T::NumeroDiplome, ANumeroDiplome), &T::NumeroProfesseur);
 }
 
 std::vector<uint32_t> TXiRelationProfesseurDiplome_Base::DiplomesDuProfesseurDeGenre(uint32_t ANumeroProfesseur,

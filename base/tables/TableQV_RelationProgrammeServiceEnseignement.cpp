@@ -1,5 +1,6 @@
 #include "base/tables/TableQV_RelationProgrammeServiceEnseignement.h"
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_Programme.h"
 #include "base/tables/TableQV_ServiceEnseignement.h"
 
@@ -31,11 +32,11 @@ std::vector<uint32_t> TXiRelationProgrammeServiceEnseignement_Base::RelationsDuS
 }
 
 std::vector<uint32_t> TXiRelationProgrammeServiceEnseignement_Base::ServicesDuProgramme(uint32_t AProgramme) const {
-  return Ensemble(ChampsDe(RelationsDuProgramme(AProgramme), &T::NumeroServiceEnseignement));
+  return EnsembleNumeros(ChampsDe(*this, RelationsDuProgramme(AProgramme), &T::NumeroServiceEnseignement));
 }
 
 std::vector<uint32_t> TXiRelationProgrammeServiceEnseignement_Base::ProgrammesDuService(uint32_t AService) const {
-  return Ensemble(ChampsDe(RelationsDuService(AService), &T::NumeroProgramme));
+  return EnsembleNumeros(ChampsDe(*this, RelationsDuService(AService), &T::NumeroProgramme));
 }
 
 }  // namespace qv

@@ -1,5 +1,6 @@
 #include "base/tables/TableQV_RelationRessourceMatiere.h"
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_Matiere.h"
 
 QV_TABLE_QV_INSTANCE(qv::TypeRelationRessourceMatiere)
@@ -42,7 +43,7 @@ std::vector<uint32_t> TXiRelationRessourceMatiere_Base::RelationsDeLaRessource(u
 }
 
 std::vector<uint32_t> TXiRelationRessourceMatiere_Base::MatieresDeLaRessource(uint32_t ANumeroRessource) const {
-  return ChampsDe(RelationsDeLaRessource(ANumeroRessource), &T::NumeroMatiere);
+  return ChampsDe(*this, RelationsDeLaRessource(ANumeroRessource), &T::NumeroMatiere);
 }
 
 bool TXiRelationRessourceMatiere_Base::EstMatierePersoDeLaRessource(uint32_t ANumeroMatierePerso, uint32_t ANumeroRessource) const {

@@ -1,5 +1,6 @@
 #include "base/tables/TableQV_RelationRessourcePartition.h"
 
+#include "base/tables/ChampsTableQV.h"
 #include "base/tables/TableQV_Partition.h"
 
 QV_TABLE_QV_INSTANCE(qv::TypeRelationRessourcePartition)
@@ -36,7 +37,7 @@ uint32_t TXiRelationRessourcePartition_Base::ClasseDeLaRessource(uint32_t ANumer
 }
 
 std::vector<uint32_t> TXiRelationRessourcePartition_Base::RessourcesDeLaPartition(uint32_t ANumeroPartition) const {
-  return ChampsDe(RelationsDeLaPartition(ANumeroPartition), &T::NumeroRessource);
+  return ChampsDe(*this, RelationsDeLaPartition(ANumeroPartition), &T::NumeroRessource);
 }
 
 uint32_t TXiRelationRessourcePartition_Base::RessourceDeLaPartition(uint32_t ANumeroPartition, const std::string& ANom,
