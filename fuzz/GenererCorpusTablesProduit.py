@@ -24,6 +24,15 @@ GRAINES = {
     9: u32(0, 1, 1, 0, 0) + b"\x01" + struct.pack("<d", 2 / 24) + struct.pack("<Q", 0x7FE),  # DECHARGE, weekly
     14: u32(0) + chaine("") + u32(1) + b"\x01",  # PARTITION, the options partition
     16: u32(0, 1, 1),  # LIENSPARTIE, a resource with itself
+    26: u32(0, 1, 1),  # RELATIONRESSOURCEPARTITION
+    # DEVOIR: a locked bonus assessment published on its day
+    30: u32(0, 1) + struct.pack("<dd", 46000.0, 2.0) + b"\x01\x01" + chaine("Contrôle") + struct.pack("<d", 20.0)
+        + b"\x01" + struct.pack("<d", 46000.5) + u32(1) + b"\x00",
+    # RELATIONPERIODENOTATIONSERVICENOTATION: a calendar-level relation
+    32: u32(0, 1, 0, 1) + b"\x01\x01\x00" + struct.pack("<ddd", 1.0, 1.0, 1.0) + b"\x00\x03",
+    # NOTEDELEVE: the empty mark of a former student
+    34: u32(0) + struct.pack("<Q", 0xFFF8000000000000) + u32(1) + b"\x01" + u32(1),
+    35: u32(0) + b"\x02" + chaine("Compensé") + chaine("Compensated") + b"\x01\x00",  # VALIDATIONECTS
 }
 
 if __name__ == "__main__":

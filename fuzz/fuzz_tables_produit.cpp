@@ -27,6 +27,26 @@
 #include "base/tables/TableQV_RessourceHistorique.h"
 #include "base/tables/TableQV_TypologiePeriode.h"
 #include "base/tables/TableQV_URL.h"
+#include "base/tables/RequetesVisu_Etablissement.h"
+#include "base/tables/TableQV_Appreciation.h"
+#include "base/tables/TableQV_Devoir.h"
+#include "base/tables/TableQV_DevoirDeRattrapage.h"
+#include "base/tables/TableQV_Etablissement.h"
+#include "base/tables/TableQV_InfoAfficheePanneauLumineux.h"
+#include "base/tables/TableQV_InfoComplementairePanneauxLumineux.h"
+#include "base/tables/TableQV_NoteDEleve.h"
+#include "base/tables/TableQV_PanneauLumineux.h"
+#include "base/tables/TableQV_RelationPanneauLumineuxMatiere.h"
+#include "base/tables/TableQV_RelationPanneauLumineuxRessource.h"
+#include "base/tables/TableQV_RelationPanneauLumineuxTypologie.h"
+#include "base/tables/TableQV_RelationPeriodeNotationServiceNotation.h"
+#include "base/tables/TableQV_RelationProfesseurDiplome.h"
+#include "base/tables/TableQV_RelationProgrammeServiceEnseignement.h"
+#include "base/tables/TableQV_RelationRessourceMatiere.h"
+#include "base/tables/TableQV_RelationRessourcePartition.h"
+#include "base/tables/TableQV_ServiceEnseignement.h"
+#include "base/tables/TableQV_ServiceNotation.h"
+#include "base/tables/TableQV_ValidationECTS.h"
 
 namespace {
 
@@ -131,6 +151,125 @@ const TypeTableFuzz KTables[] = {
        T<TXiLiensPartie>(B).LiensDeLaRessource(N);
        T<TXiLiensPartie>(B).RessourcesLiees(N);
        T<TXiLiensPartie>(B).SontLiees(N, 1);
+     }},
+    {"ETABLISSEMENT",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiEtablissement& X = T<TXiEtablissement>(B);
+       X.EtablissementDeRNE(X.RNEDeEtablissement(N));
+       X.EtablissementsDeLogo(X.LogoDeEtablissement(N));
+       X.NomEtablissementBase();
+       TRequetesVisuEtablissement& R = *B.Requete<TRequetesVisuEtablissement>();
+       R.VilleEtablissement(N);
+       R.CodePostalEtablissement(N);
+       R.SIRETEtablissement(N);
+       R.LibelleGenreDeEtablissement(N);
+       // Refused lines and missing establishments raise; the others must not.
+       for (int32_t L = 0; L <= 5; ++L) try {
+           R.AdresseEtablissement(N, L);
+         } catch (const EArgumentInvalide&) {
+         }
+     }},
+    {"PANNEAULUMINEUX",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiPanneauLumineux>(B).PanneauxDuProprietaire(N);
+       T<TXiPanneauLumineux>(B).PanneauxDuLogo(N);
+     }},
+    {"INFOAFFICHEEPANNEAULUMINEUX",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiInfoAfficheePanneauLumineux>(B).InfoAfficheeDe(N, static_cast<TypeGenreAffichePanneau>(N % 32));
+       T<TXiInfoAfficheePanneauLumineux>(B).InfosDuNiveau1(N, static_cast<int32_t>(N));
+     }},
+    {"INFOCOMPLEMENTAIREPANNEAUXLUMINEUX",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiInfoComplementairePanneauxLumineux>(B).InfosDuPanneau(N);
+       T<TXiInfoComplementairePanneauxLumineux>(B).InfoDeLOrdre(N, 1);
+     }},
+    {"RELATIONPANNEAULUMINEUXMATIERE",
+     [](TBaseXiQV& B, uint32_t N) { T<TXiRelationPanneauLumineuxMatiere>(B).PanneauxDeLaMatiere(N); }},
+    {"RELATIONPANNEAULUMINEUXTYPOLOGIE",
+     [](TBaseXiQV& B, uint32_t N) { T<TXiRelationPanneauLumineuxTypologie>(B).PanneauxDeLaTypologie(N); }},
+    {"RELATIONPANNEAULUMINEUXRESSOURCE",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiRelationPanneauLumineuxRessource>(B).PanneauxDeLaRessource(N);
+       T<TXiRelationPanneauLumineuxRessource>(B).RelationsDuPanneau(N);
+     }},
+    {"RELATIONPROFESSEURDIPLOME",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiRelationProfesseurDiplome>(B).DiplomesDuProfesseurDeGenre(N, static_cast<TypeGenreRessource>(N % 8));
+       T<TXiRelationProfesseurDiplome>(B).ProfesseursDuDiplome(N);
+     }},
+    {"RELATIONRESSOURCEMATIERE",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiRelationRessourceMatiere& X = T<TXiRelationRessourceMatiere>(B);
+       X.MatieresDeLaRessource(N);
+       X.EstMatierePersoDeLaRessource(N, N);
+       X.RelationsDeLaMatierePerso(N);
+     }},
+    {"RELATIONRESSOURCEPARTITION",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiRelationRessourcePartition& X = T<TXiRelationRessourcePartition>(B);
+       X.ClasseDeLaRessource(N);
+       X.RessourceDeLaPartition(X.PartitionDeLaRessource(N), "", "", Groupe);
+     }},
+    {"SERVICEENSEIGNEMENT",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiServiceEnseignement& X = T<TXiServiceEnseignement>(B);
+       X.ServicesDeMatiere(X.MatiereDuService(N));
+       X.TerminerSynchronisation();
+       X.AjouterCoursASynchroniser(std::vector<uint32_t>{N});
+       X.ListeCoursASynchroniser();
+     }},
+    {"RELATIONPROGRAMMESERVICEENSEIGNEMENT",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiRelationProgrammeServiceEnseignement>(B).ServicesDuProgramme(N);
+       T<TXiRelationProgrammeServiceEnseignement>(B).ProgrammesDuService(N);
+     }},
+    {"SERVICENOTATION",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiServiceNotation& X = T<TXiServiceNotation>(B);
+       X.LibelleMatiereDuServiceNotation(N);
+       X.BaremeService(N);
+       X.ServicesNotationDeMatiere(X.MatiereDuServiceNotation(N));
+     }},
+    {"DEVOIR",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiDevoir& X = T<TXiDevoir>(B);
+       X.EstPublie(N);
+       X.ListeParServiceEtGenreNotation(X.ServiceNotationDuDevoir(N), N);
+       X.TrierParDate(X.ListeParServiceNotation(X.ServiceNotationDuDevoir(N)));
+     }},
+    {"DEVOIRDERATTRAPAGE",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiDevoirDeRattrapage>(B).BaremeDuRattrapage(N);
+       T<TXiDevoirDeRattrapage>(B).ChercherParDevoirInitial(N);
+     }},
+    {"RELATIONPERIODENOTATIONSERVICENOTATION",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiRelationPeriodeNotationServiceNotation& X = T<TXiRelationPeriodeNotationServiceNotation>(B);
+       X.PeriodesDuService(N);
+       X.PeriodesActivesDuService(N, TypeGenresCalendrierNotation::Tout());
+       X.PeriodesActivesSansCalendrierDuService(N);
+       X.PeriodesImporteesDuService(N);
+       X.EstServiceMultiAnnee(N);
+       X.ServicesParGenrePeriode(TypeGenresCalendrierNotation::Tout());
+       X.ServicesActifsDeLaPeriode(N);
+     }},
+    {"APPRECIATION",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiAppreciation>(B).AppreciationsDesServicesSurPeriode(std::vector<uint32_t>{N, 1}, N);
+       T<TXiAppreciation>(B).AppreciationsDeLEleve(N);
+     }},
+    {"NOTEDELEVE",
+     [](TBaseXiQV& B, uint32_t N) {
+       T<TXiNoteDEleve>(B).ElevesNotesDuDevoir(N);
+       T<TXiNoteDEleve>(B).ValeurNote(N, N, static_cast<TypeGenreTableHistorique>(N % 8));
+     }},
+    {"VALIDATIONECTS",
+     [](TBaseXiQV& B, uint32_t N) {
+       TXiValidationECTS& X = T<TXiValidationECTS>(B);
+       X.ValidationDOrigine(static_cast<TypeOrigineCreationValidationECTS>(N % 8));
+       X.PeutSupprimerArticle(N);
+       X.AvecDateDe(N);
      }},
 };
 

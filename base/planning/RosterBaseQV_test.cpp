@@ -376,7 +376,7 @@ const std::vector<std::pair<std::string, std::vector<std::string>>> KRequetes = 
       "TXiContact", "TXiCivilite", "TXiLieu", "TXiPays", "TXiEntreprise", "TXiFonctionDansEntreprise", "TXiProvince",
       "TXiRelationContactEntreprise"}},
     {"TRequetesVisuEtablissement",
-     {"TXiEtablissement", "TXiGenreEtablissement", "TXiLieu", "TXiPays"}},
+     {"TXiEtablissement", "TXiGenreEtablissement", "TXiLieu"}},
     {"TRequetesVisuFamille",
      {"TXiFamille", "TXiRelationFamille", "TXiSousFamille", "TXiSousFamilleAdministre", "TXiCopieUtilisateur",
       "TXiCopieGroupeUtilisateur"}},

@@ -11,6 +11,7 @@
 #include "base/requetes/Requetes_JourFerie.h"
 #include "base/requetes/Requetes_TypologieCours.h"
 #include "base/requetes/notation/Requetes_Notation.h"
+#include "base/tables/RequetesVisu_Etablissement.h"
 #include "base/tables/RequetesVisu_Ponderation.h"
 #include "base/tables/RequetesVisu_TypologieCours.h"
 #include "CommunProduits/fichiers/XiFichierExterne.h"
@@ -386,7 +387,7 @@ const TypeRosterRequetesQV& RosterRequetesSecondairesQV() {
     LigneRequetes<TRequetesVisuDispenseEleve, TXiDispenseEleve, TXiMatiere, TXiMotifDispense, TRequetesDispenseEleve, TRequetesSeance, TParametresLibelleHeure, TParametresTemps>(),
     LigneRequetes<TRequetesVisuEntreprise, TXiAssurance, TXiEntreprise, TXiContact, TXiRelationContactEntreprise, TXiLieu, TXiPays, TXiActiviteEntreprise, TXiProvince, TXiCivilite, TParametresConfiguration>(),
     LigneRequetes<TRequetesVisuContact, TRequetesVisuEntreprise, TRequetesContact, TRequetesAuthentifiant, TRequetesIdSourceIdentifiant, TXiContact, TXiCivilite, TXiLieu, TXiPays, TXiEntreprise, TXiFonctionDansEntreprise, TXiProvince, TXiRelationContactEntreprise>(),
-    LigneRequetes<TRequetesVisuEtablissement, TXiEtablissement, TXiGenreEtablissement, TXiLieu, TXiPays>(),
+    LigneRequetes<TRequetesVisuEtablissement, TXiEtablissement, TXiGenreEtablissement, TXiLieu>(),
     LigneRequetes<TRequetesVisuFamille, TXiFamille, TXiRelationFamille, TXiSousFamille, TXiSousFamilleAdministre, TXiCopieUtilisateur, TXiCopieGroupeUtilisateur>(),
     LigneRequetes<TRequetesVisuFinancementEtudiant, TXiOrganisme, TXiFinancementEtudiant, TParametresConfiguration>(),
     LigneRequetes<TRequetesVisuGroupe, TXiRessource>(),

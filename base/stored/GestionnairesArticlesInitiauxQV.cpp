@@ -1,5 +1,7 @@
 #include "base/stored/GestionnairesArticlesInitiauxQV.h"
 
+#include "base/parametres/ParametresConfiguration.h"
+#include "base/tables/TableQV_Etablissement.h"
 #include "base/tables/TableQV_Site.h"
 #include "base/tables/TableQV_TrajetSite.h"
 #include "base/tables/TableQV_TypologieCours.h"
@@ -71,6 +73,18 @@ void TGestionnaireArticlesInitiauxTypologieCours::ApresCreationArticlesInitiaux(
   if (ANombreArticlesAvant != 0) return;
   for (const char* LNom : KTypologiesExemples)
     if (FTypologies->TypologieDeNom(LNom) == 0) Creer(LNom);
+}
+
+void TGestionnaireArticlesInitiauxEtablissement::CreerArticlesInitiaux(bool AVerificationSeule) {
+  uint32_t LNumero = FEtablissements->NumeroPar(1, 1, &TypeEtablissement::RangEtablissement, 0u);
+  if (LNumero == 0 && !AVerificationSeule) {
+    TypeEtablissement L;
+    FEtablissements->InitialiserArticle(L);
+    const std::string LNom = FConfiguration ? FConfiguration->GetNomEtablissementSPR() : std::string();
+    if (!LNom.empty()) L.Nom = LNom;
+    LNumero = FEtablissements->Ajouter(L);
+  }
+  FEtablissements->NumeroEtablissementBase = LNumero;
 }
 
 }  // namespace qv

@@ -1,7 +1,7 @@
-// The built-in articles of the sites, the travel times between sites and the course
-// typologies: the default site "Principal", a travel time each way between the default site
-// and every other one, and the typology "Aucun" with, in a new base, "Cours", "TD", "TP" and
-// "Option". A check-only run creates nothing.
+// The built-in articles of the sites, the travel times between sites, the course typologies
+// and the establishments: the default site "Principal", a travel time each way between the
+// default site and every other one, the typology "Aucun" with, in a new base, "Cours", "TD",
+// "TP" and "Option", and the base's own establishment. A check-only run creates nothing.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,8 @@
 
 namespace qv {
 
+class TParametresConfiguration;
+class TXiEtablissement;
 class TXiSite;
 class TXiTrajetSite;
 class TXiTypologieCours;
@@ -62,6 +64,19 @@ private:
   uint32_t Creer(const std::string& ANom);
   TXiTypologieCours* FTypologies;  // not owned
   TRef<IServiceTypologieCours> FService;
+};
+
+// Finds the base's establishment (the first of rank 0) or creates it from the default
+// article, named from the configuration when it holds a name, and records its number.
+class TGestionnaireArticlesInitiauxEtablissement : public TGestionnaireArticlesInitiaux {
+public:
+  TGestionnaireArticlesInitiauxEtablissement(TXiEtablissement* AEtablissements, TParametresConfiguration* AConfiguration)
+      : FEtablissements(AEtablissements), FConfiguration(AConfiguration) {}
+  void CreerArticlesInitiaux(bool AVerificationSeule) override;
+
+private:
+  TXiEtablissement* FEtablissements;        // not owned
+  TParametresConfiguration* FConfiguration;  // not owned; may be nil
 };
 
 }  // namespace qv

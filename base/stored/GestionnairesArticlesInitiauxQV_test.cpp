@@ -1,5 +1,5 @@
-// The initial articles of the sites, the travel times and the course typologies, run as the
-// base runs them: an empty base, a repeated run, a check-only run.
+// The initial articles of the sites, the travel times, the course typologies and the
+// establishments, run as the base runs them: an empty base, a repeated run, a check-only run.
 #include <gtest/gtest.h>
 
 #include "base/stored/GestionnairesArticlesInitiauxQV.h"
@@ -90,6 +90,59 @@ TEST_F(TArticlesInitiauxSites, AucunRenommeResteIndelebile) {
   EXPECT_FALSE(T.SupprimerTypologie(LAucun, [&LAppels](uint32_t, TXiTypologieCours&) { return ++LAppels > 0; }));
   EXPECT_EQ(LAppels, 0);
   EXPECT_TRUE(T.Existe(LAucun));
+}
+
+
+// The base's establishment: found at rank 0, or created named from the configuration.
+struct TArticlesInitiauxEtablissement : ::testing::Test {
+  TEnvironnementEssai E{{teEtablissement}};
+  TXiEtablissement& T = *E.Base().FEtablissements;
+
+  TArticlesInitiauxEtablissement() {
+    E.Base().DeclarerGestionnaireArticlesInitiaux(
+        &TXiEtablissement::ClasseStatique(),
+        InterfaceDe<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxEtablissement>(&T, E.Base().FConfiguration)));
+  }
+  void Lancer(bool AVerificationSeule = false) { E.Base().CreerArticlesInitiaux(nullptr, AVerificationSeule); }
+  uint32_t Etablissement(const std::string& ANom, const std::string& ARNE, uint32_t ARang) {
+    TypeEtablissement L;
+    T.InitialiserArticle(L);
+    L.Nom = ANom;
+    L.NumeroRNE = ARNE;
+    L.RangEtablissement = ARang;
+    return T.Ajouter(L);
+  }
+};
+
+TEST_F(TArticlesInitiauxEtablissement, UneBaseVideRecoitSonEtablissement) {
+  Lancer(true);
+  EXPECT_EQ(T.NombreArticles(), 0u) << "a check-only run creates nothing";
+  EXPECT_EQ(T.NumeroEtablissementBase, 0u);
+
+  E.Base().FConfiguration->SetNomEtablissementSPR("Lycée Voltaire");
+  Lancer();
+  ASSERT_EQ(T.NombreArticles(), 1u);
+  const uint32_t LBase = T.NumeroEtablissementBase;
+  EXPECT_EQ(T.GetArticle(LBase).Nom, "Lycée Voltaire");
+  EXPECT_EQ(T.GetArticle(LBase).RangEtablissement, 0u);
+  EXPECT_FALSE(T.PeutSupprimerArticle(LBase));
+  Lancer();
+  EXPECT_EQ(T.NombreArticles(), 1u);
+  EXPECT_EQ(T.NumeroEtablissementBase, LBase);
+}
+
+TEST_F(TArticlesInitiauxEtablissement, LeRangZeroEstRetrouveEtLeNomParDefautSertSansConfiguration) {
+  Etablissement("Annexe", "A", 2);
+  const uint32_t LSiege = Etablissement("Siège", "B", 0);
+  Lancer(true);
+  EXPECT_EQ(T.NumeroEtablissementBase, LSiege) << "found even when only checking";
+  EXPECT_EQ(T.NombreArticles(), 2u);
+
+  TEnvironnementEssai E2({teEtablissement});
+  TXiEtablissement& T2 = *E2.Base().FEtablissements;
+  InterfaceDe<IGestionnaireArticlesInitiaux>(Creer<TGestionnaireArticlesInitiauxEtablissement>(&T2, E2.Base().FConfiguration))
+      ->CreerArticlesInitiaux(false);
+  EXPECT_EQ(T2.GetArticle(T2.NumeroEtablissementBase).Nom, TXiEtablissement::NomParDefaut());
 }
 
 }  // namespace

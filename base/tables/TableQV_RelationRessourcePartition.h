@@ -1,12 +1,16 @@
-// The partition each TD group or option belongs to.
+// The partition of a class in which a TD group or an option stands: at most one per resource.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "base/tables/TableQVPartielle.h"
+#include "base/tables/TableQV.h"
+#include "base/tables/TableQV_Ressource.h"
 
 namespace qv {
+
+class TXiPartition;
 
 struct TypeRelationRessourcePartition {
   uint32_t Ident = 0;
@@ -17,25 +21,31 @@ struct TypeRelationRessourcePartition {
 QV_ENREGISTREMENT(TypeRelationRessourcePartition, Ident, NumeroRessource, NumeroPartition)
 QV_TABLE_QV_EXTERNE(qv::TypeRelationRessourcePartition)
 
-class TXiRelationRessourcePartition : public TXiTableQVPartielle<TypeRelationRessourcePartition> {
-  QV_CLASSE(TXiRelationRessourcePartition, TXiClientServeur_)
-  template <class... E>
-  explicit TXiRelationRessourcePartition(const E&... AEntrees) : TXiTableQVPartielle(AEntrees...) {
-    DeclarerIndexTable();
-  }
-  using T = TypeRelationRessourcePartition;
-  // The partition of a TD group or option; 0 when none.
-  uint32_t PartitionDeLaRessource(uint32_t ARessource) const {
-    return ChampDe(NumeroPar(1, 0, &T::NumeroRessource, ARessource), &T::NumeroPartition);
-  }
-  std::vector<uint32_t> RessourcesDeLaPartition(uint32_t APartition) const {
-    std::vector<uint32_t> L;
-    for (uint32_t R : ListePar(2, 0, &T::NumeroPartition, APartition)) L.push_back(ArticleExistant(R).NumeroRessource);
-    return L;
-  }
+class TXiRelationRessourcePartition_Base : public TXiTableQV<TypeRelationRessourcePartition> {
+  QV_CLASSE(TXiRelationRessourcePartition_Base, TXiClientServeur_)
+  TXiRelationRessourcePartition_Base(TXiPartition* APartitions, TXiRessource* ARessources);
+
+  uint32_t RelationDeLaRessource(uint32_t ANumeroRessource) const;
+  // By increasing resource.
+  std::vector<uint32_t> RelationsDeLaPartition(uint32_t ANumeroPartition) const;
+  // 0 when the resource stands in no partition.
+  uint32_t PartitionDeLaRessource(uint32_t ANumeroRessource) const;
+  // The class of the resource's partition, 0 without partition; EExceptionArticleInexistant
+  // when the relation names a partition that no longer exists.
+  uint32_t ClasseDeLaRessource(uint32_t ANumeroRessource) const;
+  std::vector<uint32_t> RessourcesDeLaPartition(uint32_t ANumeroPartition) const;
+  // The last resource of the partition, in resource order, with that name, code and genre.
+  uint32_t RessourceDeLaPartition(uint32_t ANumeroPartition, const std::string& ANom, const std::string& ACode,
+                                  TypeGenreRessource AGenre) const;
 
 private:
-  void DeclarerIndexTable();
+  TXiPartition* FPartitions;  // not owned
+  TXiRessource* FRessources;  // not owned
+};
+
+class TXiRelationRessourcePartition : public TXiRelationRessourcePartition_Base {
+  QV_CLASSE(TXiRelationRessourcePartition, TXiRelationRessourcePartition_Base)
+  using TXiRelationRessourcePartition_Base::TXiRelationRessourcePartition_Base;
 };
 
 }  // namespace qv

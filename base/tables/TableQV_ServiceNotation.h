@@ -1,11 +1,13 @@
-// The marking services as far as the grading queries read them: the subject marked, the scale,
-// the display options and the absence penalty of each.
+// Marking services: the marking of one subject, with its scale, weight, display options, ECTS
+// thresholds and absence penalty; a new service takes its scale and threshold from the
+// base's marking parameters.
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "base/tables/TableQVPartielle.h"
+#include "base/tables/TableQV.h"
 #include "core/base/vocabulary/Notation.h"
 #include "model/domains/Note.h"
 #include "model/domains/Vocabulaire.h"
@@ -42,27 +44,57 @@ struct TypeServiceNotation {
   double NombrePointsECTS = 0;
   TypeNote MoyenneSeuilECTS = 0;
   TypeParametresMalusAbsences ParametresMalusDAbsences;
-  friend bool operator==(const TypeServiceNotation&, const TypeServiceNotation&) = default;
+  // Marks compared by their bits: the empty mark equals itself.
+  friend bool operator==(const TypeServiceNotation& A, const TypeServiceNotation& B) {
+    return A.Ident == B.Ident && A.NumeroMatiere == B.NumeroMatiere && BitsNote(A.Bareme) == BitsNote(B.Bareme) &&
+           A.Coefficient == B.Coefficient && A.Facultatif == B.Facultatif && A.AvecParamParDefaut == B.AvecParamParDefaut &&
+           A.OptionsAffichage == B.OptionsAffichage && BitsNote(A.MoyenneEliminatoireECTS) == BitsNote(B.MoyenneEliminatoireECTS) &&
+           A.NombrePointsECTS == B.NombrePointsECTS && BitsNote(A.MoyenneSeuilECTS) == BitsNote(B.MoyenneSeuilECTS) &&
+           A.ParametresMalusDAbsences == B.ParametresMalusDAbsences;
+  }
 };
 QV_ENREGISTREMENT(TypeServiceNotation, Ident, NumeroMatiere, Bareme, Coefficient, Facultatif, AvecParamParDefaut, OptionsAffichage, MoyenneEliminatoireECTS,
                   NombrePointsECTS, MoyenneSeuilECTS, ParametresMalusDAbsences)
 QV_TABLE_QV_EXTERNE(qv::TypeServiceNotation)
 
-class TXiServiceNotation : public TXiTableQVPartielle<TypeServiceNotation> {
-  QV_CLASSE(TXiServiceNotation, TXiClientServeur_)
-  template <class... E>
-  explicit TXiServiceNotation(const E&... AEntrees) : TXiTableQVPartielle(AEntrees...) {
-    DeclarerIndexTable();
-  }
-  // The scale of a service; the empty mark when the service does not exist.
-  TypeNote BaremeService(uint32_t ANumero) const {
-    const TypeServiceNotation* L = ArticleDeNumero(ANumero, mlNil);
-    return L ? L->Bareme : NoteDepuisBits(KNoteManquante);
-  }
+class TParametresNotation;
+class TXiMatiere;
+
+class TXiServiceNotation_Base : public TXiTableQV<TypeServiceNotation> {
+  QV_CLASSE(TXiServiceNotation_Base, TXiClientServeur_)
+  TXiServiceNotation_Base(TParametresNotation* AParametresNotation, TXiMatiere* AMatieres);
+
+  std::vector<uint32_t> ServicesNotationDeMatiere(uint32_t AMatiere) const;
+
+protected:
+  TParametresNotation* FParametresNotation;  // not owned
+  TXiMatiere* FMatieres;                     // not owned
+};
+
+class TXiServiceNotation : public TXiServiceNotation_Base {
+  QV_CLASSE(TXiServiceNotation, TXiServiceNotation_Base)
+  using TXiServiceNotation_Base::TXiServiceNotation_Base;
+
+  void InitialiserArticle(TypeServiceNotation& ARecord) const override;
+
   uint32_t MatiereDuServiceNotation(uint32_t ANumero) const { return ChampDe(ANumero, &TypeServiceNotation::NumeroMatiere); }
+  // Empty also when the subject does not exist.
+  std::string LibelleMatiereDuServiceNotation(uint32_t ANumero) const;
+  // The empty mark, not 0, when the service does not exist.
+  TypeNote BaremeService(uint32_t ANumero) const { return NoteDe(ANumero, &TypeServiceNotation::Bareme); }
+  TypeNote MoyenneEliminatoireECTSService(uint32_t ANumero) const {
+    return NoteDe(ANumero, &TypeServiceNotation::MoyenneEliminatoireECTS);
+  }
+  double NombrePointsECTSService(uint32_t ANumero) const { return ChampDe(ANumero, &TypeServiceNotation::NombrePointsECTS); }
+  TypeNote MoyenneSeuilECTSService(uint32_t ANumero) const { return ChampDe(ANumero, &TypeServiceNotation::MoyenneSeuilECTS); }
+  bool ServiceFacultatif(uint32_t ANumero) const { return ChampDe(ANumero, &TypeServiceNotation::Facultatif); }
+  bool ServiceAvecParamParDefaut(uint32_t ANumero) const { return ChampDe(ANumero, &TypeServiceNotation::AvecParamParDefaut); }
 
 private:
-  void DeclarerIndexTable();
+  TypeNote NoteDe(uint32_t ANumero, TypeNote TypeServiceNotation::*AChamp) const {
+    const TypeServiceNotation* L = ArticleDeNumero(ANumero, mlNil);
+    return L ? L->*AChamp : NoteDepuisBits(KNoteManquante);
+  }
 };
 
 }  // namespace qv

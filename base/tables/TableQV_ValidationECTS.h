@@ -1,12 +1,13 @@
-// The kinds of ECTS validation of a module: whether each grants the credits.
+// The ECTS validation labels: two built-in ones, granted and not granted by default, found by
+// their origin, and any number of additional ones, which alone may be deleted.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "base/tables/TableQVPartielle.h"
+#include "base/tables/TableQV.h"
 #include "core/base/vocabulary/Notation.h"
+#include "model/records/IndexComparaison.h"
 
 namespace qv {
 
@@ -22,16 +23,31 @@ struct TypeValidationECTS {
 QV_ENREGISTREMENT(TypeValidationECTS, Ident, OrigineCreation, Libelle, LibelleInternational, AvecDate, ECTSValides)
 QV_TABLE_QV_EXTERNE(qv::TypeValidationECTS)
 
-class TXiValidationECTS : public TXiTableQVPartielle<TypeValidationECTS> {
-  QV_CLASSE(TXiValidationECTS, TXiClientServeur_)
-  template <class... E>
-  explicit TXiValidationECTS(const E&... AEntrees) : TXiTableQVPartielle(AEntrees...) {
-    DeclarerIndexTable();
-  }
-  bool ECTSValides(uint32_t ANumero) const { return ChampDe(ANumero, &TypeValidationECTS::ECTSValides); }
+class TXiValidationECTS_Base : public TXiTableQV<TypeValidationECTS> {
+  QV_CLASSE(TXiValidationECTS_Base, TXiClientServeur_)
+  TXiValidationECTS_Base();
 
-private:
-  void DeclarerIndexTable();
+  // How an article stands in the origin index: unique for a built-in origin, absent otherwise.
+  virtual TypeModeIndexation ModeIndexOrigineCreation(const TypeValidationECTS& ARecord) const = 0;
+
+  // 0 when none.
+  uint32_t ValidationDeLibelle(const std::string& ALibelle) const;
+  // The built-in validation of that origin; 0 for the additional origin, without searching.
+  uint32_t ValidationDOrigine(TypeOrigineCreationValidationECTS AOrigine) const;
+  bool AvecDateDe(uint32_t ANumero) const { return ChampDe(ANumero, &TypeValidationECTS::AvecDate); }
+};
+
+class TXiValidationECTS : public TXiValidationECTS_Base {
+  QV_CLASSE(TXiValidationECTS, TXiValidationECTS_Base)
+  TXiValidationECTS();
+
+  TypeModeIndexation ModeIndexOrigineCreation(const TypeValidationECTS& ARecord) const override;
+  // An additional validation.
+  void InitialiserArticle(TypeValidationECTS& ARecord) const override;
+
+  uint32_t ValidationValideParDefaut() const { return ValidationDOrigine(OCVE_ValideParDefaut); }
+  uint32_t ValidationNonValideParDefaut() const { return ValidationDOrigine(OCVE_NonValideParDefaut); }
+  bool ECTSValides(uint32_t ANumero) const { return ChampDe(ANumero, &TypeValidationECTS::ECTSValides); }
 };
 
 }  // namespace qv

@@ -141,6 +141,30 @@
 #include "base/tables/TableQV_RessourceHistorique.h"
 #include "base/tables/TableQV_TypologiePeriode.h"
 #include "base/tables/TableQV_URL.h"
+// establishments, display panels, resource relations, teaching and marking services, marks
+#include "base/tables/RequetesVisu_Etablissement.h"
+#include "base/tables/TableQV_Appreciation.h"
+#include "base/tables/TableQV_ConfigurationEDI.h"
+#include "base/tables/TableQV_Devoir.h"
+#include "base/tables/TableQV_DevoirDeRattrapage.h"
+#include "base/tables/TableQV_Etablissement.h"
+#include "base/tables/TableQV_InfoAfficheePanneauLumineux.h"
+#include "base/tables/TableQV_InfoComplementairePanneauxLumineux.h"
+#include "base/tables/TableQV_NoteDEleve.h"
+#include "base/tables/TableQV_NoteDeRattrapageDEleve.h"
+#include "base/tables/TableQV_PanneauLumineux.h"
+#include "base/tables/TableQV_RelationEleveServiceNotation.h"
+#include "base/tables/TableQV_RelationPanneauLumineuxMatiere.h"
+#include "base/tables/TableQV_RelationPanneauLumineuxRessource.h"
+#include "base/tables/TableQV_RelationPanneauLumineuxTypologie.h"
+#include "base/tables/TableQV_RelationPeriodeNotationServiceNotation.h"
+#include "base/tables/TableQV_RelationProfesseurDiplome.h"
+#include "base/tables/TableQV_RelationProgrammeServiceEnseignement.h"
+#include "base/tables/TableQV_RelationRessourceMatiere.h"
+#include "base/tables/TableQV_RelationRessourcePartition.h"
+#include "base/tables/TableQV_ServiceEnseignement.h"
+#include "base/tables/TableQV_ServiceNotation.h"
+#include "base/tables/TableQV_ValidationECTS.h"
 #include "model/records/BaseXi.h"
 #include "model/records/TransactionBaseMemoire.h"
 #include "users/base/BaseXiUTI.h"
@@ -242,6 +266,29 @@ enum TypeTableEssai : uint8_t {
   tePartition,
   tePartitionHistorique,
   teLiensPartie,
+  // establishments, display panels, resource relations, teaching and marking services, marks
+  teEtablissement,
+  teConfigurationEDI,
+  tePanneauLumineux,
+  teInfoAfficheePanneauLumineux,
+  teInfoComplementairePanneauxLumineux,
+  teRelationPanneauLumineuxMatiere,
+  teRelationPanneauLumineuxTypologie,
+  teRelationPanneauLumineuxRessource,
+  teRelationProfesseurDiplome,
+  teRelationRessourceMatiere,
+  teRelationRessourcePartition,
+  teServiceEnseignement,
+  teRelationProgrammeServiceEnseignement,
+  teServiceNotation,
+  teDevoir,
+  teDevoirDeRattrapage,
+  teRelationPeriodeNotationServiceNotation,
+  teAppreciation,
+  teNoteDEleve,
+  teNoteDeRattrapageDEleve,
+  teRelationEleveServiceNotation,
+  teValidationECTS,
 };
 using TypeTablesEssai = std::set<TypeTableEssai>;
 
@@ -414,6 +461,30 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
   TXiPartition* FPartitions = nullptr;
   TXiPartitionHistorique* FPartitionsHistoriques = nullptr;
   TXiLiensPartie* FLiensPartie = nullptr;
+  // establishments, display panels, resource relations, teaching and marking services, marks
+  TXiEtablissement* FEtablissements = nullptr;
+  TRequetesVisuEtablissement* FRequetesEtablissement = nullptr;
+  TXiConfigurationEDI* FConfigurationsEDI = nullptr;
+  TXiPanneauLumineux* FPanneaux = nullptr;
+  TXiInfoAfficheePanneauLumineux* FInfosAffichees = nullptr;
+  TXiInfoComplementairePanneauxLumineux* FInfosComplementaires = nullptr;
+  TXiRelationPanneauLumineuxMatiere* FPanneauxMatiere = nullptr;
+  TXiRelationPanneauLumineuxTypologie* FPanneauxTypologie = nullptr;
+  TXiRelationPanneauLumineuxRessource* FPanneauxRessource = nullptr;
+  TXiRelationProfesseurDiplome* FDiplomes = nullptr;
+  TXiRelationRessourceMatiere* FRessourcesMatiere = nullptr;
+  TXiRelationRessourcePartition* FRessourcesPartition = nullptr;
+  TXiServiceEnseignement* FServicesEnseignement = nullptr;
+  TXiRelationProgrammeServiceEnseignement* FProgrammesService = nullptr;
+  TXiServiceNotation* FServicesNotation = nullptr;
+  TXiDevoir* FDevoirs = nullptr;
+  TXiDevoirDeRattrapage* FRattrapages = nullptr;
+  TXiRelationPeriodeNotationServiceNotation* FServicesPeriode = nullptr;
+  TXiAppreciation* FAppreciations = nullptr;
+  TXiNoteDEleve* FNotes = nullptr;
+  TXiNoteDeRattrapageDEleve* FNotesRattrapage = nullptr;
+  TXiRelationEleveServiceNotation* FElevesService = nullptr;
+  TXiValidationECTS* FValidationsECTS = nullptr;
 
   void CreerParametres() override {
     EnregistrerParametres(FConfiguration = Creer<TParametresConfiguration>());
@@ -549,12 +620,37 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
     Enregistrer(tePartition, FPartitions, FRessources);
     Enregistrer(tePartitionHistorique, FPartitionsHistoriques, FAnnees, FRessources, FRessourcesHistoriques);
     Enregistrer(teLiensPartie, FLiensPartie, FRessources);
+    // establishments, display panels, resource relations, teaching and marking services, marks
+    Enregistrer(teEtablissement, FEtablissements, FGenresEtablissement, FLieux, FLogos, FPays, FProvinces);
+    Enregistrer(teConfigurationEDI, FConfigurationsEDI, FEtablissements);
+    Enregistrer(tePanneauLumineux, FPanneaux, FTemps, FCopies, FEtablissements, FLogos);
+    Enregistrer(teInfoAfficheePanneauLumineux, FInfosAffichees, FPanneaux);
+    Enregistrer(teInfoComplementairePanneauxLumineux, FInfosComplementaires, FPanneaux);
+    Enregistrer(teRelationPanneauLumineuxMatiere, FPanneauxMatiere, FMatieres, FPanneaux);
+    Enregistrer(teRelationPanneauLumineuxTypologie, FPanneauxTypologie, FPanneaux, FTypologies);
+    Enregistrer(teRelationPanneauLumineuxRessource, FPanneauxRessource, FPanneaux, FRessources);
+    Enregistrer(teRelationProfesseurDiplome, FDiplomes, FRessources);
+    Enregistrer(teRelationRessourceMatiere, FRessourcesMatiere, FMatieres, FRessources);
+    Enregistrer(teRelationRessourcePartition, FRessourcesPartition, FPartitions, FRessources);
+    Enregistrer(teServiceEnseignement, FServicesEnseignement, FMatieres);
+    Enregistrer(teRelationProgrammeServiceEnseignement, FProgrammesService, FProgrammes, FServicesEnseignement);
+    Enregistrer(teServiceNotation, FServicesNotation, FNotation, FMatieres);
+    Enregistrer(teDevoir, FDevoirs, FGenresNotation, FServicesNotation);
+    Enregistrer(teDevoirDeRattrapage, FRattrapages, FDevoirs);
+    Enregistrer(teRelationPeriodeNotationServiceNotation, FServicesPeriode, FCalendriersNotation, FPeriodes, FServicesNotation);
+    Enregistrer(teAppreciation, FAppreciations, FCalendriersNotation, FEleves, FPeriodes, FServicesNotation);
+    Enregistrer(teNoteDEleve, FNotes, FDevoirs, FEleves, FElevesHistoriques);
+    Enregistrer(teNoteDeRattrapageDEleve, FNotesRattrapage, FRattrapages, FEleves, FElevesHistoriques);
+    Enregistrer(teRelationEleveServiceNotation, FElevesService, FEleves, FElevesHistoriques, FServicesPeriode);
+    Enregistrer(teValidationECTS, FValidationsECTS);
   }
   void CreerRequetes() override {
     if (FPonderations) EnregistrerRequetes(FRequetesPonderation = Creer<TRequetesVisuPonderation>(FPonderations));
     if (FTypologies) EnregistrerRequetes(FRequetesTypologie = Creer<TRequetesVisuTypologieCours>(FTypologies));
     if (FPeriodesCalendrier)
       EnregistrerRequetes(FRequetesCalendrier = Creer<TRequetesCalendrier>(FCalendriers, FPeriodesCalendrier));
+    if (FEtablissements)
+      EnregistrerRequetes(FRequetesEtablissement = Creer<TRequetesVisuEtablissement>(FEtablissements, FGenresEtablissement, FLieux));
   }
   void AssocierGenresEtTables() override {
     if (FCursus) AssocGenres().Associer(ApportCursus, FCursus);
@@ -578,6 +674,10 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
       AssocGenres().Associer(GM_ReleveDeNotes, FMaquettesReleveDeNotes);
       AssocGenres().Associer(GM_BulletinMultiAnnee, FMaquettesBulletinMultiAnnee);
       AssocGenres().Associer(GM_ReleveDeCompetences, FMaquettesReleveDeCompetences);
+    }
+    if (FNotes || FNotesRattrapage || FElevesService) {
+      AssocGenres().Associer(TH_Eleve, FEleves);
+      AssocGenres().Associer(TH_EleveHistorique, FElevesHistoriques);
     }
     if (FPartitionsHistoriques) {
       AssocGenres().Associer(TH_Promo, FRessources);
@@ -641,6 +741,28 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
         {tePartition, {teRessource}},
         {tePartitionHistorique, {teAnneeHistorique, teRessource, teRessourceHistorique, teEleveHistorique}},
         {teLiensPartie, {teRessource}},
+        // establishments, display panels, resource relations, teaching and marking services, marks
+        {teEtablissement, {teGenreEtablissement, teLieu, teLogo, tePays, teProvince}},
+        {teConfigurationEDI, {teEtablissement}},
+        {tePanneauLumineux, {teCopieUtilisateur, teEtablissement, teLogo}},
+        {teInfoAfficheePanneauLumineux, {tePanneauLumineux}},
+        {teInfoComplementairePanneauxLumineux, {tePanneauLumineux}},
+        {teRelationPanneauLumineuxMatiere, {teMatiere, tePanneauLumineux}},
+        {teRelationPanneauLumineuxTypologie, {tePanneauLumineux, teTypologieCours}},
+        {teRelationPanneauLumineuxRessource, {tePanneauLumineux, teRessource}},
+        {teRelationProfesseurDiplome, {teRessource}},
+        {teRelationRessourceMatiere, {teMatiere, teRessource}},
+        {teRelationRessourcePartition, {tePartition, teRessource}},
+        {teServiceEnseignement, {teMatiere}},
+        {teRelationProgrammeServiceEnseignement, {teProgramme, teServiceEnseignement}},
+        {teServiceNotation, {teMatiere}},
+        {teDevoir, {teGenreNotation, teServiceNotation}},
+        {teDevoirDeRattrapage, {teDevoir}},
+        {teRelationPeriodeNotationServiceNotation, {teCalendrierNotation, tePeriodeNotation, teServiceNotation}},
+        {teAppreciation, {teCalendrierNotation, teEleve, tePeriodeNotation, teServiceNotation}},
+        {teNoteDEleve, {teDevoir, teEleve, teEleveHistorique}},
+        {teNoteDeRattrapageDEleve, {teDevoirDeRattrapage, teEleve, teEleveHistorique}},
+        {teRelationEleveServiceNotation, {teEleve, teEleveHistorique, teRelationPeriodeNotationServiceNotation}},
     };
     const TypeTablesEssai KCours = {teCours, teRelationCours, teRelationParenteCours, teAnnulationCours, teAppel,
                                     teDisponibiliteCours, teRelationRessourceEleve, teProtectionCours,
@@ -649,9 +771,9 @@ class TBaseTablesEssai : public TBaseXiAvecSession {
                                           teResponsable, teSite,  teTypologieCours, teMotifAnnulation};
     if (std::any_of(KCours.begin(), KCours.end(), [&](TypeTableEssai T) { return ATables.contains(T); }))
       ATables.insert(KCiblesCours.begin(), KCiblesCours.end());
-    // Two passes: a target's own targets come along.
+    // Passes enough for the longest chain of targets (a mark: assessment, service, subject, copies).
     TypeTablesEssai L = ATables;
-    for (int LPasse = 0; LPasse < 2; ++LPasse)
+    for (int LPasse = 0; LPasse < 4; ++LPasse)
       for (const auto& [T, C] : KCibles)
         if (L.contains(T)) L.insert(C.begin(), C.end());
     return L;
