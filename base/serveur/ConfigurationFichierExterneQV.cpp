@@ -165,7 +165,7 @@ TRef<IConfigurationFichierExterne> TInstanciateurConfigurationFichierExterneQV::
 namespace {
 
 TBaseXiUTI& BaseUtilisateurs(IGestionBaseUtilisateurs& AGestion) {
-  auto* L = dynamic_cast<TBaseXiUTI*>(AGestion.BaseUtilisateurs());
+  auto* L = AGestion.GetBase();
   if (!L) throw Exception("Base utilisateurs non assignée");
   return *L;
 }

@@ -101,7 +101,10 @@ TEST_F(ConfigurationFichierExterne, WithoutBaseNameTheTransactionsGoToTheDataFol
 class TGestionBaseUtilisateursVide : public TAvecInterfaces<TObjetInterfacable, IGestionBaseUtilisateurs> {
 public:
   TGestionBaseUtilisateursVide() : TAvecInterfaces(true) {}
-  TBaseXi* BaseUtilisateurs() override { return nullptr; }
+  TRef<IInformationApplication> GetInformationApplication() override { return nullptr; }
+  TBaseXiUTI* GetBase() override { return nullptr; }
+  bool GetBaseSecondaireCreee() override { return false; }
+  bool GetOptionCreation() override { return false; }
 };
 
 TEST(AccesBaseUtilisateurs, MissingManagerOrUsersBase) {

@@ -180,12 +180,21 @@ TEST_F(InstanciateurServeur, ReadingPublishesOneBaseAtATime) {
   for (const TGUID& G : {INotifieurModificationParametreBaseLibelle::IID, INotifCompactageFractionnementCS::IID,
                          INotifParametreTemps::IID, INotifIndispoRessourceCS::IID, INotifNotificationApplicative::IID})
     EXPECT_TRUE(LNotifications.ProxyRecense(G)) << G.EnChaine();
+  {
+    TBaseQVEssai LModele;
+    EXPECT_EQ(LModele.CreerBase(FDossier.Nom("Seconde")), nullptr);
+  }
+  TBaseXi* LSeconde = nullptr;
+  TZurUriz* LZurUrizSeconde = nullptr;
+  L->CreerBase(1, LSeconde, LZurUrizSeconde);
   try {
-    Ouvrir(*L, 1, FDossier.Nom("Seconde"));
+    TRef<IResultat> R;
+    LZurUrizSeconde->LireBaseDepuisFichiers(R, FDossier.Nom("Seconde"));
     ADD_FAILURE() << "a second base published";
   } catch (const Exception& E) {
     EXPECT_EQ(E.Message(), "Impossible de publier deux bases");
   }
+  FermerBaseCopie(LZurUrizSeconde);
   Fermer(LPremiere);
   EXPECT_EQ(L->ZurUrizPubliee(), nullptr);
 }
